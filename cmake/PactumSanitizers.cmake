@@ -1,0 +1,11 @@
+# PACTUM_SANITIZE=ON (the asan preset) builds every target with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Recovery is off so the first report fails the run.
+option(PACTUM_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+function(pactum_apply_sanitizers)
+  if(PACTUM_SANITIZE)
+    set(flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(${flags})
+    add_link_options(${flags})
+  endif()
+endfunction()

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+class Component;
+
+// The steps of a frame that engine modules take part in. Engine::Step runs them in this order,
+// interleaved with the component steps it runs itself (pending Starts, Update, LateUpdate and the
+// destruction of marked objects).
+enum class FrameStep : std::uint8_t {
+    Input,            // 1. input snapshot
+    PointerEvents,    // 2. UI and world pointer events
+    Routines,         // 5. routines waiting for the next frame or for seconds
+    Tweens,           // 6. tweens
+    CameraBrain,      // 8. camera brain...
+    Render,           //    ...then rendering (front end only)
+    EndOfFrame,       // 9. routines waiting for the end of the frame
+    SceneOperations,  // 10. scene operations advance and fire completions
+    Count
+};
+
+// A part of the engine that lives as long as its Engine and runs in some steps of the frame
+// (routines, tweens, physics, UI events, scene manager...). Modules above engine/core register
+// themselves through Engine::Module<T>(), which makes one per engine on first use, so the core
+// never names them.
+class EngineModule {
+public:
+    virtual ~EngineModule() = default;
+
+    // Bit (1 << step) for each FrameStep this module runs in.
+    virtual std::uint32_t FrameSteps() const { return 0; }
+    virtual void RunFrameStep(FrameStep /*step*/) {}
+
+    // A component with attached routines was deactivated or is being destroyed.
+    virtual void OnComponentStopped(Component& /*component*/) {}
+
+    static constexpr std::uint32_t StepBit(FrameStep step) { return 1u << static_cast<std::uint32_t>(step); }
+};

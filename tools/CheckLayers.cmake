@@ -1,0 +1,81 @@
+# Checks that every #include "..." of engine/, game/ and app/ follows the layers:
+#   engine/core <- other engine modules <- game/ <- app/
+# Run as: cmake -DPACTUM_ROOT=<repo> -P tools/CheckLayers.cmake
+# Each module lists the modules it may include (itself always allowed). Tests, benchmarks and
+# tools may include anything.
+
+set(allowed_engine_core "")
+set(allowed_engine_routines "engine/core")
+set(allowed_engine_input "engine/core")
+set(allowed_engine_services "engine/core")
+set(allowed_engine_data "engine/core;engine/routines")
+set(allowed_engine_scenes "engine/core;engine/routines;engine/data")
+set(allowed_engine_animation "engine/core;engine/routines;engine/data")
+set(allowed_engine_physics "engine/core;engine/data")
+set(allowed_engine_camera "engine/core;engine/routines;engine/data;engine/animation")
+set(allowed_engine_ui "engine/core;engine/routines;engine/data;engine/input;engine/physics;engine/camera")
+set(allowed_engine_tween "engine/core;engine/routines;engine/data;engine/animation;engine/ui")
+set(allowed_engine_dialogue "engine/core;engine/routines;engine/data;engine/ui;engine/input")
+# Inside the game, variables/ is the bottom and publisher/ the edge: the other subsystems may
+# use each other but not the publisher layer.
+set(allowed_game_variables "engine")
+foreach(sub levels world dialogue rewards ui)
+  set(allowed_game_${sub} "engine;game/variables;game/levels;game/world;game/dialogue;game/rewards;game/ui")
+endforeach()
+set(allowed_game_publisher "engine;game")
+set(allowed_app "engine;game")
+
+if(NOT PACTUM_ROOT)
+  message(FATAL_ERROR "PACTUM_ROOT is not set")
+endif()
+
+set(failures 0)
+file(GLOB_RECURSE sources RELATIVE ${PACTUM_ROOT}
+  ${PACTUM_ROOT}/engine/*.h ${PACTUM_ROOT}/engine/*.cpp
+  ${PACTUM_ROOT}/game/*.h ${PACTUM_ROOT}/game/*.cpp
+  ${PACTUM_ROOT}/app/*.h ${PACTUM_ROOT}/app/*.cpp)
+
+foreach(src IN LISTS sources)
+  if(src MATCHES "^engine/([a-z]+)/")
+    set(module "engine/${CMAKE_MATCH_1}")
+    set(key "engine_${CMAKE_MATCH_1}")
+  elseif(src MATCHES "^game/([a-z]+)/")
+    set(module "game/${CMAKE_MATCH_1}")
+    set(key "game_${CMAKE_MATCH_1}")
+  elseif(src MATCHES "^app/")
+    set(module "app")
+    set(key "app")
+  else()
+    continue()
+  endif()
+  if(NOT DEFINED allowed_${key})
+    message(SEND_ERROR "${src}: module ${module} has no entry in tools/CheckLayers.cmake")
+    math(EXPR failures "${failures} + 1")
+    continue()
+  endif()
+  set(allowed ${allowed_${key}})
+  file(STRINGS ${PACTUM_ROOT}/${src} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" inc "${line}")
+    if(inc MATCHES "^(engine|game|app)/")
+      set(ok FALSE)
+      foreach(prefix IN LISTS allowed ITEMS ${module})
+        string(LENGTH "${prefix}/" plen)
+        string(SUBSTRING "${inc}" 0 ${plen} head)
+        if(head STREQUAL "${prefix}/")
+          set(ok TRUE)
+        endif()
+      endforeach()
+      if(NOT ok)
+        message(SEND_ERROR "${src}: ${module} may not include \"${inc}\"")
+        math(EXPR failures "${failures} + 1")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} include(s) cross the layers the wrong way")
+endif()
+list(LENGTH sources count)
+message(STATUS "Layering: ${count} files follow the layers")
