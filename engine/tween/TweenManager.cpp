@@ -1,0 +1,487 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/tween/Punch.h"
+
+namespace {
+
+TweenValue Lerp(const TweenValue& a, const TweenValue& b, float t) {
+    TweenValue out;
+    for (int i = 0; i < 4; ++i) {
+        out.f[i] = a.f[i] + (b.f[i] - a.f[i]) * t;
+    }
+    return out;
+}
+
+// Shortest-path spherical interpolation; `t` may overshoot 0..1 with Back and Elastic eases.
+glm::quat Slerp(glm::quat a, glm::quat b, float t) {
+    float cosine = glm::dot(a, b);
+    if (cosine < 0.0f) {
+        b = -b;
+        cosine = -cosine;
+    }
+    if (cosine > 0.9995f) {
+        return glm::normalize(a + (b - a) * t);
+    }
+    const float angle = std::acos(std::min(cosine, 1.0f));
+    const float sine = std::sin(angle);
+    return (a * std::sin((1.0f - t) * angle) + b * std::sin(t * angle)) / sine;
+}
+
+}  // namespace
+
+TweenManager::TweenManager(Engine& engine) : _engine(engine), _objects(engine.Objects()) {}
+
+TweenManager::~TweenManager() = default;
+
+TweenManager& TweenManager::Current() {
+    return Engine::Current()->Module<TweenManager>();
+}
+
+std::uint32_t TweenManager::Allocate() {
+    if (_free.empty()) {
+        _chunks.push_back(std::make_unique<Chunk>());
+        const std::uint32_t base = _slotCount;
+        _slotCount += kChunkSize;
+        _free.reserve(_slotCount);
+        _active.reserve(_slotCount);
+        for (std::uint32_t i = kChunkSize; i-- > 0;) {
+            _free.push_back(base + i);
+        }
+    }
+    const std::uint32_t index = _free.back();
+    _free.pop_back();
+    return index;
+}
+
+void TweenManager::Free(std::uint32_t index) {
+    Extra& extra = ExtraAt(index);
+    for (std::uint32_t child = extra.firstChild; child != kNone;) {
+        const std::uint32_t next = ExtraAt(child).nextSibling;
+        Free(child);
+        child = next;
+    }
+    Slot& slot = SlotAt(index);
+    slot.setter.Reset();
+    slot.state = State::Free;
+    slot.flags = 0;
+    slot.target = ObjectId{};
+    // A slot whose generation would wrap is retired, so no old handle can ever match it again.
+    if (++slot.generation == 0) {
+        return;
+    }
+    extra.getter.Reset();
+    extra.onComplete.Reset();
+    extra.onUpdate.Reset();
+    extra.curve.Assign(AnimationCurve());
+    extra.parent = extra.firstChild = extra.lastChild = extra.nextSibling = kNone;
+    extra.start = extra.lastStart = 0.0f;
+    _free.push_back(index);
+}
+
+Tween TweenManager::Create(TweenSpec spec) {
+    const std::uint32_t index = Allocate();
+    Slot& slot = SlotAt(index);
+    slot.setter = std::move(spec.setter);
+    slot.from = spec.from;
+    slot.to = spec.to;
+    slot.target = spec.target != nullptr ? spec.target->Id() : ObjectId{};
+    slot.elapsed = 0.0f;
+    slot.duration = std::max(spec.duration, 0.0f);
+    slot.kind = spec.kind;
+    slot.ease = kDefaultEase;
+    slot.state = State::Playing;
+    Extra& extra = ExtraAt(index);
+    if (spec.getter) {
+        extra.getter = std::move(spec.getter);
+    } else {
+        slot.flags |= kStarted;
+    }
+    extra.vibrato = spec.vibrato;
+    extra.elasticity = spec.elasticity;
+    _active.push_back(index);
+    return Tween(this, index, slot.generation);
+}
+
+Sequence TweenManager::CreateSequence() {
+    TweenSpec spec;
+    spec.kind = TweenKind::Sequence;
+    const Tween tween = Create(std::move(spec));
+    return Sequence(this, tween._index, tween._generation);
+}
+
+TweenManager::Slot* TweenManager::Resolve(const Tween& tween) const {
+    if (tween._manager != this || tween._generation == 0 || tween._index >= _slotCount) {
+        return nullptr;
+    }
+    Slot& slot = SlotAt(tween._index);
+    return slot.generation == tween._generation && slot.state != State::Free ? &slot : nullptr;
+}
+
+TweenManager::Slot* TweenManager::ResolvePlaying(const Tween& tween) const {
+    Slot* slot = Resolve(tween);
+    return slot != nullptr && slot->state == State::Playing ? slot : nullptr;
+}
+
+std::size_t TweenManager::ActiveCount() const {
+    std::size_t count = 0;
+    for (std::uint32_t index : _active) {
+        const Slot& slot = SlotAt(index);
+        count += slot.state == State::Playing && (slot.flags & kNested) == 0 ? 1 : 0;
+    }
+    return count;
+}
+
+void TweenManager::RunFrameStep(FrameStep step) {
+    if (step != FrameStep::Tweens) {
+        return;
+    }
+    const float dt = _engine.time().deltaTime;
+    // Tweens made during this step are appended behind `count` and wait for the next frame.
+    const std::size_t count = _active.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t index = _active[i];
+        Slot& slot = SlotAt(index);
+        if ((slot.flags & kNested) != 0) {
+            continue;  // its sequence plays it now
+        }
+        if (slot.state == State::Playing) {
+            slot.elapsed += dt;
+            if (slot.elapsed >= 0.0f) {
+                Goto(index, slot.elapsed);
+            }
+        } else if ((slot.flags & kSwept) != 0) {
+            Free(index);
+            continue;
+        } else {
+            // Ended since the last step: kept one more frame so that IsComplete still answers.
+            slot.flags |= kSwept;
+        }
+        _active[kept++] = index;
+    }
+    const std::size_t added = _active.size() - count;
+    std::copy(_active.begin() + static_cast<std::ptrdiff_t>(count), _active.end(),
+              _active.begin() + static_cast<std::ptrdiff_t>(kept));
+    _active.resize(kept + added);
+}
+
+bool TweenManager::Goto(std::uint32_t index, float position) {
+    Slot& slot = SlotAt(index);
+    Object* target = nullptr;
+    if (!slot.target.IsNone()) {
+        target = _objects.Find(slot.target);
+        if (target == nullptr) {
+            End(index, false);
+            return false;
+        }
+    }
+    if ((slot.flags & kStarted) == 0 && !Startup(index, target)) {
+        return false;
+    }
+    slot.elapsed = position;
+    const bool reachedEnd = position >= slot.duration;
+    const float clamped = reachedEnd ? slot.duration : position;
+    const bool played =
+        slot.kind == TweenKind::Sequence ? GotoSequence(index, clamped) : Apply(index, target, clamped);
+    if (!played) {
+        End(index, false);
+        return false;
+    }
+    if ((slot.flags & kHasUpdate) != 0 && slot.state == State::Playing) {
+        const TweenCallback& onUpdate = ExtraAt(index).onUpdate;
+        if (!Guarded(Context(slot), [&] { onUpdate(); })) {
+            End(index, false);
+            return false;
+        }
+    }
+    if (reachedEnd) {
+        End(index, true);
+    }
+    return true;
+}
+
+bool TweenManager::Startup(std::uint32_t index, Object* target) {
+    Slot& slot = SlotAt(index);
+    slot.flags |= kStarted;
+    const TweenGetter& getter = ExtraAt(index).getter;
+    return Guarded(Context(slot), [&] { slot.from = getter(target); });
+}
+
+bool TweenManager::Apply(std::uint32_t index, Object* target, float position) {
+    Slot& slot = SlotAt(index);
+    if (slot.kind == TweenKind::Callback) {
+        return true;
+    }
+    const float t = slot.duration > 0.0f ? position / slot.duration : 1.0f;
+    TweenValue value;
+    if (slot.kind == TweenKind::Punch) {
+        const Extra& extra = ExtraAt(index);
+        const glm::vec3 offset = PunchOffset(slot.to.Vec3(), extra.vibrato, extra.elasticity, slot.duration,
+                                             position, slot.ease == Ease::Curve ? Ease::Linear : slot.ease);
+        value = TweenValue::Of(slot.from.Vec3() + offset);
+    } else {
+        float eased;
+        if (slot.ease == Ease::OutQuad) {
+            eased = t * (2.0f - t);  // the default, kept inline for the common case
+        } else if (slot.ease == Ease::Curve) {
+            const AnimationCurve& curve = ExtraAt(index).curve;
+            eased = curve.Evaluate(t * curve.LastKeyTime());
+        } else {
+            eased = EaseValue(slot.ease, t);
+        }
+        switch (slot.kind) {
+            case TweenKind::Float:
+                value.f[0] = slot.from.f[0] + (slot.to.f[0] - slot.from.f[0]) * eased;
+                break;
+            case TweenKind::Int: {
+                // Whole numbers round to nearest, halves to the even neighbour.
+                const double from = slot.from.i[0];
+                const double to = slot.to.i[0];
+                value.i[0] = static_cast<std::int32_t>(std::nearbyint(from + (to - from) * eased));
+                break;
+            }
+            case TweenKind::Quaternion:
+                value = TweenValue::Of(Slerp(slot.from.Quat(), slot.to.Quat(), eased));
+                break;
+            default:
+                value = Lerp(slot.from, slot.to, eased);
+                break;
+        }
+    }
+    return Guarded(Context(slot), [&] { slot.setter(target, value); });
+}
+
+bool TweenManager::GotoSequence(std::uint32_t index, float position) {
+    const Slot& sequence = SlotAt(index);
+    for (std::uint32_t child = ExtraAt(index).firstChild; child != kNone;
+         child = ExtraAt(child).nextSibling) {
+        if (sequence.state != State::Playing) {
+            return true;  // stopped by one of its own callbacks
+        }
+        Slot& item = SlotAt(child);
+        const float local = position - ExtraAt(child).start;
+        if (item.state != State::Playing || local < 0.0f) {
+            continue;
+        }
+        if (item.kind == TweenKind::Callback) {
+            End(child, true);
+            continue;
+        }
+        if (!Goto(child, local)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TweenManager::End(std::uint32_t index, bool completed) {
+    Slot& slot = SlotAt(index);
+    if (slot.state != State::Playing) {
+        return;
+    }
+    slot.state = State::Ended;
+    if (slot.kind == TweenKind::Sequence) {
+        EndChildren(index);
+    }
+    if (completed) {
+        slot.flags |= kCompleted;
+        const TweenCallback& onComplete = ExtraAt(index).onComplete;
+        if (onComplete) {
+            Guarded(Context(slot), [&] { onComplete(); });
+        }
+    }
+}
+
+void TweenManager::EndChildren(std::uint32_t index) {
+    for (std::uint32_t child = ExtraAt(index).firstChild; child != kNone;
+         child = ExtraAt(child).nextSibling) {
+        Slot& item = SlotAt(child);
+        if (item.state == State::Playing) {
+            item.state = State::Ended;
+            if (item.kind == TweenKind::Sequence) {
+                EndChildren(child);
+            }
+        }
+    }
+}
+
+const Object* TweenManager::Context(const Slot& slot) const {
+    return slot.target.IsNone() ? nullptr : _objects.Find(slot.target);
+}
+
+void TweenManager::Place(Sequence& sequence, Tween tween, float at, bool join) {
+    Slot* owner = ResolvePlaying(sequence);
+    Slot* item = ResolvePlaying(tween);
+    if (owner == nullptr || item == nullptr || tween._index == sequence._index ||
+        (item->flags & kNested) != 0) {
+        return;
+    }
+    Extra& ownerExtra = ExtraAt(sequence._index);
+    Extra& itemExtra = ExtraAt(tween._index);
+    if (join) {
+        at = ownerExtra.lastStart;
+    } else {
+        ownerExtra.lastStart = at;
+    }
+    // A delay set on the tween shifts it on the sequence's timeline.
+    const float delay = std::max(-item->elapsed, 0.0f);
+    item->elapsed = 0.0f;
+    item->flags |= kNested;
+    itemExtra.parent = sequence._index;
+    itemExtra.start = at + delay;
+    owner->duration = std::max(owner->duration, itemExtra.start + item->duration);
+    if (ownerExtra.lastChild == kNone) {
+        ownerExtra.firstChild = tween._index;
+    } else {
+        ExtraAt(ownerExtra.lastChild).nextSibling = tween._index;
+    }
+    ownerExtra.lastChild = tween._index;
+}
+
+void TweenManager::AddCallback(Sequence& sequence, TweenCallback callback) {
+    Slot* owner = ResolvePlaying(sequence);
+    if (owner == nullptr) {
+        return;
+    }
+    TweenSpec spec;
+    spec.kind = TweenKind::Callback;
+    Tween item = Create(std::move(spec));
+    ExtraAt(item._index).onComplete = std::move(callback);
+    Place(sequence, item, owner->duration, false);
+}
+
+void TweenManager::AddInterval(Sequence& sequence, float seconds) {
+    if (Slot* owner = ResolvePlaying(sequence)) {
+        owner->duration += std::max(seconds, 0.0f);
+    }
+}
+
+// --- Tween and Sequence: the handle side -------------------------------------------------------
+
+bool Tween::IsActive() const {
+    return _manager != nullptr && _manager->ResolvePlaying(*this) != nullptr;
+}
+
+bool Tween::IsComplete() const {
+    const TweenManager::Slot* slot = _manager != nullptr ? _manager->Resolve(*this) : nullptr;
+    return slot != nullptr && (slot->flags & TweenManager::kCompleted) != 0;
+}
+
+float Tween::Duration() const {
+    const TweenManager::Slot* slot = _manager != nullptr ? _manager->Resolve(*this) : nullptr;
+    return slot != nullptr ? slot->duration : 0.0f;
+}
+
+float Tween::Elapsed() const {
+    const TweenManager::Slot* slot = _manager != nullptr ? _manager->Resolve(*this) : nullptr;
+    return slot != nullptr ? std::min(slot->elapsed, slot->duration) : 0.0f;
+}
+
+void Tween::Kill(bool complete) {
+    if (complete) {
+        Complete();
+        return;
+    }
+    if (_manager != nullptr && _manager->ResolvePlaying(*this) != nullptr) {
+        _manager->End(_index, false);
+    }
+}
+
+void Tween::Complete() {
+    if (_manager == nullptr) {
+        return;
+    }
+    if (TweenManager::Slot* slot = _manager->ResolvePlaying(*this)) {
+        slot->elapsed = slot->duration;
+        _manager->Goto(_index, slot->duration);
+    }
+}
+
+Tween& Tween::SetEase(Ease ease) {
+    if (TweenManager::Slot* slot = _manager != nullptr ? _manager->ResolvePlaying(*this) : nullptr) {
+        slot->ease = ease;
+    }
+    return *this;
+}
+
+Tween& Tween::SetEase(const AnimationCurve& curve) {
+    if (TweenManager::Slot* slot = _manager != nullptr ? _manager->ResolvePlaying(*this) : nullptr) {
+        slot->ease = Ease::Curve;
+        _manager->ExtraAt(_index).curve.Assign(curve);
+    }
+    return *this;
+}
+
+Tween& Tween::SetTarget(const Object& target) {
+    if (TweenManager::Slot* slot = _manager != nullptr ? _manager->ResolvePlaying(*this) : nullptr) {
+        slot->target = target.Id();
+    }
+    return *this;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+    if (TweenManager::Slot* slot = _manager != nullptr ? _manager->ResolvePlaying(*this) : nullptr) {
+        if ((slot->flags & TweenManager::kNested) == 0) {
+            slot->elapsed = -std::max(seconds, 0.0f);
+        }
+    }
+    return *this;
+}
+
+Tween& Tween::OnComplete(TweenCallback callback) {
+    if (_manager != nullptr && _manager->ResolvePlaying(*this) != nullptr) {
+        _manager->ExtraAt(_index).onComplete = std::move(callback);
+    }
+    return *this;
+}
+
+Tween& Tween::OnUpdate(TweenCallback callback) {
+    if (TweenManager::Slot* slot = _manager != nullptr ? _manager->ResolvePlaying(*this) : nullptr) {
+        slot->flags = static_cast<std::uint8_t>(callback ? slot->flags | TweenManager::kHasUpdate
+                                                         : slot->flags & ~TweenManager::kHasUpdate);
+        _manager->ExtraAt(_index).onUpdate = std::move(callback);
+    }
+    return *this;
+}
+
+Sequence& Sequence::Append(Tween tween) {
+    if (TweenManager::Slot* slot = _manager != nullptr ? _manager->ResolvePlaying(*this) : nullptr) {
+        _manager->Place(*this, tween, slot->duration, false);
+    }
+    return *this;
+}
+
+Sequence& Sequence::Join(Tween tween) {
+    if (_manager != nullptr) {
+        _manager->Place(*this, tween, 0.0f, true);
+    }
+    return *this;
+}
+
+Sequence& Sequence::Insert(float atSeconds, Tween tween) {
+    if (_manager != nullptr) {
+        _manager->Place(*this, tween, std::max(atSeconds, 0.0f), false);
+    }
+    return *this;
+}
+
+Sequence& Sequence::AppendCallback(TweenCallback callback) {
+    if (_manager != nullptr) {
+        _manager->AddCallback(*this, std::move(callback));
+    }
+    return *this;
+}
+
+Sequence& Sequence::AppendInterval(float seconds) {
+    if (_manager != nullptr) {
+        _manager->AddInterval(*this, seconds);
+    }
+    return *this;
+}
