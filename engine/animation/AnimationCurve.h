@@ -40,6 +40,7 @@ public:
     // The time of the last key (0 for an empty curve): the curve's length when it is played once.
     float LastKeyTime() const { return _keys.empty() ? 0.0f : _keys.back().time; }
 
+    void Clear() { _keys.clear(); }
     // Copies the keys of `other`, reusing this curve's storage when it is large enough.
     void Assign(const AnimationCurve& other) { _keys.assign(other._keys.begin(), other._keys.end()); }
 

@@ -6,16 +6,18 @@
 #include <type_traits>
 #include <utility>
 
-template <class Signature, std::size_t Size>
+template <class Signature, std::size_t Size, bool TrivialOnly = false>
 class InlineFunction;
 
 // A callable kept inside the object itself, never on the heap: what tweens store for setters,
 // getters and callbacks, so that starting and running a tween allocates nothing. A callable larger
 // than `Size` bytes does not compile (capture a handle or a pointer to shared state instead of big
 // values). Copy-only captures (a std::function, a HandlerList) are fine; they are moved when the
-// tween pool grows and destroyed when the tween slot is reused.
-template <class R, class... Args, std::size_t Size>
-class InlineFunction<R(Args...), Size> {
+// tween pool grows and destroyed when the tween slot is reused. With `TrivialOnly` only trivially
+// copyable callables are accepted (pointers, handles, plain values) and the object is one pointer
+// smaller: what the per-frame setters use.
+template <class R, class... Args, std::size_t Size, bool TrivialOnly>
+class InlineFunction<R(Args...), Size, TrivialOnly> {
 public:
     InlineFunction() = default;
     InlineFunction(std::nullptr_t) {}
@@ -30,7 +32,11 @@ public:
         _invoke = [](void* storage, Args... args) -> R {
             return (*static_cast<Stored*>(storage))(std::forward<Args>(args)...);
         };
-        if constexpr (!std::is_trivially_copyable_v<Stored> || !std::is_trivially_destructible_v<Stored>) {
+        constexpr bool kTrivial =
+            std::is_trivially_copyable_v<Stored> && std::is_trivially_destructible_v<Stored>;
+        static_assert(kTrivial || !TrivialOnly,
+                      "this callable must be trivially copyable (capture pointers or handles)");
+        if constexpr (!kTrivial && !TrivialOnly) {
             _manage = &ManageStored<Stored>;
         }
     }
@@ -58,11 +64,13 @@ public:
     R operator()(Args... args) const { return _invoke(_storage, std::forward<Args>(args)...); }
 
     void Reset() {
-        if (_manage != nullptr) {
-            _manage(Op::Destroy, _storage, nullptr);
+        if constexpr (!TrivialOnly) {
+            if (_manage != nullptr) {
+                _manage(Op::Destroy, _storage, nullptr);
+            }
+            _manage = nullptr;
         }
         _invoke = nullptr;
-        _manage = nullptr;
     }
 
 private:
@@ -87,25 +95,40 @@ private:
     }
 
     void CopyFrom(const InlineFunction& other) {
-        if (other._manage != nullptr) {
-            other._manage(Op::Copy, _storage, const_cast<unsigned char*>(other._storage));
-        } else if (other._invoke != nullptr) {
+        if constexpr (!TrivialOnly) {
+            if (other._manage != nullptr) {
+                other._manage(Op::Copy, _storage, const_cast<unsigned char*>(other._storage));
+            }
+            _manage = other._manage;
+        }
+        if (Trivial(other)) {
             std::memcpy(_storage, other._storage, Size);
         }
         _invoke = other._invoke;
-        _manage = other._manage;
     }
     void MoveFrom(InlineFunction& other) {
-        if (other._manage != nullptr) {
-            other._manage(Op::Move, _storage, other._storage);
-        } else if (other._invoke != nullptr) {
+        if constexpr (!TrivialOnly) {
+            if (other._manage != nullptr) {
+                other._manage(Op::Move, _storage, other._storage);
+            }
+            _manage = std::exchange(other._manage, nullptr);
+        }
+        if (Trivial(other)) {
             std::memcpy(_storage, other._storage, Size);
         }
         _invoke = std::exchange(other._invoke, nullptr);
-        _manage = std::exchange(other._manage, nullptr);
+    }
+    static bool Trivial(const InlineFunction& other) {
+        if constexpr (TrivialOnly) {
+            return true;
+        } else {
+            return other._manage == nullptr;
+        }
     }
 
+    struct NoManager {};
+
     Invoke _invoke = nullptr;
-    Manager _manage = nullptr;
-    alignas(void*) mutable unsigned char _storage[Size];
+    [[no_unique_address]] std::conditional_t<TrivialOnly, NoManager, Manager> _manage{};
+    alignas(void*) mutable unsigned char _storage[Size] = {};
 };

@@ -34,6 +34,24 @@ glm::quat Slerp(glm::quat a, glm::quat b, float t) {
     return (a * std::sin((1.0f - t) * angle) + b * std::sin(t * angle)) / sine;
 }
 
+// Logs the exception being handled as Guarded does, with the tween's target as context.
+void LogCurrentException(const Object* context) {
+    Guarded(context, [] { throw; });
+}
+
+// Runs a tween callback; one that throws is logged and reported as failed. Small enough to inline
+// into the frame loop, unlike Guarded itself.
+template <class F>
+bool RunCallback(const Object* context, F&& callback) {
+    try {
+        callback();
+        return true;
+    } catch (...) {
+        LogCurrentException(context);
+        return false;
+    }
+}
+
 }  // namespace
 
 TweenManager::TweenManager(Engine& engine) : _engine(engine), _objects(engine.Objects()) {}
@@ -73,13 +91,13 @@ void TweenManager::Free(std::uint32_t index) {
     slot.flags = 0;
     slot.target = ObjectId{};
     // A slot whose generation would wrap is retired, so no old handle can ever match it again.
-    if (++slot.generation == 0) {
+    if (++extra.generation == 0) {
         return;
     }
     extra.getter.Reset();
     extra.onComplete.Reset();
     extra.onUpdate.Reset();
-    extra.curve.Assign(AnimationCurve());
+    extra.curve.Clear();
     extra.parent = extra.firstChild = extra.lastChild = extra.nextSibling = kNone;
     extra.start = extra.lastStart = 0.0f;
     _free.push_back(index);
@@ -88,16 +106,21 @@ void TweenManager::Free(std::uint32_t index) {
 Tween TweenManager::Create(TweenSpec spec) {
     const std::uint32_t index = Allocate();
     Slot& slot = SlotAt(index);
+    Extra& extra = ExtraAt(index);
     slot.setter = std::move(spec.setter);
-    slot.from = spec.from;
-    slot.to = spec.to;
+    if (IsScalar(spec.kind)) {
+        slot.from.i = spec.from.i[0];
+        slot.to.i = spec.to.i[0];
+    } else {
+        extra.from = spec.from;
+        extra.to = spec.to;
+    }
     slot.target = spec.target != nullptr ? spec.target->Id() : ObjectId{};
     slot.elapsed = 0.0f;
-    slot.duration = std::max(spec.duration, 0.0f);
+    SetDuration(slot, spec.duration);
     slot.kind = spec.kind;
     slot.ease = kDefaultEase;
     slot.state = State::Playing;
-    Extra& extra = ExtraAt(index);
     if (spec.getter) {
         extra.getter = std::move(spec.getter);
     } else {
@@ -106,7 +129,7 @@ Tween TweenManager::Create(TweenSpec spec) {
     extra.vibrato = spec.vibrato;
     extra.elasticity = spec.elasticity;
     _active.push_back(index);
-    return Tween(this, index, slot.generation);
+    return Tween(this, index, extra.generation);
 }
 
 Sequence TweenManager::CreateSequence() {
@@ -116,12 +139,18 @@ Sequence TweenManager::CreateSequence() {
     return Sequence(this, tween._index, tween._generation);
 }
 
+void TweenManager::SetDuration(Slot& slot, float duration) {
+    slot.duration = std::max(duration, 0.0f);
+    slot.inverseDuration = slot.duration > 0.0f ? 1.0f / slot.duration : 0.0f;
+}
+
 TweenManager::Slot* TweenManager::Resolve(const Tween& tween) const {
     if (tween._manager != this || tween._generation == 0 || tween._index >= _slotCount) {
         return nullptr;
     }
     Slot& slot = SlotAt(tween._index);
-    return slot.generation == tween._generation && slot.state != State::Free ? &slot : nullptr;
+    return ExtraAt(tween._index).generation == tween._generation && slot.state != State::Free ? &slot
+                                                                                              : nullptr;
 }
 
 TweenManager::Slot* TweenManager::ResolvePlaying(const Tween& tween) const {
@@ -155,7 +184,7 @@ void TweenManager::RunFrameStep(FrameStep step) {
         if (slot.state == State::Playing) {
             slot.elapsed += dt;
             if (slot.elapsed >= 0.0f) {
-                Goto(index, slot.elapsed);
+                Goto(index, slot, slot.elapsed);
             }
         } else if ((slot.flags & kSwept) != 0) {
             Free(index);
@@ -172,8 +201,9 @@ void TweenManager::RunFrameStep(FrameStep step) {
     _active.resize(kept + added);
 }
 
-bool TweenManager::Goto(std::uint32_t index, float position) {
-    Slot& slot = SlotAt(index);
+// The per-frame path of every tween; kept small so that it inlines into the frame loop, with the
+// rarer work (start-up, sequences, vectors, callbacks, ending) out of line.
+inline bool TweenManager::Goto(std::uint32_t index, Slot& slot, float position) {
     Object* target = nullptr;
     if (!slot.target.IsNone()) {
         target = _objects.Find(slot.target);
@@ -183,17 +213,36 @@ bool TweenManager::Goto(std::uint32_t index, float position) {
         }
     }
     if ((slot.flags & kStarted) == 0 && !Startup(index, target)) {
+        End(index, false);
         return false;
     }
     slot.elapsed = position;
     const bool reachedEnd = position >= slot.duration;
     const float clamped = reachedEnd ? slot.duration : position;
-    const bool played =
-        slot.kind == TweenKind::Sequence ? GotoSequence(index, clamped) : Apply(index, target, clamped);
+    bool played;
+    if (slot.kind == TweenKind::Float) {
+        TweenValue value;
+        value.f[0] = slot.from.f + (slot.to.f - slot.from.f) * EasedFraction(slot, index, clamped);
+        played = RunCallback(target, [&] { slot.setter(target, value); });
+    } else {
+        played = Play(index, target, clamped);
+    }
     if (!played) {
         End(index, false);
         return false;
     }
+    if ((slot.flags & kHasUpdate) != 0 || reachedEnd) {
+        return Finish(index, reachedEnd);
+    }
+    return true;
+}
+
+bool TweenManager::Goto(std::uint32_t index, float position) {
+    return Goto(index, SlotAt(index), position);
+}
+
+bool TweenManager::Finish(std::uint32_t index, bool reachedEnd) {
+    const Slot& slot = SlotAt(index);
     if ((slot.flags & kHasUpdate) != 0 && slot.state == State::Playing) {
         const TweenCallback& onUpdate = ExtraAt(index).onUpdate;
         if (!Guarded(Context(slot), [&] { onUpdate(); })) {
@@ -210,52 +259,66 @@ bool TweenManager::Goto(std::uint32_t index, float position) {
 bool TweenManager::Startup(std::uint32_t index, Object* target) {
     Slot& slot = SlotAt(index);
     slot.flags |= kStarted;
-    const TweenGetter& getter = ExtraAt(index).getter;
-    return Guarded(Context(slot), [&] { slot.from = getter(target); });
+    Extra& extra = ExtraAt(index);
+    return Guarded(target, [&] {
+        const TweenValue from = extra.getter(target);
+        if (IsScalar(slot.kind)) {
+            slot.from.i = from.i[0];
+        } else {
+            extra.from = from;
+        }
+    });
 }
 
-bool TweenManager::Apply(std::uint32_t index, Object* target, float position) {
+inline float TweenManager::EasedFraction(const Slot& slot, std::uint32_t index, float position) const {
+    const float t = slot.duration > 0.0f ? position * slot.inverseDuration : 1.0f;
+    if (slot.ease == Ease::OutQuad) {
+        return t * (2.0f - t);  // the default, kept inline for the common case
+    }
+    if (slot.ease == Ease::Curve) {
+        const AnimationCurve& curve = ExtraAt(index).curve;
+        return curve.Evaluate(t * curve.LastKeyTime());
+    }
+    return EaseValue(slot.ease, t);
+}
+
+bool TweenManager::Play(std::uint32_t index, Object* target, float position) {
     Slot& slot = SlotAt(index);
-    if (slot.kind == TweenKind::Callback) {
-        return true;
-    }
-    const float t = slot.duration > 0.0f ? position / slot.duration : 1.0f;
     TweenValue value;
-    if (slot.kind == TweenKind::Punch) {
-        const Extra& extra = ExtraAt(index);
-        const glm::vec3 offset = PunchOffset(slot.to.Vec3(), extra.vibrato, extra.elasticity, slot.duration,
-                                             position, slot.ease == Ease::Curve ? Ease::Linear : slot.ease);
-        value = TweenValue::Of(slot.from.Vec3() + offset);
-    } else {
-        float eased;
-        if (slot.ease == Ease::OutQuad) {
-            eased = t * (2.0f - t);  // the default, kept inline for the common case
-        } else if (slot.ease == Ease::Curve) {
-            const AnimationCurve& curve = ExtraAt(index).curve;
-            eased = curve.Evaluate(t * curve.LastKeyTime());
-        } else {
-            eased = EaseValue(slot.ease, t);
+    switch (slot.kind) {
+        case TweenKind::Sequence:
+            return GotoSequence(index, position);
+        case TweenKind::Callback:
+            return true;
+        case TweenKind::Int: {
+            // Whole numbers round to nearest, halves to the even neighbour.
+            const double from = slot.from.i;
+            const double to = slot.to.i;
+            const double eased = EasedFraction(slot, index, position);
+            value.i[0] = static_cast<std::int32_t>(std::nearbyint(from + (to - from) * eased));
+            break;
         }
-        switch (slot.kind) {
-            case TweenKind::Float:
-                value.f[0] = slot.from.f[0] + (slot.to.f[0] - slot.from.f[0]) * eased;
-                break;
-            case TweenKind::Int: {
-                // Whole numbers round to nearest, halves to the even neighbour.
-                const double from = slot.from.i[0];
-                const double to = slot.to.i[0];
-                value.i[0] = static_cast<std::int32_t>(std::nearbyint(from + (to - from) * eased));
-                break;
-            }
-            case TweenKind::Quaternion:
-                value = TweenValue::Of(Slerp(slot.from.Quat(), slot.to.Quat(), eased));
-                break;
-            default:
-                value = Lerp(slot.from, slot.to, eased);
-                break;
-        }
+        default:
+            value = VectorValue(index, position);
+            break;
     }
-    return Guarded(Context(slot), [&] { slot.setter(target, value); });
+    return Guarded(target, [&] { slot.setter(target, value); });
+}
+
+TweenValue TweenManager::VectorValue(std::uint32_t index, float position) const {
+    const Slot& slot = SlotAt(index);
+    const Extra& extra = ExtraAt(index);
+    if (slot.kind == TweenKind::Punch) {
+        const Ease ease = slot.ease == Ease::Curve ? Ease::Linear : slot.ease;
+        return TweenValue::Of(extra.from.Vec3() + PunchOffset(extra.to.Vec3(), extra.vibrato,
+                                                              extra.elasticity, slot.duration, position,
+                                                              ease));
+    }
+    const float eased = EasedFraction(slot, index, position);
+    if (slot.kind == TweenKind::Quaternion) {
+        return TweenValue::Of(Slerp(extra.from.Quat(), extra.to.Quat(), eased));
+    }
+    return Lerp(extra.from, extra.to, eased);
 }
 
 bool TweenManager::GotoSequence(std::uint32_t index, float position) {
@@ -336,7 +399,7 @@ void TweenManager::Place(Sequence& sequence, Tween tween, float at, bool join) {
     item->flags |= kNested;
     itemExtra.parent = sequence._index;
     itemExtra.start = at + delay;
-    owner->duration = std::max(owner->duration, itemExtra.start + item->duration);
+    SetDuration(*owner, std::max(owner->duration, itemExtra.start + item->duration));
     if (ownerExtra.lastChild == kNone) {
         ownerExtra.firstChild = tween._index;
     } else {
@@ -359,7 +422,7 @@ void TweenManager::AddCallback(Sequence& sequence, TweenCallback callback) {
 
 void TweenManager::AddInterval(Sequence& sequence, float seconds) {
     if (Slot* owner = ResolvePlaying(sequence)) {
-        owner->duration += std::max(seconds, 0.0f);
+        SetDuration(*owner, owner->duration + std::max(seconds, 0.0f));
     }
 }
 

@@ -16,8 +16,9 @@ class Engine;
 class Object;
 class ObjectTable;
 
-// Writes a tween's value; `target` is the tween's live target, or null when it has none.
-using TweenSetter = InlineFunction<void(Object* target, const TweenValue& value), 24>;
+// Writes a tween's value; `target` is the tween's live target, or null when it has none. Runs every
+// frame, so it holds trivially copyable callables only (capture pointers, handles or plain values).
+using TweenSetter = InlineFunction<void(Object* target, const TweenValue& value), 24, true>;
 // Reads the start value when the tween starts playing.
 using TweenGetter = InlineFunction<TweenValue(Object* target), 24>;
 
@@ -83,15 +84,20 @@ private:
         kSwept = 16,     // ended and seen by one sweep; freed by the next
     };
 
-    // What every step touches.
-    struct Slot {
+    union Scalar {
+        float f;
+        std::int32_t i;
+    };
+    // What every step touches, in one cache line. Float and int tweens keep their values here;
+    // vectors, quaternions and punches keep theirs in Extra.
+    struct alignas(64) Slot {
         TweenSetter setter;
-        TweenValue from;
-        TweenValue to;
         ObjectId target;
+        Scalar from{0.0f};
+        Scalar to{0.0f};
         float elapsed = 0.0f;
         float duration = 0.0f;
-        std::uint32_t generation = 1;
+        float inverseDuration = 0.0f;  // 1 / duration, or 0 for an instant tween
         TweenKind kind = TweenKind::Float;
         Ease ease = kDefaultEase;
         State state = State::Free;
@@ -99,6 +105,9 @@ private:
     };
     // What only some tweens or some moments need.
     struct Extra {
+        std::uint32_t generation = 1;
+        TweenValue from;
+        TweenValue to;
         TweenGetter getter;
         TweenCallback onComplete;  // a sequence callback keeps its callback here
         TweenCallback onUpdate;
@@ -112,6 +121,9 @@ private:
         float start = 0.0f;      // place on the parent's timeline
         float lastStart = 0.0f;  // sequence: where the last appended item starts (for Join)
     };
+    static_assert(sizeof(Slot) == 64, "a tween's per-frame data should stay in one cache line");
+    static bool IsScalar(TweenKind kind) { return kind == TweenKind::Float || kind == TweenKind::Int; }
+
     struct Chunk {
         Slot slots[kChunkSize];
         Extra extras[kChunkSize];
@@ -127,15 +139,21 @@ private:
     Slot* Resolve(const Tween& tween) const;
     Slot* ResolvePlaying(const Tween& tween) const;
 
+    static void SetDuration(Slot& slot, float duration);
     std::uint32_t Allocate();
     void Free(std::uint32_t index);
 
     // Plays tween `index` to `position` seconds since its start, completing it at its end.
     // Returns false when it stopped because its target is gone or a callback threw.
     bool Goto(std::uint32_t index, float position);
+    bool Goto(std::uint32_t index, Slot& slot, float position);
+    bool Finish(std::uint32_t index, bool reachedEnd);
     bool GotoSequence(std::uint32_t index, float position);
     bool Startup(std::uint32_t index, Object* target);
-    bool Apply(std::uint32_t index, Object* target, float position);
+    // Writes the value of a tween other than a float tween (sequences play their items).
+    bool Play(std::uint32_t index, Object* target, float position);
+    float EasedFraction(const Slot& slot, std::uint32_t index, float position) const;
+    TweenValue VectorValue(std::uint32_t index, float position) const;
     void End(std::uint32_t index, bool completed);
     void EndChildren(std::uint32_t index);
     const Object* Context(const Slot& slot) const;
