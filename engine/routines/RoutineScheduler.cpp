@@ -229,14 +229,14 @@ void RoutineScheduler::Fail(std::uint32_t index) noexcept {
 
 std::uint64_t RoutineScheduler::BeginWait(std::uint32_t index, WaitKind kind) {
     Record& record = _records[index];
-    record.ticket = ++_nextTicket;
+    record.ticket = NextTicket();
     record.wait = kind;
     record.waitFrame = _engine.time().frameCount;
     return record.ticket;
 }
 
 void RoutineScheduler::WaitNextFrame(std::uint32_t index) {
-    _nextFrame.push_back({index, BeginWait(index, WaitKind::NextFrame)});
+    _nextFrame.push_back({index, static_cast<std::uint32_t>(BeginWait(index, WaitKind::NextFrame))});
 }
 
 void RoutineScheduler::WaitSeconds(std::uint32_t index, double seconds, bool realtime) {
@@ -254,7 +254,7 @@ void RoutineScheduler::WaitSeconds(std::uint32_t index, double seconds, bool rea
 }
 
 void RoutineScheduler::WaitEndOfFrame(std::uint32_t index) {
-    _endOfFrame.push_back({index, BeginWait(index, WaitKind::EndOfFrame)});
+    _endOfFrame.push_back({index, static_cast<std::uint32_t>(BeginWait(index, WaitKind::EndOfFrame))});
 }
 
 void RoutineScheduler::WaitPolled(std::uint32_t index, bool (*isReady)(void*), void* context) {
@@ -272,9 +272,9 @@ void RoutineScheduler::Wake(std::uint32_t index, std::uint64_t ticket) {
     // Queued with the next-frame waits, keeping the frame its wait began in; the new ticket makes
     // a second Wake of the same wake-up do nothing.
     Record& record = _records[index];
-    record.ticket = ++_nextTicket;
+    record.ticket = NextTicket();
     record.wait = WaitKind::NextFrame;
-    _nextFrame.push_back({index, record.ticket});
+    _nextFrame.push_back({index, static_cast<std::uint32_t>(record.ticket)});
 }
 
 // The frame's steps
@@ -283,7 +283,7 @@ void RoutineScheduler::RunNextFrame() {
     const std::int64_t frame = _engine.time().frameCount;
     _draining.swap(_nextFrame);
     for (const Entry& entry : _draining) {
-        if (!IsWaitingOn(entry.record, entry.ticket)) {
+        if (!IsWaitingOn(entry)) {
             continue;
         }
         if (_records[entry.record].waitFrame == frame) {
@@ -352,7 +352,7 @@ void RoutineScheduler::RunPolled() {
 void RoutineScheduler::RunEndOfFrame() {
     _draining.swap(_endOfFrame);
     for (const Entry& entry : _draining) {
-        if (IsWaitingOn(entry.record, entry.ticket)) {
+        if (IsWaitingOn(entry)) {
             Resume(entry.record);
         }
     }

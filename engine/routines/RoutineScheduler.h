@@ -93,9 +93,11 @@ private:
         WaitKind wait = WaitKind::None;
         std::uint8_t flags = 0;
     };
+    // A wait in a list that is drained every frame: the low half of the ticket tells it apart,
+    // since no entry outlives a frame.
     struct Entry {
         std::uint32_t record;
-        std::uint64_t ticket;
+        std::uint32_t ticket;
     };
     struct PolledEntry {
         std::uint32_t record;
@@ -115,6 +117,17 @@ private:
 
     bool IsWaitingOn(std::uint32_t record, std::uint64_t ticket) const {
         return record < _records.size() && ticket != 0 && _records[record].ticket == ticket;
+    }
+    bool IsWaitingOn(const Entry& entry) const {
+        return entry.ticket != 0 && static_cast<std::uint32_t>(_records[entry.record].ticket) == entry.ticket;
+    }
+    // Never 0 (not waiting), in either half, so an Entry's low half is never 0 either.
+    std::uint64_t NextTicket() {
+        ++_nextTicket;
+        if (static_cast<std::uint32_t>(_nextTicket) == 0) {
+            ++_nextTicket;
+        }
+        return _nextTicket;
     }
     std::uint64_t BeginWait(std::uint32_t record, WaitKind kind);
     void Wake(std::uint32_t record, std::uint64_t ticket);

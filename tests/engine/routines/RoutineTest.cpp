@@ -82,8 +82,8 @@ Routine FramesOfSecondsWaits(std::vector<std::int64_t>* frames, double seconds, 
 
 class RoutineTest : public ::testing::Test {
 protected:
+    Events events;  // before the engine: routines still log while the engine tears down
     TestEngine engine;
-    Events events;
     GameObject& object = engine.Create("Hero");
     Probe& probe = AddProbe(object);
 
@@ -219,8 +219,8 @@ TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingTheComponentDoesNot) {
     };
     for (const StopCase& row : cases) {
         SCOPED_TRACE(row.name);
-        TestEngine fresh;
         Events log;
+        TestEngine fresh;
         GameObject& parent = fresh.Create("Parent");
         GameObject& child = fresh.Create("Child", &parent);
         Probe& owner = child.AddComponent<Probe>();
