@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Time.h"
 #include "engine/routines/RoutineAwait.h"
 #include "engine/routines/RoutineFramePool.h"
@@ -282,20 +283,77 @@ TEST_F(RoutineTest, StopRoutineMidWaitDestroysTheFrameAndItsLocals) {
     EXPECT_EQ(events.back(), "~other 1");
 }
 
-TEST_F(RoutineTest, ARoutineThatStopsItselfEndsAtItsNextWait) {
-    RoutineHandle self;
-    auto stopsItself = [](RoutineHandle* handle, Events* log) -> Routine {
+struct SelfStopCase {
+    const char* name;
+    void (*stop)(Probe& owner, const RoutineHandle& self);
+    Events events;
+};
+
+Routine StopsItself(Probe* owner, RoutineHandle* self, void (*stop)(Probe&, const RoutineHandle&),
+                    Events* events) {
+    Guard guard(events, "guard");
+    co_await NextFrame();
+    stop(*owner, *self);
+    events->push_back("after stop " + Frame());
+    co_await NextFrame();
+    events->push_back("resumed " + Frame());
+    co_await NextFrame();
+    events->push_back("never");
+}
+
+// Stopped from inside its own step, a routine goes on to its next wait and ends there.
+TEST_F(RoutineTest, ARoutineStoppedFromItsOwnStepEndsAtItsNextWait) {
+    const SelfStopCase cases[] = {
+        {"StopRoutine of itself",
+         [](Probe&, const RoutineHandle& self) { StopRoutine(self); },
+         {"after stop 1", "~guard 1"}},
+        {"StopAllRoutines of its owner",
+         [](Probe& owner, const RoutineHandle&) { StopAllRoutines(owner); },
+         {"after stop 1", "~guard 1"}},
+        {"deactivating its own object",
+         [](Probe& owner, const RoutineHandle&) { owner.gameObject().SetActive(false); },
+         {"after stop 1", "~guard 1"}},
+        {"destroying its own object: at the end of the frame",
+         [](Probe& owner, const RoutineHandle&) { Destroy(owner.gameObject()); },
+         {"after stop 1", "~guard 1"}},
+        {"deactivating and reactivating its object",
+         [](Probe& owner, const RoutineHandle&) {
+             owner.gameObject().SetActive(false);
+             owner.gameObject().SetActive(true);
+         },
+         {"after stop 1", "~guard 1"}},
+    };
+    for (const SelfStopCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        Events log;
+        TestEngine fresh;
+        Probe& owner = fresh.Create("Self").AddComponent<Probe>();
+        RoutineHandle self;
+        self = StartRoutine(owner, StopsItself(&owner, &self, row.stop, &log));
+        const Handle<Probe> alive(owner);
+        fresh.StepFrames(3);
+        EXPECT_EQ(log, row.events);
+        EXPECT_TRUE(self.IsDone());
+        if (alive) {
+            EXPECT_EQ(alive->attachedRoutines, 0u);
+        }
+    }
+}
+
+TEST_F(RoutineTest, AWaitUntilWhoseCheckDeactivatesTheOwnerEndsAfterTheCheck) {
+    auto waits = [](GameObject* target, Events* log) -> Routine {
         Guard guard(log, "guard");
-        co_await NextFrame();
-        StopRoutine(*handle);
-        log->push_back("after stop " + Frame());
-        co_await NextFrame();
+        co_await WaitUntil([target, log] {
+            target->SetActive(false);
+            log->push_back("checked " + Frame());
+            return true;
+        });
         log->push_back("never");
     };
-    self = StartRoutine(probe, stopsItself(&self, &events));
-    engine.StepFrames(3);
-    EXPECT_EQ(events, (Events{"after stop 1", "~guard 1"}));
-    EXPECT_TRUE(self.IsDone());
+    const RoutineHandle handle = StartRoutine(probe, waits(&object, &events));
+    engine.StepFrames(2);
+    EXPECT_EQ(events, (Events{"checked 1", "~guard 1"}));
+    EXPECT_TRUE(handle.IsDone());
 }
 
 Routine Inner(Events* events, int frames) {
