@@ -63,3 +63,57 @@ void BM_HandlerListRaise(benchmark::State& state) {
 BENCHMARK(BM_HandlerListRaise)->Arg(1)->Arg(10)->Arg(100);
 
 }  // namespace
+
+namespace {
+
+class Spinner : public Component {
+protected:
+    void Update() override { transform().Rotate({0.0f, 1.0f, 0.0f}); }
+};
+
+class Follower : public Component {
+public:
+    Handle<Transform> target;
+
+protected:
+    void LateUpdate() override {
+        if (Transform* t = target.Get()) {
+            transform().SetPosition(t->position() + glm::vec3(0, 2, -4));
+        }
+    }
+};
+
+// A frame of a mixed scene in a steady state: a hierarchy with ticking, late-ticking and idle
+// components, and a handler list raised every frame. Nothing may allocate.
+void BM_StepSteadyState(benchmark::State& state) {
+    Engine engine;
+    engine.Logger().SetEcho(false);
+    Scene& scene = engine.CreateScene("Bench");
+    GameObject& player = scene.CreateGameObject("Player");
+    player.AddComponent<Spinner>();
+    HandlerList<int> events;
+    std::vector<std::unique_ptr<Counter>> counters;
+    for (int i = 0; i < 200; ++i) {
+        GameObject& root = scene.CreateGameObject("Root");
+        root.AddComponent<Spinner>();
+        root.AddComponent<Idle>();
+        for (int j = 0; j < 4; ++j) {
+            GameObject& child = scene.CreateGameObject("Child", &root);
+            child.AddComponent<Follower>().target = Handle<Transform>(player.transform());
+            child.AddComponent<Idle>();
+        }
+        counters.push_back(std::make_unique<Counter>());
+        events += Bind<&Counter::Add>(counters.back().get());
+    }
+    for (int i = 0; i < 3; ++i) {
+        engine.Step(1.0f / 60.0f);
+    }
+    AllocsCounter allocs(state);
+    for (auto _ : state) {
+        engine.Step(1.0f / 60.0f);
+        events.Invoke(1);
+    }
+}
+BENCHMARK(BM_StepSteadyState);
+
+}  // namespace
