@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -62,6 +65,24 @@ void BM_HandlerListRaise(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_HandlerListRaise)->Arg(1)->Arg(10)->Arg(100);
+
+// The plain baseline HandlerList is compared with: a vector of std::function.
+void BM_StdFunctionVectorRaise(benchmark::State& state) {
+    std::vector<Counter> counters(static_cast<std::size_t>(state.range(0)));
+    std::vector<std::function<void(int)>> list;
+    for (Counter& counter : counters) {
+        list.emplace_back([&counter](int amount) { counter.Add(amount); });
+    }
+    AllocsCounter allocs(state);
+    for (auto _ : state) {
+        for (const auto& f : list) {
+            f(1);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StdFunctionVectorRaise)->Arg(1)->Arg(10)->Arg(100);
 
 }  // namespace
 
