@@ -8,7 +8,9 @@
 namespace {
 
 // Exact equality where NaN equals NaN, as a boxed float's own equality has it.
-bool SameFloat(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+bool SameFloat(float a, float b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
 
 template <class T>
 int Order(const T& a, const T& b) {
@@ -34,7 +36,8 @@ NumberFormatResult AppendComponents(std::string& out, std::string_view prefix, c
         if (i > 0) {
             out += ", ";
         }
-        const NumberFormatResult result = AppendNumber(out, values[i], format.empty() ? defaultFormat : format, culture);
+        const NumberFormatResult result =
+            AppendNumber(out, values[i], format.empty() ? defaultFormat : format, culture);
         if (result != NumberFormatResult::Ok) {
             out.resize(start);
             return result;
@@ -82,8 +85,8 @@ bool operator==(const Boxed& a, const Boxed& b) {
                 }
                 return true;
             } else if constexpr (std::is_same_v<T, Color>) {
-                return SameFloat(left.r, right.r) && SameFloat(left.g, right.g) && SameFloat(left.b, right.b) &&
-                       SameFloat(left.a, right.a);
+                return SameFloat(left.r, right.r) && SameFloat(left.g, right.g) &&
+                       SameFloat(left.b, right.b) && SameFloat(left.a, right.a);
             } else if constexpr (std::is_same_v<T, std::monostate>) {
                 return true;
             } else {

@@ -29,7 +29,18 @@
 // against the same kind; see Compare().
 class Boxed {
 public:
-    enum class Kind : std::uint8_t { None, Boolean, Int32, Single, String, Vector2, Vector3, Vector4, Color, Object };
+    enum class Kind : std::uint8_t {
+        None,
+        Boolean,
+        Int32,
+        Single,
+        String,
+        Vector2,
+        Vector3,
+        Vector4,
+        Color,
+        Object
+    };
 
     Boxed() = default;
     Boxed(bool value) : _value(value) {}
@@ -79,8 +90,8 @@ public:
     friend bool operator==(const Boxed& a, const Boxed& b);
 
 private:
-    std::variant<std::monostate, bool, std::int32_t, float, std::string, glm::vec2, glm::vec3, glm::vec4, Color,
-                 ObjectId>
+    std::variant<std::monostate, bool, std::int32_t, float, std::string, glm::vec2, glm::vec3, glm::vec4,
+                 Color, ObjectId>
         _value;
 };
 

@@ -18,7 +18,9 @@ int HexDigit(char c) {
     return -1;
 }
 
-int ToByte(float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+int ToByte(float channel) {
+    return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
 
 void AppendHexByte(std::string& out, int value) {
     constexpr char kDigits[] = "0123456789ABCDEF";

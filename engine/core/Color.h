@@ -28,8 +28,8 @@ struct Color {
 
     // "#RRGGBB" (alpha 1) or "#RRGGBBAA", hex digits of either case; anything else is nullopt.
     static std::optional<Color> FromHex(std::string_view text);
-    // "#RRGGBB" when alpha is full (255 of 255), else "#RRGGBBAA", upper-case; channels are clamped to 0..1 and
-    // rounded to the nearest of 256 steps.
+    // "#RRGGBB" when alpha is full (255 of 255), else "#RRGGBBAA", upper-case; channels are clamped to 0..1
+    // and rounded to the nearest of 256 steps.
     std::string ToHex() const;
 
     friend constexpr bool operator==(const Color&, const Color&) = default;

@@ -2,21 +2,33 @@
 
 #include <utility>
 
+#include "engine/core/Engine.h"
+
 namespace {
 
-// Where the current culture lives. Kept behind this one function so that it can move into the
-// engine's per-engine state without touching the callers.
+// Each engine has its own current culture, so a test that changes it cannot leak into the next.
 Culture& CurrentCultureSlot() {
-    static Culture culture;
-    return culture;
+    if (Engine* engine = Engine::Current()) {
+        return engine->Statics<Culture>();
+    }
+    static Culture processCulture;
+    return processCulture;
 }
 
 }  // namespace
 
-const Culture& CurrentCulture() { return CurrentCultureSlot(); }
+const Culture& CurrentCulture() {
+    return CurrentCultureSlot();
+}
 
-void SetCurrentCulture(Culture culture) { CurrentCultureSlot() = std::move(culture); }
+void SetCurrentCulture(Culture culture) {
+    CurrentCultureSlot() = std::move(culture);
+}
 
-CultureScope::CultureScope(Culture culture) : _previous(CurrentCulture()) { SetCurrentCulture(std::move(culture)); }
+CultureScope::CultureScope(Culture culture) : _previous(CurrentCulture()) {
+    SetCurrentCulture(std::move(culture));
+}
 
-CultureScope::~CultureScope() { SetCurrentCulture(std::move(_previous)); }
+CultureScope::~CultureScope() {
+    SetCurrentCulture(std::move(_previous));
+}

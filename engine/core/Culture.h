@@ -6,9 +6,9 @@
 // and between groups of three digits. Separators are UTF-8 text, so a culture whose group
 // separator is a no-break space works too.
 //
-// The current culture belongs to the engine: it is the invariant culture (point and comma) until
-// someone sets another, and it is what `{0:N0}` and a plain `{0}` of a float use. Boxed::ToString
-// always uses the invariant culture.
+// The current culture belongs to the current engine (with no engine, to the process): it is the
+// invariant culture (point and comma) until someone sets another, and it is what `{0:N0}` and a plain `{0}`
+// of a float use. Boxed::ToString always uses the invariant culture.
 struct Culture {
     std::string decimalSeparator = ".";
     std::string groupSeparator = ",";

@@ -10,7 +10,9 @@ namespace {
 constexpr int kMaxAlignment = 1000000;
 constexpr std::size_t kMaxIndex = 1000000;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::size_t CountCodePoints(std::string_view text) {
     std::size_t count = 0;
@@ -57,7 +59,9 @@ std::string FormatInto(std::string& out, std::string_view format, std::span<cons
         }
 
         const std::size_t open = i++;
-        auto notClosed = [&] { return "'{' at character " + Position(open) + " is not closed"; };
+        auto notClosed = [&] {
+            return "'{' at character " + Position(open) + " is not closed";
+        };
         auto skipSpaces = [&] {
             while (i < size && format[i] == ' ') {
                 ++i;
@@ -119,7 +123,8 @@ std::string FormatInto(std::string& out, std::string_view format, std::span<cons
         ++i;
 
         if (index >= args.size()) {
-            return "argument {" + std::to_string(index) + "} is out of range (" + std::to_string(args.size()) +
+            return "argument {" + std::to_string(index) + "} is out of range (" +
+                   std::to_string(args.size()) +
                    (args.size() == 1 ? " argument given)" : " arguments given)");
         }
         const std::size_t itemStart = out.size();

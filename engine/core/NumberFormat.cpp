@@ -57,7 +57,8 @@ void ReadDigits(Decimal& d, const char* first, const char* last) {
 void FromInt(Decimal& d, std::int32_t value) {
     d.negative = value < 0;
     d.isFloat = false;
-    std::uint32_t magnitude = d.negative ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    std::uint32_t magnitude =
+        d.negative ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
     char text[16];
     const auto result = std::to_chars(text, text + sizeof text, magnitude);
     ReadDigits(d, text, result.ptr);
@@ -79,7 +80,8 @@ void FromFloatExact(Decimal& d, float value) {
     }
     const int decimals = exponent < 0 ? -exponent : 0;
     char text[256];
-    const auto result = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed, decimals);
+    const auto result =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed, decimals);
     ReadDigits(d, text, result.ptr);
 }
 
@@ -88,7 +90,8 @@ void FromFloatShortest(Decimal& d, float value) {
     d.negative = std::signbit(value);
     d.isFloat = true;
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific);
+    const auto result =
+        std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific);
     const char* e = text;
     while (e != result.ptr && *e != 'e') {
         ++e;
@@ -225,7 +228,9 @@ bool ParseStandard(std::string_view format, Standard& standard, bool& tooLong) {
     return true;
 }
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char Upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 void AppendSign(std::string& out, const Decimal& d) {
     if (d.negative) {
@@ -268,7 +273,8 @@ NumberFormatResult AppendStandard(std::string& out, Decimal& d, Standard standar
             const bool shortest = precision <= 0 || Upper(standard.letter) == 'R';
             int maxDigits = 0;
             if (shortest) {
-                maxDigits = d.isFloat ? (d.count > kFloatShortestMinDigits ? d.count : kFloatShortestMinDigits) : 10;
+                maxDigits =
+                    d.isFloat ? (d.count > kFloatShortestMinDigits ? d.count : kFloatShortestMinDigits) : 10;
             } else {
                 maxDigits = precision;
                 Round(d, precision);
@@ -309,7 +315,6 @@ NumberFormatResult AppendIntegerOnly(std::string& out, std::int32_t value, Stand
     out.append(text, result.ptr);
     return NumberFormatResult::Ok;
 }
-
 
 // Where the number goes in one section of a custom pattern, counted in digit placeholders.
 struct Layout {
@@ -516,7 +521,8 @@ NumberFormatResult AppendNumber(std::string& out, std::int32_t value, std::strin
     return AppendStandard(out, d, standard, culture);
 }
 
-NumberFormatResult AppendNumber(std::string& out, float value, std::string_view format, const Culture& culture) {
+NumberFormatResult AppendNumber(std::string& out, float value, std::string_view format,
+                                const Culture& culture) {
     Standard standard;
     bool tooLong = false;
     const bool isStandard = ParseStandard(format, standard, tooLong);

@@ -44,5 +44,7 @@ enum class NumberFormatResult {
 
 // Appends `value` formatted with `format` (empty = "G") in `culture`. On an error nothing is
 // appended. Allocates only when `out` has to grow.
-NumberFormatResult AppendNumber(std::string& out, std::int32_t value, std::string_view format, const Culture& culture);
-NumberFormatResult AppendNumber(std::string& out, float value, std::string_view format, const Culture& culture);
+NumberFormatResult AppendNumber(std::string& out, std::int32_t value, std::string_view format,
+                                const Culture& culture);
+NumberFormatResult AppendNumber(std::string& out, float value, std::string_view format,
+                                const Culture& culture);

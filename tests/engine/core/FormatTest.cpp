@@ -8,6 +8,8 @@
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 
+#include "tests/support/TestEngine.h"
+
 namespace {
 
 struct FormatCase {
@@ -16,14 +18,9 @@ struct FormatCase {
     const char* expected;
 };
 
-// Captures the log for the test, so expected errors are asserted and unexpected ones fail.
+// A fresh engine with its log captured, so expected errors are asserted and unexpected ones fail.
 class FormatTest : public testing::Test {
 protected:
-    FormatTest() {
-        _log.SetCapture(true);
-        _log.SetEcho(false);
-    }
-
     void ExpectCases(const std::vector<FormatCase>& cases) {
         for (const FormatCase& row : cases) {
             SCOPED_TRACE(row.format);
@@ -32,8 +29,8 @@ protected:
         EXPECT_EQ(_log.Messages(LogLevel::Error), std::vector<std::string>{});
     }
 
-    Log _log;
-    Log::Scope _scope{_log};
+    TestEngine _engine;
+    Log& _log = _engine.Logger();
 };
 
 TEST_F(FormatTest, InsertsArgumentsWithStandardNumericFormats) {
@@ -229,6 +226,15 @@ TEST_F(FormatTest, CultureScopeRestoresThePreviousCulture) {
     EXPECT_EQ(Format("{0}", 0.5f), "0.5");
 }
 
+TEST_F(FormatTest, EachEngineHasItsOwnCulture) {
+    SetCurrentCulture(Culture::CommaDecimal());
+    {
+        const Engine other;
+        EXPECT_EQ(CurrentCulture(), Culture::Invariant());
+    }
+    EXPECT_EQ(CurrentCulture(), Culture::CommaDecimal());
+}
+
 // Every malformed format logs one line naming the problem and the whole format, and the text
 // comes out as written.
 TEST_F(FormatTest, ReportsMalformedFormatsAndReturnsThemAsWritten) {
@@ -237,7 +243,8 @@ TEST_F(FormatTest, ReportsMalformedFormatsAndReturnsThemAsWritten) {
         {{"{0,5", {1}, ""}, "Format: '{' at character 1 is not closed in \"{0,5\""},
         {{"{0:N0", {1}, ""}, "Format: '{' at character 1 is not closed in \"{0:N0\""},
         {{"{", {}, ""}, "Format: '{' at character 1 is not closed in \"{\""},
-        {{"a}b", {}, ""}, "Format: '}' at character 2 has no matching '{' (write \"}}\" for a brace) in \"a}b\""},
+        {{"a}b", {}, ""},
+         "Format: '}' at character 2 has no matching '{' (write \"}}\" for a brace) in \"a}b\""},
         {{"{x}", {1}, ""}, "Format: expected an argument number at character 2 in \"{x}\""},
         {{"{}", {1}, ""}, "Format: expected an argument number at character 2 in \"{}\""},
         {{"{ 0}", {1}, ""}, "Format: expected an argument number at character 2 in \"{ 0}\""},
@@ -253,7 +260,8 @@ TEST_F(FormatTest, ReportsMalformedFormatsAndReturnsThemAsWritten) {
         {{"{0:Q2}", {5}, ""}, "Format: unknown numeric format \"Q2\" for argument 0 in \"{0:Q2}\""},
         {{"{0:C}", {1.5f}, ""}, "Format: unknown numeric format \"C\" for argument 0 in \"{0:C}\""},
         {{"{0:F100}", {5}, ""}, "Format: unknown numeric format \"F100\" for argument 0 in \"{0:F100}\""},
-        {{"{0:D2}", {1.5f}, ""}, "Format: numeric format \"D2\" does not apply to the Single argument 0 in \"{0:D2}\""},
+        {{"{0:D2}", {1.5f}, ""},
+         "Format: numeric format \"D2\" does not apply to the Single argument 0 in \"{0:D2}\""},
         {{"{0:X}", {glm::vec2(1.0f)}, ""},
          "Format: numeric format \"X\" does not apply to the Vector2 argument 0 in \"{0:X}\""},
         {{"{0:N0} and {", {1234}, ""}, "Format: '{' at character 12 is not closed in \"{0:N0} and {\""},
