@@ -159,12 +159,13 @@ NumberFormatResult Boxed::AppendTo(std::string& out, std::string_view format, co
                 const float channels[4] = {value.r, value.g, value.b, value.a};
                 return AppendComponents(out, "RGBA", channels, 4, format, "F3", culture);
             } else if constexpr (std::is_same_v<T, ObjectId>) {
-                char text[32];
-                auto result = std::to_chars(text, text + sizeof text, value.slot);
-                *result.ptr++ = ':';
-                result = std::to_chars(result.ptr, text + sizeof text, value.generation);
+                char slot[16];
+                char generation[16];
                 out += "Object(";
-                out.append(text, result.ptr);
+                out.append(slot, std::to_chars(slot, slot + sizeof slot, value.slot).ptr);
+                out += ':';
+                out.append(generation,
+                           std::to_chars(generation, generation + sizeof generation, value.generation).ptr);
                 out += ')';
             }
             return NumberFormatResult::Ok;

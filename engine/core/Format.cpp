@@ -140,7 +140,7 @@ std::string FormatInto(std::string& out, std::string_view format, std::span<cons
                        std::string(KindName(arg.GetKind())) + " argument " + std::to_string(index);
         }
         const std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
-        const std::size_t length = CountCodePoints(std::string_view(out).substr(itemStart));
+        const std::size_t length = width == 0 ? 0 : CountCodePoints(std::string_view(out).substr(itemStart));
         if (width > length) {
             if (alignment > 0) {
                 out.insert(itemStart, width - length, ' ');

@@ -499,6 +499,43 @@ void AppendCustom(std::string& out, Decimal& d, std::string_view format, const C
         [&](std::string_view text) { out += text; });
 }
 
+// "00", "000": the most common custom pattern, which for an integer is the same as D2, D3.
+bool IsZeroPattern(std::string_view format) {
+    for (const char c : format) {
+        if (c != '0') {
+            return false;
+        }
+    }
+    return format.size() <= 99;
+}
+
+// N and F of an integer: no rounding is ever needed, so the digits go straight out, in runs.
+void AppendIntegerFixed(std::string& out, std::int32_t value, int decimals, std::string_view group,
+                        const Culture& culture) {
+    const std::uint32_t magnitude =
+        value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    char text[16];
+    const char* end = std::to_chars(text, text + sizeof text, magnitude).ptr;
+    if (value < 0) {
+        out += '-';
+    }
+    const auto length = static_cast<std::size_t>(end - text);
+    if (group.empty()) {
+        out.append(text, length);
+    } else {
+        std::size_t run = length % 3 == 0 ? 3 : length % 3;
+        out.append(text, run);
+        for (const char* p = text + run; p != end; p += 3) {
+            out += group;
+            out.append(p, 3);
+        }
+    }
+    if (decimals > 0) {
+        out += culture.decimalSeparator;
+        out.append(static_cast<std::size_t>(decimals), '0');
+    }
+}
+
 }  // namespace
 
 NumberFormatResult AppendNumber(std::string& out, std::int32_t value, std::string_view format,
@@ -507,6 +544,9 @@ NumberFormatResult AppendNumber(std::string& out, std::int32_t value, std::strin
     bool tooLong = false;
     Decimal d;
     if (!ParseStandard(format, standard, tooLong)) {
+        if (IsZeroPattern(format)) {
+            return AppendIntegerOnly(out, value, Standard{'D', static_cast<int>(format.size())});
+        }
         FromInt(d, value);
         AppendCustom(out, d, format, culture);
         return NumberFormatResult::Ok;
@@ -514,11 +554,21 @@ NumberFormatResult AppendNumber(std::string& out, std::int32_t value, std::strin
     if (tooLong) {
         return NumberFormatResult::UnknownFormat;
     }
-    if (Upper(standard.letter) == 'D' || Upper(standard.letter) == 'X') {
-        return AppendIntegerOnly(out, value, standard);
+    switch (Upper(standard.letter)) {
+        case 'D':
+        case 'X':
+            return AppendIntegerOnly(out, value, standard);
+        case 'N':
+        case 'F':
+            AppendIntegerFixed(
+                out, value, standard.precision < 0 ? 2 : standard.precision,
+                Upper(standard.letter) == 'N' ? std::string_view(culture.groupSeparator) : std::string_view(),
+                culture);
+            return NumberFormatResult::Ok;
+        default:
+            FromInt(d, value);
+            return AppendStandard(out, d, standard, culture);
     }
-    FromInt(d, value);
-    return AppendStandard(out, d, standard, culture);
 }
 
 NumberFormatResult AppendNumber(std::string& out, float value, std::string_view format,
