@@ -28,6 +28,10 @@
 // and String (ordinal: byte by byte, which for UTF-8 is code point order) are orderable, and only
 // against the same kind; see Compare().
 class Boxed {
+    // Alternatives in the order of Kind.
+    using Storage = std::variant<std::monostate, bool, std::int32_t, float, std::string, glm::vec2, glm::vec3,
+                                 glm::vec4, Color, ObjectId>;
+
 public:
     enum class Kind : std::uint8_t {
         None,
@@ -54,11 +58,7 @@ public:
     Boxed(glm::vec4 value) : _value(value) {}
     Boxed(Color value) : _value(value) {}
     // A none identity boxes as none: a missing object equals only none.
-    Boxed(ObjectId value) {
-        if (!value.IsNone()) {
-            _value = value;
-        }
-    }
+    Boxed(ObjectId value) : _value(value.IsNone() ? Storage() : Storage(value)) {}
     // Doubles and other integer widths are not boxed implicitly: say which kind you mean.
     Boxed(double) = delete;
     Boxed(std::int64_t) = delete;

@@ -24,8 +24,8 @@ struct Decimal {
 constexpr int kFloatCustomPrecision = 7;
 constexpr int kFloatShortestMinDigits = 9;
 
-// Reads the digits of a plain decimal text such as "000123.4500" or, with `exponent`, a
-// mantissa whose point sits after its first digit.
+// Reads the digits of a plain decimal text such as "000123.4500" (or the mantissa "1.25" of a
+// scientific text, whose caller then sets the scale from the exponent).
 void ReadDigits(Decimal& d, const char* first, const char* last) {
     d.count = 0;
     int pointAt = -1;
@@ -97,8 +97,14 @@ void FromFloatShortest(Decimal& d, float value) {
         ++e;
     }
     ReadDigits(d, text, e);
-    if (d.count > 0) {
-        d.scale = std::atoi(e + 1) + 1;
+    if (d.count > 0 && e != result.ptr) {
+        const char* exponentText = e + 1;
+        if (exponentText != result.ptr && *exponentText == '+') {
+            ++exponentText;
+        }
+        int exponent = 0;
+        std::from_chars(exponentText, result.ptr, exponent);
+        d.scale = exponent + 1;
     }
 }
 

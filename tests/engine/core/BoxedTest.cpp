@@ -2,7 +2,7 @@
 
 #include <limits>
 #include <optional>
-#include <vector>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ struct PairCase {
 
 // Equality is "same kind, same value"; order exists only between two values of one orderable kind.
 TEST(Boxed, ComparesBySameKindAndValue) {
-    const std::vector<PairCase> cases = {
+    static const PairCase cases[] = {
         {"int equal", 3, 3, true, 0},
         {"int less", 2, 5, false, -1},
         {"int greater", 5, 2, false, 1},
@@ -67,7 +67,13 @@ TEST(Boxed, ComparesBySameKindAndValue) {
 }
 
 TEST(Boxed, ReportsKindAndOrderability) {
-    const std::vector<std::tuple<Boxed, Boxed::Kind, std::string_view, bool>> cases = {
+    struct KindCase {
+        Boxed value;
+        Boxed::Kind kind;
+        std::string_view name;
+        bool orderable;
+    };
+    static const KindCase cases[] = {
         {Boxed(), Boxed::Kind::None, "None", false},
         {true, Boxed::Kind::Boolean, "Boolean", true},
         {1, Boxed::Kind::Int32, "Int32", true},
@@ -88,7 +94,11 @@ TEST(Boxed, ReportsKindAndOrderability) {
 }
 
 TEST(Boxed, WritesEachKindAsInvariantText) {
-    const std::vector<std::pair<Boxed, std::string>> cases = {
+    struct TextCase {
+        Boxed value;
+        std::string_view text;
+    };
+    static const TextCase cases[] = {
         {Boxed(), ""},
         {true, "True"},
         {false, "False"},

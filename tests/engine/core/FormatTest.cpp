@@ -1,5 +1,8 @@
 #include "engine/core/Format.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -96,6 +99,24 @@ TEST_F(FormatTest, WritesFloatsAsTheirShortestRoundTripText) {
         {"{0:N2}", {std::numeric_limits<float>::infinity()}, "Infinity"},
         {"{0:0.0}", {-std::numeric_limits<float>::infinity()}, "-Infinity"},
     });
+}
+
+// The general format must read back as the same float for any bits, not only for the table.
+TEST_F(FormatTest, GeneralFormatOfAnyFloatReadsBackAsTheSameFloat) {
+    std::uint32_t state = 12345;
+    for (int i = 0; i < 5000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        float value = 0.0f;
+        std::memcpy(&value, &state, sizeof value);
+        if (!std::isfinite(value)) {
+            continue;
+        }
+        const std::string text = Format("{0}", value);
+        float back = 0.0f;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), back);
+        ASSERT_EQ(result.ptr, text.data() + text.size()) << text;
+        ASSERT_EQ(back, value) << text;
+    }
 }
 
 // Midpoints round away from zero; a float that only looks like a midpoint is judged by its exact
