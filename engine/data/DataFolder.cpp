@@ -1,16 +1,17 @@
 #include "engine/data/DataFolder.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/core/Log.h"
 
 namespace {
 
-bool IsAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
+bool IsAbsolute(const char* path) {
+    return path != nullptr && path[0] == '/';
+}
 
 // "/a/b//" -> "/a/b"; "/" stays "/".
 std::string WithoutTrailingSlashes(std::string_view path) {
@@ -49,7 +50,8 @@ std::string ResolveDataFolder(const char* xdgDataHome, const char* home, std::st
     if (IsAbsolute(home)) {
         return Join(Join(home, ".local/share"), "pactum");
     }
-    std::string fallback = Join(currentDirectory.empty() ? std::string_view(".") : currentDirectory, ".pactum-data");
+    std::string fallback =
+        Join(currentDirectory.empty() ? std::string_view(".") : currentDirectory, ".pactum-data");
     Log::Error("DataFolder: HOME is not set to an absolute path, so saved data goes to '" + fallback + "'.");
     return fallback;
 }

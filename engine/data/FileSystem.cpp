@@ -1,11 +1,10 @@
 #include "engine/data/FileSystem.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 
 int PosixFileSystem::CreateNew(const std::string& path, int& descriptor) {
     // 0600: saved data is the user's own.
@@ -18,9 +17,13 @@ std::ptrdiff_t PosixFileSystem::Write(int descriptor, const char* data, std::siz
     return written < 0 ? -errno : written;
 }
 
-int PosixFileSystem::Sync(int descriptor) { return ::fsync(descriptor) != 0 ? errno : 0; }
+int PosixFileSystem::Sync(int descriptor) {
+    return ::fsync(descriptor) != 0 ? errno : 0;
+}
 
-int PosixFileSystem::Close(int descriptor) { return ::close(descriptor) != 0 ? errno : 0; }
+int PosixFileSystem::Close(int descriptor) {
+    return ::close(descriptor) != 0 ? errno : 0;
+}
 
 int PosixFileSystem::Rename(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) != 0 ? errno : 0;
@@ -40,7 +43,9 @@ int PosixFileSystem::SyncFolder(const std::string& folder) {
     return result;
 }
 
-int PosixFileSystem::Remove(const std::string& path) { return ::unlink(path.c_str()) != 0 ? errno : 0; }
+int PosixFileSystem::Remove(const std::string& path) {
+    return ::unlink(path.c_str()) != 0 ? errno : 0;
+}
 
 int PosixFileSystem::MakeFolder(const std::string& path) {
     // 0700, as the XDG rules ask for the folders they describe.

@@ -106,7 +106,9 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
     return held != nullptr ? *held : std::string(defaultValue);
 }
 
-bool PrefsStore::HasKey(std::string_view key) { return Find(key) != nullptr; }
+bool PrefsStore::HasKey(std::string_view key) {
+    return Find(key) != nullptr;
+}
 
 std::size_t PrefsStore::Count() {
     EnsureLoaded();
@@ -164,8 +166,8 @@ bool PrefsStore::Flush() {
     const std::optional<SaveFailure> failure = _file.Write(EncodeEntries(_entries));
     if (failure) {
         if (_failedWrites++ == 0) {
-            Log::Error(_name + ": could not save '" + _file.Path() + "' (" + std::string(ToString(failure->step)) +
-                       ": " + std::strerror(failure->error) +
+            Log::Error(_name + ": could not save '" + _file.Path() + "' (" +
+                       std::string(ToString(failure->step)) + ": " + std::strerror(failure->error) +
                        "); the changes stay in memory and are written again next frame.");
         }
         return false;

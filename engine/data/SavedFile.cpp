@@ -32,7 +32,9 @@ std::uint64_t GetLittleEndian(std::string_view bytes, std::size_t offset, std::s
     return value;
 }
 
-std::string ErrorText(int error) { return std::strerror(error); }
+std::string ErrorText(int error) {
+    return std::strerror(error);
+}
 
 }  // namespace
 
@@ -101,10 +103,10 @@ std::optional<std::string_view> SavedFile::Decode(std::string_view bytes, std::s
     }
     const std::uint64_t expected = kHeaderSize + GetLittleEndian(bytes, 12, 4);
     if (bytes.size() != expected) {
-        problem = bytes.size() < expected ? "truncated: " + std::to_string(bytes.size()) + " of " +
-                                                std::to_string(expected) + " bytes"
-                                          : std::to_string(bytes.size() - expected) +
-                                                " bytes longer than its header says";
+        problem =
+            bytes.size() < expected
+                ? "truncated: " + std::to_string(bytes.size()) + " of " + std::to_string(expected) + " bytes"
+                : std::to_string(bytes.size() - expected) + " bytes longer than its header says";
         return std::nullopt;
     }
     const std::string_view payload = bytes.substr(kHeaderSize);
@@ -177,8 +179,8 @@ bool SavedFile::Load(const PayloadReader& read) {
     for (const Damage& file : damaged) {
         const std::string aside = SetAside(file.path);
         const std::string kept = aside.empty() ? "could not set it aside" : "kept it as '" + aside + "'";
-        Log::Error(_logName + ": '" + file.path + "' is damaged (" + file.problem + "); " + kept + " and " + next +
-                   ".");
+        Log::Error(_logName + ": '" + file.path + "' is damaged (" + file.problem + "); " + kept + " and " +
+                   next + ".");
     }
     if (fromBackup && currentMissing) {
         // What a crash between the two renames of a save leaves behind.

@@ -8,7 +8,9 @@
 
 SavedStores::SavedStores(Engine& /*engine*/) : _files(std::make_shared<PosixFileSystem>()) {}
 
-SavedStores::~SavedStores() { Save(); }
+SavedStores::~SavedStores() {
+    Save();
+}
 
 void SavedStores::SetDataFolder(std::string folder) {
     CloseStores();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/FileSystem.h"
+
 #include "tests/engine/data/FaultyFileSystem.h"
 #include "tests/engine/data/TempFolder.h"
 
@@ -102,6 +104,10 @@ struct CutRow {
     bool backupOnly;     // the current file was moved to the backup and not replaced
 };
 
+void PrintTo(const CutRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class SavedFileCut : public ::testing::TestWithParam<CutRow> {};
 
 TEST_P(SavedFileCut, LeavesOldOrNewLoadable) {
@@ -132,7 +138,8 @@ TEST_P(SavedFileCut, LeavesOldOrNewLoadable) {
 
     EXPECT_EQ(LoadFresh(data), std::optional<std::string>(row.loaded));
     EXPECT_EQ(log.Errors(), std::vector<std::string>{});
-    const std::vector<std::string> missing = {"SavePrefs: '" + data + "/saves.dat' is missing; loaded the backup."};
+    const std::vector<std::string> missing = {"SavePrefs: '" + data +
+                                              "/saves.dat' is missing; loaded the backup."};
     EXPECT_EQ(log.Warnings(), row.backupOnly ? missing : std::vector<std::string>{});
 
     // Written again from memory: the same object once the fault is gone, or a restarted game
@@ -150,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
     EachStep, SavedFileCut,
     ::testing::Values(
         CutRow{"FolderCannotBeMade", Call::MakeFolder, 1, EACCES, false, SaveStep::MakeFolder, "old", false},
-        CutRow{"TemporaryFileCannotBeOpened", Call::CreateNew, 1, EACCES, false, SaveStep::Open, "old", false},
+        CutRow{"TemporaryFileCannotBeOpened", Call::CreateNew, 1, EACCES, false, SaveStep::Open, "old",
+               false},
         CutRow{"DiskFull", Call::Write, 1, ENOSPC, false, SaveStep::Write, "old", false},
         CutRow{"CrashMidWrite", Call::Write, 2, EIO, true, SaveStep::Write, "old", false},
         CutRow{"FsyncFails", Call::Sync, 1, EIO, false, SaveStep::Sync, "old", false},
@@ -158,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         CutRow{"CrashBeforeBackup", Call::Rename, 1, EIO, true, SaveStep::KeepBackup, "old", false},
         CutRow{"RenameFails", Call::Rename, 2, EACCES, false, SaveStep::Rename, "old", true},
         CutRow{"CrashBeforeRename", Call::Rename, 2, EIO, true, SaveStep::Rename, "old", true},
-        CutRow{"FolderSyncFails", Call::SyncFolder, 1, EIO, false, SaveStep::SyncFolder, "new content", false},
+        CutRow{"FolderSyncFails", Call::SyncFolder, 1, EIO, false, SaveStep::SyncFolder, "new content",
+               false},
         CutRow{"CrashAfterRenameBeforeFolderSync", Call::SyncFolder, 1, EIO, true, SaveStep::SyncFolder,
                "new content", false}),
     [](const ::testing::TestParamInfo<CutRow>& row) { return std::string(row.param.name); });
@@ -231,9 +240,9 @@ TEST(SavedFileTest, DamagedFilesAreSetAsideAndRecovered) {
         EXPECT_EQ(LoadFresh(folder.Path(), [](std::string_view p) { return p != "rejected"; }), row.loaded);
         const std::string aside = row.earlierCorruptFile ? "saves.dat.corrupt-2" : "saves.dat.corrupt-1";
         const std::string next = row.loaded ? "loaded the backup" : "started from defaults";
-        EXPECT_EQ(log.Errors(), std::vector<std::string>{"SavePrefs: '" + folder.Path() + "/saves.dat' is damaged (" +
-                                                         row.problem + "); kept it as '" + aside + "' and " + next +
-                                                         "."});
+        EXPECT_EQ(log.Errors(),
+                  std::vector<std::string>{"SavePrefs: '" + folder.Path() + "/saves.dat' is damaged (" +
+                                           row.problem + "); kept it as '" + aside + "' and " + next + "."});
         EXPECT_FALSE(folder.Exists("saves.dat"));
         EXPECT_EQ(folder.Read(aside), bytes);
     }
