@@ -18,50 +18,49 @@ template <PrefsKind kKind>
 class PrefsFacade {
 public:
     static int GetInt(std::string_view key, int defaultValue = 0) {
-        PrefsStore* store = CurrentPrefsStore(kKind);
-        return store != nullptr ? store->GetInt(key, defaultValue) : defaultValue;
+        return Read(defaultValue, [&](PrefsStore& store) { return store.GetInt(key, defaultValue); });
     }
     static void SetInt(std::string_view key, int value) {
-        if (PrefsStore* store = CurrentPrefsStore(kKind)) {
-            store->SetInt(key, value);
-        }
+        Change([&](PrefsStore& store) { store.SetInt(key, value); });
     }
     static float GetFloat(std::string_view key, float defaultValue = 0.0f) {
-        PrefsStore* store = CurrentPrefsStore(kKind);
-        return store != nullptr ? store->GetFloat(key, defaultValue) : defaultValue;
+        return Read(defaultValue, [&](PrefsStore& store) { return store.GetFloat(key, defaultValue); });
     }
     static void SetFloat(std::string_view key, float value) {
-        if (PrefsStore* store = CurrentPrefsStore(kKind)) {
-            store->SetFloat(key, value);
-        }
+        Change([&](PrefsStore& store) { store.SetFloat(key, value); });
     }
     // An absent string reads as `defaultValue`, empty unless given.
     static std::string GetString(std::string_view key, std::string_view defaultValue = {}) {
-        PrefsStore* store = CurrentPrefsStore(kKind);
-        return store != nullptr ? store->GetString(key, defaultValue) : std::string(defaultValue);
+        return Read(std::string(defaultValue),
+                    [&](PrefsStore& store) { return store.GetString(key, defaultValue); });
     }
     static void SetString(std::string_view key, std::string_view value) {
-        if (PrefsStore* store = CurrentPrefsStore(kKind)) {
-            store->SetString(key, value);
-        }
+        Change([&](PrefsStore& store) { store.SetString(key, value); });
     }
     static bool HasKey(std::string_view key) {
-        PrefsStore* store = CurrentPrefsStore(kKind);
-        return store != nullptr && store->HasKey(key);
+        return Read(false, [&](PrefsStore& store) { return store.HasKey(key); });
     }
     static void DeleteKey(std::string_view key) {
-        if (PrefsStore* store = CurrentPrefsStore(kKind)) {
-            store->DeleteKey(key);
-        }
+        Change([&](PrefsStore& store) { store.DeleteKey(key); });
     }
     static void DeleteAll() {
-        if (PrefsStore* store = CurrentPrefsStore(kKind)) {
-            store->DeleteAll();
-        }
+        Change([](PrefsStore& store) { store.DeleteAll(); });
     }
     // Writes now instead of at the end of the frame; true when nothing is left unwritten.
     static bool Save() {
+        return Read(false, [](PrefsStore& store) { return store.Flush(); });
+    }
+
+protected:
+    template <class T, class Op>
+    static T Read(T fallback, Op op) {
         PrefsStore* store = CurrentPrefsStore(kKind);
-        return store != nullptr && store->Flush();
+        return store != nullptr ? op(*store) : fallback;
+    }
+    template <class Op>
+    static void Change(Op op) {
+        if (PrefsStore* store = CurrentPrefsStore(kKind)) {
+            op(*store);
+        }
     }
 };

@@ -5,15 +5,14 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/data/LittleEndian.h"
 
 namespace {
 
 enum class Tag : std::uint8_t { Int = 1, Float = 2, Bool = 3, String = 4 };
 
 void PutU32(std::string& out, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        out += static_cast<char>((value >> shift) & 0xFFu);
-    }
+    AppendLittleEndian(out, value, 4);
 }
 
 void PutText(std::string& out, std::string_view text) {
@@ -31,11 +30,7 @@ struct Reader {
             failed = true;
             return 0;
         }
-        std::uint32_t value = 0;
-        for (int i = 0; i < 4; ++i) {
-            value |= static_cast<std::uint32_t>(static_cast<unsigned char>(rest[static_cast<std::size_t>(i)]))
-                     << (8 * i);
-        }
+        const auto value = static_cast<std::uint32_t>(ReadLittleEndian(rest, 0, 4));
         rest.remove_prefix(4);
         return value;
     }

@@ -14,12 +14,9 @@
 class SavePrefs : public PrefsFacade<PrefsKind::SavePrefs> {
 public:
     static bool GetBool(std::string_view key, bool defaultValue = false) {
-        PrefsStore* store = CurrentPrefsStore(PrefsKind::SavePrefs);
-        return store != nullptr ? store->GetBool(key, defaultValue) : defaultValue;
+        return Read(defaultValue, [&](PrefsStore& store) { return store.GetBool(key, defaultValue); });
     }
     static void SetBool(std::string_view key, bool value) {
-        if (PrefsStore* store = CurrentPrefsStore(PrefsKind::SavePrefs)) {
-            store->SetBool(key, value);
-        }
+        Change([&](PrefsStore& store) { store.SetBool(key, value); });
     }
 };

@@ -7,30 +7,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/FileSystem.h"
+#include "engine/data/LittleEndian.h"
 
 namespace {
 
 constexpr std::string_view kMagic = "PACTUMSV";
-
-void PutU32(std::string& out, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        out += static_cast<char>((value >> shift) & 0xFFu);
-    }
-}
-
-void PutU64(std::string& out, std::uint64_t value) {
-    for (int shift = 0; shift < 64; shift += 8) {
-        out += static_cast<char>((value >> shift) & 0xFFu);
-    }
-}
-
-std::uint64_t GetLittleEndian(std::string_view bytes, std::size_t offset, std::size_t size) {
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        value |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
-    }
-    return value;
-}
 
 std::string ErrorText(int error) {
     return std::strerror(error);
@@ -80,9 +61,9 @@ std::string SavedFile::Encode(std::string_view payload) {
     std::string bytes;
     bytes.reserve(kHeaderSize + payload.size());
     bytes += kMagic;
-    PutU32(bytes, kFormatVersion);
-    PutU32(bytes, static_cast<std::uint32_t>(payload.size()));
-    PutU64(bytes, Fnv1a64(payload));
+    AppendLittleEndian(bytes, kFormatVersion, 4);
+    AppendLittleEndian(bytes, payload.size(), 4);
+    AppendLittleEndian(bytes, Fnv1a64(payload), 8);
     bytes += payload;
     return bytes;
 }
@@ -96,12 +77,12 @@ std::optional<std::string_view> SavedFile::Decode(std::string_view bytes, std::s
         problem = "it is not a saved-data file";
         return std::nullopt;
     }
-    const std::uint64_t version = GetLittleEndian(bytes, 8, 4);
+    const std::uint64_t version = ReadLittleEndian(bytes, 8, 4);
     if (version != kFormatVersion) {
         problem = "format version " + std::to_string(version) + " is not one this build reads";
         return std::nullopt;
     }
-    const std::uint64_t expected = kHeaderSize + GetLittleEndian(bytes, 12, 4);
+    const std::uint64_t expected = kHeaderSize + ReadLittleEndian(bytes, 12, 4);
     if (bytes.size() != expected) {
         problem =
             bytes.size() < expected
@@ -110,7 +91,7 @@ std::optional<std::string_view> SavedFile::Decode(std::string_view bytes, std::s
         return std::nullopt;
     }
     const std::string_view payload = bytes.substr(kHeaderSize);
-    if (Fnv1a64(payload) != GetLittleEndian(bytes, 16, 8)) {
+    if (Fnv1a64(payload) != ReadLittleEndian(bytes, 16, 8)) {
         problem = "its checksum does not match";
         return std::nullopt;
     }

@@ -9,16 +9,9 @@
 
 #include "engine/core/Log.h"
 
-namespace {
+#include "tests/engine/data/CapturedLog.h"
 
-struct CapturedLog {
-    Log log;
-    Log::Scope scope{log};
-    CapturedLog() {
-        log.SetCapture(true);
-        log.SetEcho(false);
-    }
-};
+namespace {
 
 TEST(DataFolderTest, FollowsTheXdgRule) {
     const char* noHome =
@@ -46,7 +39,7 @@ TEST(DataFolderTest, FollowsTheXdgRule) {
         SCOPED_TRACE(row.name);
         CapturedLog log;
         EXPECT_EQ(ResolveDataFolder(row.xdg, row.home, "/work/game"), row.folder);
-        EXPECT_EQ(log.log.Messages(LogLevel::Error),
+        EXPECT_EQ(log.Errors(),
                   row.error != nullptr ? std::vector<std::string>{row.error} : std::vector<std::string>{});
     }
 }
@@ -83,7 +76,7 @@ TEST(DataFolderTest, ReadsTheEnvironment) {
         EXPECT_EQ(folder.front(), '/');
         EXPECT_TRUE(folder.ends_with("/.pactum-data")) << folder;
     }
-    EXPECT_EQ(log.log.Messages(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 }  // namespace

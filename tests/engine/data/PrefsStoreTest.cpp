@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/FileSystem.h"
 
+#include "tests/engine/data/CapturedLog.h"
 #include "tests/engine/data/FaultyFileSystem.h"
 #include "tests/engine/data/TempFolder.h"
 
@@ -20,16 +21,12 @@ namespace {
 
 class PrefsStoreTest : public ::testing::Test {
 protected:
-    PrefsStoreTest() {
-        log.SetCapture(true);
-        log.SetEcho(false);
-    }
     // A store on the folder as a new run of the game would see it.
     PrefsStore Reopened() { return PrefsStore(real, folder.Path(), "saves.dat", "SavePrefs"); }
 
     TempFolder folder;
-    Log log;
-    Log::Scope scope{log};
+    CapturedLog captured;
+    Log& log = captured.log;
     PosixFileSystem real;
     PrefsStore store{real, folder.Path(), "saves.dat", "SavePrefs"};
 };

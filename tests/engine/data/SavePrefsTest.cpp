@@ -12,6 +12,7 @@
 #include "engine/data/FileSystem.h"
 #include "engine/data/SavedStores.h"
 
+#include "tests/engine/data/CapturedLog.h"
 #include "tests/engine/data/FaultyFileSystem.h"
 #include "tests/engine/data/TempFolder.h"
 #include "tests/support/TestEngine.h"
@@ -150,10 +151,8 @@ TEST_F(SavePrefsTest, MovingTheDataFolderWritesPendingChangesToTheOldOne) {
 }
 
 TEST_F(SavePrefsTest, WithNoEngineReadsGiveDefaultsAndWritesAreDropped) {
-    Log log;
-    log.SetCapture(true);
-    log.SetEcho(false);
-    Log::Scope scope(log);
+    CapturedLog captured;
+    const Log& log = captured.log;
     SavePrefs::SetInt("PREFS_Coins", 5);
     EXPECT_EQ(SavePrefs::GetInt("PREFS_Coins", 3), 3);
     EXPECT_EQ(EnginePrefs::GetString("language", "en"), "en");

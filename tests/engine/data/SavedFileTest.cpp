@@ -14,24 +14,13 @@
 #include "engine/core/Log.h"
 #include "engine/data/FileSystem.h"
 
+#include "tests/engine/data/CapturedLog.h"
 #include "tests/engine/data/FaultyFileSystem.h"
 #include "tests/engine/data/TempFolder.h"
 
 namespace {
 
 using Call = FaultyFileSystem::Call;
-
-// A captured log installed for the test's lifetime.
-struct CapturedLog {
-    Log log;
-    Log::Scope scope{log};
-    CapturedLog() {
-        log.SetCapture(true);
-        log.SetEcho(false);
-    }
-    std::vector<std::string> Errors() const { return log.Messages(LogLevel::Error); }
-    std::vector<std::string> Warnings() const { return log.Messages(LogLevel::Warning); }
-};
 
 // What a fresh start reads from the folder: the payload, or nothing (defaults).
 std::optional<std::string> LoadFresh(const std::string& folder,
@@ -47,6 +36,14 @@ std::optional<std::string> LoadFresh(const std::string& folder,
         return true;
     });
     return loaded;
+}
+
+// Leaves `newer` in saves.dat and `older` in saves.dat.bak.
+void WriteTwoGenerations(const std::string& folder, std::string_view older, std::string_view newer) {
+    PosixFileSystem files;
+    SavedFile file(files, folder, "saves.dat", "SavePrefs");
+    ASSERT_EQ(file.Write(older), std::nullopt);
+    ASSERT_EQ(file.Write(newer), std::nullopt);
 }
 
 TEST(SavedFileTest, DecodeNamesWhatIsWrongWithTheHeader) {
@@ -223,10 +220,7 @@ TEST(SavedFileTest, DamagedFilesAreSetAsideAndRecovered) {
         SCOPED_TRACE(row.name);
         TempFolder folder;
         CapturedLog log;
-        PosixFileSystem files;
-        SavedFile file(files, folder.Path(), "saves.dat", "SavePrefs");
-        ASSERT_EQ(file.Write("old payload"), std::nullopt);
-        ASSERT_EQ(file.Write("new payload"), std::nullopt);
+        WriteTwoGenerations(folder.Path(), "old payload", "new payload");
         std::string bytes = folder.Read("saves.dat");
         row.damage(bytes);
         folder.Write("saves.dat", bytes);
@@ -251,10 +245,7 @@ TEST(SavedFileTest, DamagedFilesAreSetAsideAndRecovered) {
 TEST(SavedFileTest, BothFilesDamagedGiveOneLineEachAndDefaults) {
     TempFolder folder;
     CapturedLog log;
-    PosixFileSystem files;
-    SavedFile file(files, folder.Path(), "saves.dat", "SavePrefs");
-    ASSERT_EQ(file.Write("old"), std::nullopt);
-    ASSERT_EQ(file.Write("new"), std::nullopt);
+    WriteTwoGenerations(folder.Path(), "old", "new");
     folder.Write("saves.dat", "junk");
     folder.Write("saves.dat.bak", folder.Read("saves.dat.bak").substr(0, 25));
 
@@ -268,7 +259,8 @@ TEST(SavedFileTest, BothFilesDamagedGiveOneLineEachAndDefaults) {
                        "'saves.dat.bak.corrupt-1' and started from defaults."}));
 
     // The next save starts a new pair of generations.
-    ASSERT_EQ(file.Write("fresh"), std::nullopt);
+    PosixFileSystem files;
+    ASSERT_EQ(SavedFile(files, folder.Path(), "saves.dat", "SavePrefs").Write("fresh"), std::nullopt);
     EXPECT_EQ(LoadFresh(folder.Path()), std::optional<std::string>("fresh"));
 }
 
