@@ -138,12 +138,12 @@ TEST_F(PrefsStoreTest, FloatsKeepTheirExactBits) {
     const float values[] = {0.1f, -0.0f, std::numeric_limits<float>::denorm_min(),
                             std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
     for (std::size_t i = 0; i < std::size(values); ++i) {
-        store.SetFloat("f" + std::to_string(i), values[i]);
+        store.SetFloat(std::to_string(i), values[i]);
     }
     ASSERT_TRUE(store.Flush());
     PrefsStore again = Reopened();
     for (std::size_t i = 0; i < std::size(values); ++i) {
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(again.GetFloat("f" + std::to_string(i), 7.0f)),
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(again.GetFloat(std::to_string(i), 7.0f)),
                   std::bit_cast<std::uint32_t>(values[i]))
             << i;
     }
