@@ -52,6 +52,7 @@ public:
     bool IsDirty() const { return _dirty; }
     std::size_t Count();
     const SavedFile& File() const { return _file; }
+    const std::string& Name() const { return _name; }
 
     // The payload format (inside the SavedFile header), little-endian:
     //   u32 entry count, then per entry in key order: u8 type (1 int, 2 float, 3 bool, 4 string),

@@ -3,13 +3,14 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/data/DataFolder.h"
 #include "engine/data/FileSystem.h"
 
 SavedStores::SavedStores(Engine& /*engine*/) : _files(std::make_shared<PosixFileSystem>()) {}
 
 SavedStores::~SavedStores() {
-    Save();
+    CloseStores();
 }
 
 void SavedStores::SetDataFolder(std::string folder) {
@@ -57,9 +58,14 @@ void SavedStores::RunFrameStep(FrameStep step) {
 }
 
 // Writes what is pending with the current folder and file system, then forgets the stores so
-// that their next use reads them with the new ones. What still fails to write is lost.
+// that their next use reads them with the new ones. What still fails to write is lost, and said.
 void SavedStores::CloseStores() {
-    Save();
+    for (std::optional<PrefsStore>* store : {&_savePrefs, &_enginePrefs}) {
+        if (*store && !(*store)->Flush()) {
+            Log::Error((*store)->Name() +
+                       ": the last changes could not be saved before the store closed and are lost.");
+        }
+    }
     _savePrefs.reset();
     _enginePrefs.reset();
 }

@@ -22,7 +22,9 @@ class FileSystem;
 // stores once a frame, in the scene-operations step (the last step that runs game code before
 // destruction), on Save(), and when the engine is destroyed. So a crash loses at most the
 // changes of the frame in progress; changes made during the destruction step of a frame are
-// written with the next frame. A failed write is tried again the next frame from memory.
+// written with the next frame. A failed write is tried again the next frame from memory; what
+// still cannot be written when the engine is destroyed (or the folder moves) is lost, with an
+// error line.
 class SavedStores : public EngineModule {
 public:
     static constexpr const char* kSavePrefsFile = "saves.dat";

@@ -138,6 +138,29 @@ TEST_F(SavePrefsTest, AFailingDiskIsRetriedEachFrameWithOneErrorLine) {
     EXPECT_EQ(StoredInt("saves.dat", "PREFS_Coins"), 5);
 }
 
+TEST_F(SavePrefsTest, ChangesThatCannotBeWrittenAtShutdownAreReportedLost) {
+    std::vector<std::string> errors;
+    {
+        auto engine = Run();
+        engine->Logger().SetSink([&](const LogEntry& entry) {
+            if (entry.level == LogLevel::Error) {
+                errors.push_back(entry.message);
+            }
+        });
+        auto faulty = std::make_shared<FaultyFileSystem>();
+        engine->Module<SavedStores>().SetFileSystem(faulty);
+        faulty->Arm(FaultyFileSystem::Call::CreateNew, 1, EROFS, true);
+        SavePrefs::SetInt("PREFS_Coins", 5);
+    }
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{
+                  "SavePrefs: could not save '" + folder.Path() +
+                      "/saves.dat' (creating the temporary file: " + std::strerror(EROFS) +
+                      "); the changes stay in memory and are written again next frame.",
+                  "SavePrefs: the last changes could not be saved before the store closed and are lost."}));
+    EXPECT_FALSE(folder.Exists("saves.dat"));
+}
+
 TEST_F(SavePrefsTest, MovingTheDataFolderWritesPendingChangesToTheOldOne) {
     TempFolder other;
     auto engine = Run();
