@@ -171,17 +171,36 @@ bool SavedFile::Load(const PayloadReader& read) {
 }
 
 int SavedFile::MakeFolders() {
+    if (_unsyncedFolders.empty() && _files.Exists(_folder)) {
+        return 0;
+    }
     // Each component in turn, so that only folders on the way to ours are created, with our mode.
     for (std::size_t slash = _folder.find('/', 1);; slash = _folder.find('/', slash + 1)) {
-        const std::string prefix = _folder.substr(0, slash);
+        std::string prefix = _folder.substr(0, slash);
         const int error = _files.MakeFolder(prefix);
-        if (error != 0 && error != EEXIST) {
+        if (error == 0) {
+            _unsyncedFolders.push_back(std::move(prefix));
+        } else if (error != EEXIST) {
             return error;
         }
         if (slash == std::string::npos) {
-            return 0;
+            break;
         }
     }
+    // A new folder survives a power cut only once its parent's entry is synced; until then every
+    // save tries again, so a failure here fails the save like any other sync.
+    while (!_unsyncedFolders.empty()) {
+        const std::string& folder = _unsyncedFolders.front();
+        const std::size_t slash = folder.rfind('/');
+        const std::string parent = slash == 0                   ? "/"
+                                   : slash == std::string::npos ? "."
+                                                                : folder.substr(0, slash);
+        if (const int error = _files.SyncFolder(parent); error != 0) {
+            return error;
+        }
+        _unsyncedFolders.erase(_unsyncedFolders.begin());
+    }
+    return 0;
 }
 
 SaveFailure SavedFile::Abandon(SaveStep step, int error, int descriptor) {

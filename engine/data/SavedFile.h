@@ -5,12 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class FileSystem;
 
 // The steps of a save, in order; a failed save names the one that failed.
 enum class SaveStep : std::uint8_t {
-    MakeFolder,  // the data folder and its parents
+    MakeFolder,  // the data folder and its parents, their entries synced when new
     Open,        // a new temporary file beside the saved one
     Write,       // the whole file, through short writes
     Sync,        // fsync of the temporary file
@@ -88,6 +89,7 @@ private:
     std::string _folder;
     std::string _name;
     std::string _logName;
+    std::vector<std::string> _unsyncedFolders;  // made by a save, their entries not yet synced
 };
 
 std::uint64_t Fnv1a64(std::string_view bytes);

@@ -152,21 +152,20 @@ TEST_P(SavedFileCut, LeavesOldOrNewLoadable) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachStep, SavedFileCut,
-    ::testing::Values(
-        CutRow{"FolderCannotBeMade", Call::MakeFolder, 1, EACCES, false, SaveStep::MakeFolder, "old", false},
-        CutRow{"TemporaryFileCannotBeOpened", Call::CreateNew, 1, EACCES, false, SaveStep::Open, "old",
-               false},
-        CutRow{"DiskFull", Call::Write, 1, ENOSPC, false, SaveStep::Write, "old", false},
-        CutRow{"CrashMidWrite", Call::Write, 2, EIO, true, SaveStep::Write, "old", false},
-        CutRow{"FsyncFails", Call::Sync, 1, EIO, false, SaveStep::Sync, "old", false},
-        CutRow{"CloseFails", Call::Close, 1, EIO, false, SaveStep::Close, "old", false},
-        CutRow{"CrashBeforeBackup", Call::Rename, 1, EIO, true, SaveStep::KeepBackup, "old", false},
-        CutRow{"RenameFails", Call::Rename, 2, EACCES, false, SaveStep::Rename, "old", true},
-        CutRow{"CrashBeforeRename", Call::Rename, 2, EIO, true, SaveStep::Rename, "old", true},
-        CutRow{"FolderSyncFails", Call::SyncFolder, 1, EIO, false, SaveStep::SyncFolder, "new content",
-               false},
-        CutRow{"CrashAfterRenameBeforeFolderSync", Call::SyncFolder, 1, EIO, true, SaveStep::SyncFolder,
-               "new content", false}),
+    ::testing::Values(CutRow{"TemporaryFileCannotBeOpened", Call::CreateNew, 1, EACCES, false, SaveStep::Open,
+                             "old", false},
+                      CutRow{"DiskFull", Call::Write, 1, ENOSPC, false, SaveStep::Write, "old", false},
+                      CutRow{"CrashMidWrite", Call::Write, 2, EIO, true, SaveStep::Write, "old", false},
+                      CutRow{"FsyncFails", Call::Sync, 1, EIO, false, SaveStep::Sync, "old", false},
+                      CutRow{"CloseFails", Call::Close, 1, EIO, false, SaveStep::Close, "old", false},
+                      CutRow{"CrashBeforeBackup", Call::Rename, 1, EIO, true, SaveStep::KeepBackup, "old",
+                             false},
+                      CutRow{"RenameFails", Call::Rename, 2, EACCES, false, SaveStep::Rename, "old", true},
+                      CutRow{"CrashBeforeRename", Call::Rename, 2, EIO, true, SaveStep::Rename, "old", true},
+                      CutRow{"FolderSyncFails", Call::SyncFolder, 1, EIO, false, SaveStep::SyncFolder,
+                             "new content", false},
+                      CutRow{"CrashAfterRenameBeforeFolderSync", Call::SyncFolder, 1, EIO, true,
+                             SaveStep::SyncFolder, "new content", false}),
     [](const ::testing::TestParamInfo<CutRow>& row) { return std::string(row.param.name); });
 
 TEST(SavedFileTest, ShortAndInterruptedWritesStillWriteTheWholeFile) {
@@ -180,6 +179,38 @@ TEST(SavedFileTest, ShortAndInterruptedWritesStillWriteTheWholeFile) {
     const std::size_t fileSize = SavedFile::kHeaderSize + payload.size();
     EXPECT_EQ(std::count(files.calls.begin(), files.calls.end(), Call::Write),
               static_cast<std::ptrdiff_t>(1 + (fileSize + 2) / 3));
+}
+
+TEST(SavedFileTest, NewFoldersAreSyncedIntoTheirParentsUntilItWorks) {
+    TempFolder folder;
+    FaultyFileSystem files;
+    SavedFile file(files, folder.Path() + "/share/pactum", "saves.dat", "SavePrefs");
+    const struct {
+        Call call;
+        int occurrence;
+        int error;
+    } faults[] = {{Call::MakeFolder, 1, EACCES}, {Call::SyncFolder, 2, EIO}};  // 2: the second new folder
+    for (const auto& fault : faults) {
+        files.Arm(fault.call, fault.occurrence, fault.error, false);
+        const std::optional<SaveFailure> failure = file.Write("data");
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->step, SaveStep::MakeFolder);
+        EXPECT_EQ(failure->error, fault.error);
+        EXPECT_FALSE(folder.Exists("share/pactum/saves.dat"));
+    }
+
+    // The retry syncs the folder still pending, then the data folder itself after the rename.
+    files.Disarm();
+    files.calls.clear();
+    ASSERT_EQ(file.Write("data"), std::nullopt);
+    EXPECT_EQ(std::count(files.calls.begin(), files.calls.end(), Call::SyncFolder), 2);
+    EXPECT_EQ(LoadFresh(folder.Path() + "/share/pactum"), std::optional<std::string>("data"));
+
+    // Once every new folder is synced, a save syncs only the data folder.
+    files.calls.clear();
+    ASSERT_EQ(file.Write("more"), std::nullopt);
+    EXPECT_EQ(std::count(files.calls.begin(), files.calls.end(), Call::SyncFolder), 1);
+    EXPECT_EQ(std::count(files.calls.begin(), files.calls.end(), Call::MakeFolder), 0);
 }
 
 TEST(SavedFileTest, AWriteThatMakesNoProgressFailsAsADiskFull) {
