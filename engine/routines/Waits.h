@@ -20,34 +20,24 @@ public:
     void await_resume() const noexcept {}
 };
 
-// Resumes in the Routines step of the first frame at which `seconds` of game time (scaled by
-// timeScale, so frozen at timeScale 0) have passed since the frame the wait began in.
-class WaitForSeconds {
+// Resumes in the Routines step of the first frame at which `seconds` have passed since the frame
+// the wait began in: game time for WaitForSeconds (scaled by timeScale, so frozen at timeScale 0),
+// unscaled time for WaitForSecondsRealtime.
+template <bool kRealtime>
+class SecondsWait {
 public:
-    explicit WaitForSeconds(double seconds) : _seconds(seconds) {}
+    explicit SecondsWait(double seconds) : _seconds(seconds) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<RoutinePromise> awaiting) const {
-        awaiting.promise().scheduler()->WaitSeconds(awaiting.promise().record(), _seconds, false);
+        awaiting.promise().scheduler()->WaitSeconds(awaiting.promise().record(), _seconds, kRealtime);
     }
     void await_resume() const noexcept {}
 
 private:
     double _seconds;
 };
-
-// As WaitForSeconds, in unscaled time: timeScale does not change it.
-class WaitForSecondsRealtime {
-public:
-    explicit WaitForSecondsRealtime(double seconds) : _seconds(seconds) {}
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<RoutinePromise> awaiting) const {
-        awaiting.promise().scheduler()->WaitSeconds(awaiting.promise().record(), _seconds, true);
-    }
-    void await_resume() const noexcept {}
-
-private:
-    double _seconds;
-};
+using WaitForSeconds = SecondsWait<false>;
+using WaitForSecondsRealtime = SecondsWait<true>;
 
 // Resumes in the EndOfFrame step (after LateUpdate and rendering): of this frame when begun
 // before that step, else of the next frame.
