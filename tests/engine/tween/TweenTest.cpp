@@ -11,7 +11,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/routines/Routine.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenAwait.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 
@@ -302,5 +304,32 @@ INSTANTIATE_TEST_SUITE_P(
         EaseRow{Ease::InOutElastic, 0.75f, 0.9880306f}, EaseRow{Ease::InBounce, 0.5f, 0.234375f},
         EaseRow{Ease::OutBounce, 0.5f, 0.765625f}, EaseRow{Ease::OutBounce, 1.0f / 2.75f, 1.0f},
         EaseRow{Ease::InOutBounce, 0.25f, 0.1171875f}));
+
+}  // namespace
+
+namespace {
+
+class TweenWaiter : public Component {
+public:
+    std::vector<std::string> log;
+    float value = 0.0f;
+
+    Routine MoveThenReport() {
+        log.push_back("start");
+        Tween tween = Tweens::FromTo(0.0f, 1.0f, 0.1f, [this](float v) { value = v; }).SetTarget(*this);
+        co_await tween;
+        log.push_back("done at " + std::to_string(value));
+    }
+};
+
+TEST(TweenAwaitTest, RoutineResumesAfterTheTweenCompletes) {
+    TestEngine engine;
+    auto& waiter = engine.Create("Waiter").AddComponent<TweenWaiter>();
+    StartRoutine(waiter, waiter.MoveThenReport());
+    engine.StepFrames(6);  // 0.1 s at 60 frames a second: the tween ends in the sixth frame
+    EXPECT_EQ(waiter.log, std::vector<std::string>{"start"});
+    engine.StepFrames(1);
+    EXPECT_EQ(waiter.log, (std::vector<std::string>{"start", "done at 1.000000"}));
+}
 
 }  // namespace
