@@ -1,11 +1,10 @@
 #include "engine/services/UrlOpener.h"
 
+#include <cerrno>
+#include <string>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -59,7 +58,8 @@ bool UrlOpener::IsOpenable(std::string_view url) {
 
 bool UrlOpener::Open(std::string_view url) {
     if (!IsOpenable(url)) {
-        Log::Error("UrlOpener: refused to open \"" + std::string(url) + "\": only http and https links are opened");
+        Log::Error("UrlOpener: refused to open \"" + std::string(url) +
+                   "\": only http and https links are opened");
         return false;
     }
     const std::string link(url);

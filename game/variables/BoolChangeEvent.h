@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/data/SceneEvent.h"
+
 #include "game/variables/BoolReference.h"
 
 // Forwards a bool reference to scene events while enabled: at once when enabled (as a change from

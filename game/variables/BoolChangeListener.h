@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/SceneEvent.h"
+
 #include "game/variables/BoolReference.h"
 #include "game/variables/BoolVariable.h"
 #include "game/variables/ReferenceChangeListener.h"

@@ -150,7 +150,8 @@ void BoolReferenceBase::HookSources() {
                  {_firstOperandVariable,
                   _secondOperandType == OperandType::Variable ? _secondOperandVariable : nullptr}) {
                 if (operand != nullptr) {
-                    operand->EventValueAsObjectChanged += Bind<&BoolReferenceBase::OnValueAsObjectChanged>(this);
+                    operand->EventValueAsObjectChanged +=
+                        Bind<&BoolReferenceBase::OnValueAsObjectChanged>(this);
                     _hookedOperands.value.emplace_back(operand);
                 }
             }

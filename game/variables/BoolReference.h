@@ -6,6 +6,7 @@
 
 #include "engine/core/Boxed.h"
 #include "engine/core/Handle.h"
+
 #include "game/variables/BoolVariable.h"
 #include "game/variables/Reference.h"
 #include "game/variables/VariableBase.h"

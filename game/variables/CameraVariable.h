@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+
 #include "game/variables/Variable.h"
 
 class Camera;

@@ -6,6 +6,7 @@
 
 #include "engine/core/HandlerList.h"
 #include "engine/data/Asset.h"
+
 #include "game/variables/ValueTraits.h"
 
 // A run-time list asset in which objects register themselves so that others can watch the set

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/HandlerList.h"
+
 #include "game/variables/CollectionObject.h"
 
 // The package's component that follows a CollectionObject: when enabled it replays every item as

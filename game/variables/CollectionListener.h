@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/HandlerList.h"
+
 #include "game/variables/Collection.h"
 
 // A component that follows a collection: it subscribes when enabled and then replays every item

@@ -5,6 +5,7 @@
 
 #include "engine/core/HandlerList.h"
 #include "engine/data/Asset.h"
+
 #include "game/variables/ValueTraits.h"
 
 // The package's list asset: like Collection<T>, but its items are part of the asset (set in data)
@@ -36,7 +37,9 @@ public:
         EventItemRemoved.Invoke(removed);
         return true;
     }
-    bool Contains(Param<T> item) const { return std::find(_items.begin(), _items.end(), item) != _items.end(); }
+    bool Contains(Param<T> item) const {
+        return std::find(_items.begin(), _items.end(), item) != _items.end();
+    }
     int Count() const { return static_cast<int>(_items.size()); }
     auto begin() const { return _items.begin(); }
     auto end() const { return _items.end(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+
 #include "game/variables/ColorVariable.h"
 #include "game/variables/Reference.h"
 

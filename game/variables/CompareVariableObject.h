@@ -2,6 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/data/SceneEvent.h"
+
 #include "game/variables/EmptyScriptableObjectVariable.h"
 #include "game/variables/Reference.h"
 #include "game/variables/ReferenceBehaviour.h"

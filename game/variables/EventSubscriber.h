@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/data/SceneEvent.h"
+
 #include "game/variables/BoolReference.h"
 #include "game/variables/EventObject.h"
 

@@ -16,7 +16,14 @@
 // (value computed with the old operand, value now) when the two differ.
 class FloatReferenceBase : public Reference<float, FloatVariable> {
 public:
-    enum class MathOperation : std::int32_t { None = 0, Add = 1, Subtract = 2, Multiply = 3, Divide = 4, Modulo = 5 };
+    enum class MathOperation : std::int32_t {
+        None = 0,
+        Add = 1,
+        Subtract = 2,
+        Multiply = 3,
+        Divide = 4,
+        Modulo = 5
+    };
 
     class DepthOne;
     class DepthTwo;

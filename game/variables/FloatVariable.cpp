@@ -1,6 +1,7 @@
 #include "game/variables/FloatVariable.h"
 
 #include "engine/core/Boxed.h"
+
 #include "game/variables/VariableArithmetic.h"
 
 float FloatVariable::Clamp(float value) const {

@@ -45,7 +45,8 @@ namespace {
 template <void (IntVariable::*Operation)(int)>
 void WithOperand(IntVariable& self, const IntVariable* operand, const char* name) {
     if (operand == nullptr) {
-        LogArithmeticRefused("IntVariable", name, "has no operand variable", std::to_string(self.Value()), self);
+        LogArithmeticRefused("IntVariable", name, "has no operand variable", std::to_string(self.Value()),
+                             self);
         return;
     }
     (self.*Operation)(operand->Value());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/SceneEvent.h"
+
 #include "game/variables/ReferenceChangeListener.h"
 
 // _onChange(new), then _onIncrease(new) or _onDecrease(new) when the value went up or down;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/HandlerList.h"
+
 #include "game/variables/ReferenceBase.h"
 #include "game/variables/ValueTraits.h"
 

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HandlerList.h"
+
 #include "game/variables/Reference.h"
 #include "game/variables/Variable.h"
 

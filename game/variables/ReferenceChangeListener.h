@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/SceneEvent.h"
+
 #include "game/variables/ReferenceBehaviour.h"
 
 // Forwards every change of its reference (and the initial call) to a scene event with the new

@@ -6,6 +6,7 @@
 
 #include "engine/core/Boxed.h"
 #include "engine/core/Handle.h"
+
 #include "game/variables/Reference.h"
 #include "game/variables/StringVariable.h"
 #include "game/variables/VariableBase.h"
@@ -26,7 +27,8 @@ public:
         VariableBase* _variable = nullptr;
 
         FormatArgument() = default;
-        FormatArgument(std::string str, VariableBase* variable) : _string(std::move(str)), _variable(variable) {}
+        FormatArgument(std::string str, VariableBase* variable)
+            : _string(std::move(str)), _variable(variable) {}
 
         bool IsVariable() const { return _variable != nullptr; }
         // The variable's untyped change list (empty without a variable).

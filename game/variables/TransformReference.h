@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/variables/TransformVariable.h"
 #include "game/variables/Reference.h"
+#include "game/variables/TransformVariable.h"
 
 class TransformReference : public Reference<Handle<Transform>, TransformVariable> {
 public:

@@ -4,6 +4,7 @@
 #include "engine/data/EnginePrefs.h"
 #include "engine/data/SavePrefs.h"
 #include "engine/services/UrlOpener.h"
+
 #include "game/variables/StringVariable.h"
 
 void UtilityObject::OpenURL(const std::string& url) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/HandlerList.h"
+
 #include "game/variables/ValueTraits.h"
 #include "game/variables/VariableBase.h"
 

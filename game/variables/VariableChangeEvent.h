@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/data/SceneEvent.h"
+
 #include "game/variables/Variable.h"
 
 // Forwards a variable's value to a scene event: once when enabled, then on every change.

@@ -1,11 +1,13 @@
+#include "game/variables/Collection.h"
+
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/data/Asset.h"
+
 #include "game/variables/BoolChangeEvent.h"
-#include "game/variables/Collection.h"
 #include "game/variables/CollectionBehaviour.h"
 #include "game/variables/CollectionListener.h"
 #include "game/variables/CollectionObject.h"
@@ -16,6 +18,7 @@
 #include "game/variables/IntVariable.h"
 #include "game/variables/RandomFromCollection.h"
 #include "game/variables/VariableChangeEvent.h"
+
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -63,7 +66,9 @@ protected:
 TEST_F(CollectionTest, DuplicatesAreKeptAndRemoveTakesTheFirst) {
     auto& names = Make<Collection<std::string>>("Names");
     int added = 0;
-    names.EventItemAdded += [&](const std::string&) { ++added; };
+    names.EventItemAdded += [&](const std::string&) {
+        ++added;
+    };
     names.Add("A");
     names.Add("B");
     names.Add("A");
@@ -180,11 +185,12 @@ TEST_F(CollectionTest, CompareVariableObjectTellsTheMarker) {
     compare._reference._variable = &current;
     compare._compareTo = Handle<EmptyScriptableObject>(marker);
     compare._onEquals.AddListener([&](bool v) { log.push_back(v ? "equals true" : "equals false"); });
-    compare._onNotEquals.AddListener([&](bool v) { log.push_back(v ? "not equals true" : "not equals false"); });
+    compare._onNotEquals.AddListener(
+        [&](bool v) { log.push_back(v ? "not equals true" : "not equals false"); });
     object.SetActive(true);
     current.SetValue(Handle<EmptyScriptableObject>(marker));
-    EXPECT_EQ(log,
-              (std::vector<std::string>{"equals false", "not equals true", "equals true", "not equals false"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"equals false", "not equals true", "equals true",
+                                             "not equals false"}));
 }
 
 TEST_F(CollectionTest, LifecycleEventsFollowTheComponent) {
@@ -212,8 +218,9 @@ TEST_F(CollectionTest, RandomElementComesFromTheList) {
     }
     EXPECT_GT(seen[0] * seen[1] * seen[2], 0);
     EXPECT_EQ(Common::Utility::RandomFromCollection::GetRandomElement(std::vector<int>{}), 0);
-    EXPECT_EQ(engine.Errors(),
-              (std::vector<std::string>{"RandomFromCollection: asked for a random element of an empty list"}));
+    EXPECT_EQ(
+        engine.Errors(),
+        (std::vector<std::string>{"RandomFromCollection: asked for a random element of an empty list"}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/Asset.h"
+
 #include "game/variables/BoolReference.h"
 #include "game/variables/ColorVariable.h"
 #include "game/variables/FloatReference.h"
@@ -14,6 +15,7 @@
 #include "game/variables/IntVariable.h"
 #include "game/variables/StringReference.h"
 #include "game/variables/StringVariable.h"
+
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -28,7 +30,9 @@ auto Listen(R& reference) {
     using T = typename R::ValueType;
     auto changes = std::make_shared<std::vector<std::pair<T, T>>>();
     auto list = reference.EventValueChanged();
-    list += [changes](Param<T> oldValue, Param<T> newValue) { changes->emplace_back(oldValue, newValue); };
+    list += [changes](Param<T> oldValue, Param<T> newValue) {
+        changes->emplace_back(oldValue, newValue);
+    };
     reference.SetEventValueChanged(list);
     return changes;
 }
@@ -61,7 +65,6 @@ TEST_F(ComputedReferenceTest, InvertAppliesToALinkedVariableOnly) {
     EXPECT_EQ(*changes, (std::vector<std::pair<bool, bool>>{{true, false}}));
 }
 
-
 TEST_F(ComputedReferenceTest, ComparisonTable) {
     auto& three = Make<IntVariable>("Three");
     three._value = 3;
@@ -92,22 +95,26 @@ TEST_F(ComputedReferenceTest, ComparisonTable) {
         {"int 3 >= Int 3", &three, Comparator::IsGreaterEquals, OperandType::Int, nullptr, 0, 3, "", true},
         {"int 3 > Int 3", &three, Comparator::IsGreater, OperandType::Int, nullptr, 0, 3, "", false},
         {"int 3 != Int 4", &three, Comparator::NotEquals, OperandType::Int, nullptr, 0, 4, "", true},
-        {"int 3 <= int variable 3", &three, Comparator::IsLesserEquals, OperandType::Variable, &three, 0, 0, "", true},
+        {"int 3 <= int variable 3", &three, Comparator::IsLesserEquals, OperandType::Variable, &three, 0, 0,
+         "", true},
         {"float 0.5 == Float 0.5", &half, Comparator::Equals, OperandType::Float, nullptr, 0.5f, 0, "", true},
         {"float NaN < Float -1", &nan, Comparator::IsLesser, OperandType::Float, nullptr, -1.0f, 0, "", true},
         {"float NaN == NaN variable", &nan, Comparator::Equals, OperandType::Variable, &nan, 0, 0, "", true},
         {"colour < colour", &red, Comparator::IsLesser, OperandType::Variable, &red2, 0, 0, "", false},
         {"colour == same colour", &red, Comparator::Equals, OperandType::Variable, &red2, 0, 0, "", true},
-        {"string apple < String banana", &apple, Comparator::IsLesser, OperandType::String, nullptr, 0, 0, "banana", true},
-        {"string apple == String apple", &apple, Comparator::Equals, OperandType::String, nullptr, 0, 0, "apple", true},
+        {"string apple < String banana", &apple, Comparator::IsLesser, OperandType::String, nullptr, 0, 0,
+         "banana", true},
+        {"string apple == String apple", &apple, Comparator::Equals, OperandType::String, nullptr, 0, 0,
+         "apple", true},
         {"bool > a missing variable", &flag, Comparator::IsGreater, OperandType::Variable, nullptr, 0, 0, "",
          false},
         {"missing first operand", nullptr, Comparator::Equals, OperandType::Int, nullptr, 0, 0, "", false},
-        {"missing second variable reads none", &three, Comparator::NotEquals, OperandType::Variable, nullptr, 0, 0, "",
-         true},
-        {"unknown operand type reads none", &three, Comparator::Equals, static_cast<OperandType>(9), nullptr, 0, 0, "",
+        {"missing second variable reads none", &three, Comparator::NotEquals, OperandType::Variable, nullptr,
+         0, 0, "", true},
+        {"unknown operand type reads none", &three, Comparator::Equals, static_cast<OperandType>(9), nullptr,
+         0, 0, "", false},
+        {"unknown comparator", &three, static_cast<Comparator>(9), OperandType::Int, nullptr, 0, 3, "",
          false},
-        {"unknown comparator", &three, static_cast<Comparator>(9), OperandType::Int, nullptr, 0, 3, "", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -137,8 +144,9 @@ TEST_F(ComputedReferenceTest, MixedKindComparisonReadsFalseAndSaysWhy) {
     reference._secondOperandType = OperandType::Float;
     reference._secondOperandFloat = 4.0f;
     EXPECT_FALSE(reference.Value());
-    EXPECT_EQ(engine.Errors(), (std::vector<std::string>{"BoolReference: \"Three\" holds Int32 and cannot be "
-                                                         "compared with Single; the comparison reads false"}));
+    EXPECT_EQ(engine.Errors(),
+              (std::vector<std::string>{"BoolReference: \"Three\" holds Int32 and cannot be "
+                                        "compared with Single; the comparison reads false"}));
 }
 
 TEST_F(ComputedReferenceTest, WritesAreIgnoredInComputingModes) {

@@ -11,19 +11,19 @@
 #include "engine/data/SavePrefs.h"
 #include "engine/data/SavedStores.h"
 #include "engine/services/UrlOpener.h"
+
 #include "game/variables/PlayerPrefsBoolVariable.h"
 #include "game/variables/SavedIntVariable.h"
 #include "game/variables/StringVariable.h"
 #include "game/variables/UtilityObject.h"
+
 #include "tests/support/TestEngine.h"
 
 namespace {
 
 // One run of the game on a saved folder that outlives it.
 struct GameRun {
-    explicit GameRun(const std::string& folder) {
-        engine->Module<SavedStores>().SetDataFolder(folder);
-    }
+    explicit GameRun(const std::string& folder) { engine->Module<SavedStores>().SetDataFolder(folder); }
     template <class V>
     V& Load(const std::string& name, auto setUp) {
         auto& variable = engine->Module<AssetDatabase>().Create<V>(name);
@@ -38,8 +38,8 @@ class PersistedVariableTest : public ::testing::Test {
 protected:
     PersistedVariableTest() {
         folder = (std::filesystem::temp_directory_path() /
-                  ("pactum-persisted-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                  ("pactum-persisted-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
                      .string();
         std::filesystem::remove_all(folder);
     }
@@ -53,7 +53,9 @@ TEST_F(PersistedVariableTest, SavedIntSurvivesARestart) {
         auto& coins = run.Load<SavedIntVariable>("Coins", [](SavedIntVariable&) {});
         EXPECT_EQ(coins.Value(), 0);
         std::vector<std::pair<int, int>> changes;
-        coins.EventValueChanged += [&](int o, int n) { changes.emplace_back(o, n); };
+        coins.EventValueChanged += [&](int o, int n) {
+            changes.emplace_back(o, n);
+        };
         coins.Add(5);
         EXPECT_EQ(SavePrefs::GetInt("PREFS_Coins", -1), 5);
         EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{0, 5}}));
@@ -65,7 +67,9 @@ TEST_F(PersistedVariableTest, SavedIntSurvivesARestart) {
     auto& coins = again.Load<SavedIntVariable>("Coins", [](SavedIntVariable& v) { v._defaultValue = 3; });
     EXPECT_EQ(coins._value, 5);
     std::vector<std::pair<int, int>> changes;
-    coins.EventValueChanged += [&](int o, int n) { changes.emplace_back(o, n); };
+    coins.EventValueChanged += [&](int o, int n) {
+        changes.emplace_back(o, n);
+    };
     coins.Add(2);
     coins.Reset();
     EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{5, 7}, {7, 0}}));
@@ -75,8 +79,8 @@ TEST_F(PersistedVariableTest, SavedIntSurvivesARestart) {
 TEST_F(PersistedVariableTest, PlayerPrefsBoolUsesTheUpperCaseKeyAndSignedInts) {
     {
         GameRun run(folder);
-        auto& haptics =
-            run.Load<PlayerPrefsBoolVariable>("Haptics", [](PlayerPrefsBoolVariable& v) { v._defaultValue = true; });
+        auto& haptics = run.Load<PlayerPrefsBoolVariable>(
+            "Haptics", [](PlayerPrefsBoolVariable& v) { v._defaultValue = true; });
         EXPECT_EQ(haptics.Key(), "PREFS_HAPTICS");
         EXPECT_TRUE(haptics.Value());
         haptics.SetValue(false);
@@ -84,8 +88,8 @@ TEST_F(PersistedVariableTest, PlayerPrefsBoolUsesTheUpperCaseKeyAndSignedInts) {
         EXPECT_FALSE(SavePrefs::HasKey("PREFS_HAPTICS"));
     }
     GameRun again(folder);
-    auto& haptics =
-        again.Load<PlayerPrefsBoolVariable>("Haptics", [](PlayerPrefsBoolVariable& v) { v._defaultValue = true; });
+    auto& haptics = again.Load<PlayerPrefsBoolVariable>(
+        "Haptics", [](PlayerPrefsBoolVariable& v) { v._defaultValue = true; });
     EXPECT_FALSE(haptics._value);
     EnginePrefs::SetInt("PREFS_HAPTICS", 0);
     EXPECT_FALSE(haptics.Value());
@@ -94,7 +98,9 @@ TEST_F(PersistedVariableTest, PlayerPrefsBoolUsesTheUpperCaseKeyAndSignedInts) {
 
     EnginePrefs::SetInt("PREFS_HAPTICS", -1);
     int notified = 0;
-    haptics.EventValueChanged += [&](bool, bool) { ++notified; };
+    haptics.EventValueChanged += [&](bool, bool) {
+        ++notified;
+    };
     haptics.Toggle();
     EXPECT_EQ(EnginePrefs::GetInt("PREFS_HAPTICS", 0), 1);
     haptics.Reset();
@@ -111,8 +117,12 @@ TEST_F(PersistedVariableTest, DeleteAllPrefsClearsBothStoresAndNotifiesNobody) {
     music.SetValue(true);
     SavePrefs::SetString("Other", "x");
     int notified = 0;
-    coins.EventValueChanged += [&](int, int) { ++notified; };
-    music.EventValueChanged += [&](bool, bool) { ++notified; };
+    coins.EventValueChanged += [&](int, int) {
+        ++notified;
+    };
+    music.EventValueChanged += [&](bool, bool) {
+        ++notified;
+    };
     auto& utility = run.engine->Module<AssetDatabase>().Create<UtilityObject>("Utility");
     utility.DeleteAllPrefs();
     EXPECT_FALSE(SavePrefs::HasKey("PREFS_Coins"));
@@ -138,11 +148,13 @@ TEST(UtilityObjectTest, OpensOnlyWebLinksAsOneArgument) {
     link._value = "https://example.com/a?b=c&d=$(reboot)";
     utility.OpenUrl(&link);
     utility.OpenURL("HTTP://example.com");
-    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "https://", "http://a b", "-h", ""}) {
+    for (const char* refused :
+         {"file:///etc/passwd", "javascript:alert(1)", "https://", "http://a b", "-h", ""}) {
         utility.OpenURL(refused);
     }
     utility.OpenUrl(nullptr);
-    EXPECT_EQ(launched, (std::vector<std::string>{"https://example.com/a?b=c&d=$(reboot)", "HTTP://example.com"}));
+    EXPECT_EQ(launched,
+              (std::vector<std::string>{"https://example.com/a?b=c&d=$(reboot)", "HTTP://example.com"}));
     const std::vector<std::string> errors = engine.Errors();
     ASSERT_EQ(errors.size(), 6u);
     EXPECT_EQ(errors[0],

@@ -1,14 +1,17 @@
+#include "game/variables/ReferenceBehaviour.h"
+
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/data/Asset.h"
+
 #include "game/variables/BoolChangeListener.h"
 #include "game/variables/IntChangeListener.h"
 #include "game/variables/IntReference.h"
 #include "game/variables/IntVariable.h"
-#include "game/variables/ReferenceBehaviour.h"
+
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -95,7 +98,8 @@ TEST_F(ReferenceBehaviourTest, IntChangeListenerTellsIncreaseFromDecrease) {
     object.SetActive(true);
     value.SetValue(1);
     value.SetValue(4);
-    EXPECT_EQ(events, (std::vector<std::string>{"change 3", "change 1", "decrease 1", "change 4", "increase 4"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"change 3", "change 1", "decrease 1", "change 4", "increase 4"}));
 }
 
 TEST_F(ReferenceBehaviourTest, BoolChangeListenerFiresAllThreeAtEnable) {
@@ -106,7 +110,8 @@ TEST_F(ReferenceBehaviourTest, BoolChangeListenerFiresAllThreeAtEnable) {
     listener._reference._variable = &flag;
     std::vector<std::string> events;
     listener._onChange.AddListener([&](bool v) { events.push_back(v ? "change true" : "change false"); });
-    listener._onChangeInverted.AddListener([&](bool v) { events.push_back(v ? "inverted true" : "inverted false"); });
+    listener._onChangeInverted.AddListener(
+        [&](bool v) { events.push_back(v ? "inverted true" : "inverted false"); });
     listener._onChangeToTrue.AddListener([&] { events.push_back("to true"); });
     listener._onChangeToFalse.AddListener([&] { events.push_back("to false"); });
     object.SetActive(true);

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/Asset.h"
+
 #include "game/variables/IntReference.h"
 #include "game/variables/IntVariable.h"
+
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -15,7 +17,9 @@ using Changes = std::vector<std::pair<int, int>>;
 
 void Listen(IntReference& reference, Changes& changes) {
     auto list = reference.EventValueChanged();
-    list += [&changes](int oldValue, int newValue) { changes.emplace_back(oldValue, newValue); };
+    list += [&changes](int oldValue, int newValue) {
+        changes.emplace_back(oldValue, newValue);
+    };
     reference.SetEventValueChanged(list);
 }
 

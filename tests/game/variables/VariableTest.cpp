@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/Asset.h"
+
 #include "game/variables/BoolVariable.h"
 #include "game/variables/FloatVariable.h"
 #include "game/variables/GameObjectVariable.h"
 #include "game/variables/IntReference.h"
 #include "game/variables/IntVariable.h"
 #include "game/variables/StringVariable.h"
+
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -200,11 +202,12 @@ TEST_F(VariableTest, DivisionByZeroAndMissingOperandsChangeNothingAndSaySo) {
     EXPECT_EQ(coins.Value(), 7);
     EXPECT_EQ(fill.Value(), 0.5f);
     EXPECT_TRUE(recorder.log.empty());
-    EXPECT_EQ(engine.Errors(), (std::vector<std::string>{
-                                   "IntVariable: Divide on \"Coins\" by zero; the value stays 7",
-                                   "IntVariable: Add on \"Coins\" has no operand variable; the value stays 7",
-                                   "FloatVariable: Multiply on \"Fill\" has no operand variable; the value stays 0.5",
-                               }));
+    EXPECT_EQ(engine.Errors(),
+              (std::vector<std::string>{
+                  "IntVariable: Divide on \"Coins\" by zero; the value stays 7",
+                  "IntVariable: Add on \"Coins\" has no operand variable; the value stays 7",
+                  "FloatVariable: Multiply on \"Fill\" has no operand variable; the value stays 0.5",
+              }));
 }
 
 TEST_F(VariableTest, AssetDatabaseFindsByTypeAndName) {
