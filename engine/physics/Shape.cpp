@@ -110,14 +110,13 @@ std::optional<ShapeHit> RaycastShape(const Shape& shape, const Ray& ray, float m
         }
         float t0 = (-half - origin) / direction;
         float t1 = (half - origin) / direction;
-        float sign = -1.0f;  // entering through the -axis face
         if (t0 > t1) {
             std::swap(t0, t1);
-            sign = 1.0f;
         }
         if (t0 > enter) {
             enter = t0;
-            normal = shape.axes[i] * sign;
+            // The face entered looks back at the ray (also for a box of zero thickness).
+            normal = direction > 0.0f ? -shape.axes[i] : shape.axes[i];
         }
         exit = std::min(exit, t1);
         if (enter > exit) {
