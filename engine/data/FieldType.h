@@ -81,6 +81,16 @@ struct EnumOfImpl<std::vector<F>> : EnumOfImpl<F> {};
 template <class F>
 using EnumOf = typename EnumOfImpl<F>::Type;
 
+// Whether fields of type F hold handles that a prefab copy must re-point (FieldCodec<F>::kRemaps).
+template <class F>
+constexpr bool HasRemap() {
+    if constexpr (requires { FieldCodec<F>::kRemaps; }) {
+        return FieldCodec<F>::kRemaps;
+    } else {
+        return false;
+    }
+}
+
 // Non-template parts of the generic codecs, in FieldReader.cpp.
 namespace field_detail {
 bool ReadEnum(const nlohmann::json& value, FieldReader& reader, std::int64_t& out);
@@ -132,6 +142,7 @@ struct FieldCodec<Handle<T>> {
         }
         return ok;
     }
+    static constexpr bool kRemaps = true;
     static void Remap(void* field, const ObjectRemap& remap) { remap.Apply(*static_cast<Handle<T>*>(field)); }
 };
 
@@ -175,8 +186,8 @@ struct FieldCodec<std::vector<F>> {
         return typed.data();
     }
     static bool Read(void* field, const nlohmann::json& value, FieldReader& reader);
-    static void Remap(void* field, const ObjectRemap& remap)
-        requires requires { &FieldCodec<F>::Remap; };
+    static constexpr bool kRemaps = HasRemap<F>();
+    static void Remap(void* field, const ObjectRemap& remap);
 };
 
 template <class... Args>
@@ -213,6 +224,7 @@ struct FieldCodec<SceneEvent<Args...>> {
         }
         return ok;
     }
+    static constexpr bool kRemaps = true;
     // A copied prefab's calls that targeted the template now target the copies.
     static void Remap(void* field, const ObjectRemap& remap) {
         auto& event = *static_cast<SceneEvent<Args...>*>(field);
@@ -231,7 +243,7 @@ const FieldType& FieldTypeOf() {
         FieldType made;
         made.description = FieldCodec<F>::kDescription;
         made.read = &FieldCodec<F>::Read;
-        if constexpr (requires { &FieldCodec<F>::Remap; }) {
+        if constexpr (HasRemap<F>()) {
             made.remap = &FieldCodec<F>::Remap;
         }
         return made;
@@ -245,9 +257,7 @@ bool FieldCodec<std::vector<F>>::Read(void* field, const nlohmann::json& value, 
 }
 
 template <class F>
-void FieldCodec<std::vector<F>>::Remap(void* field, const ObjectRemap& remap)
-    requires requires { &FieldCodec<F>::Remap; }
-{
+void FieldCodec<std::vector<F>>::Remap(void* field, const ObjectRemap& remap) {
     for (F& item : *static_cast<std::vector<F>*>(field)) {
         FieldCodec<F>::Remap(&item, remap);
     }
