@@ -115,8 +115,8 @@ bool ReadEnum(const json& value, FieldReader& reader, std::int64_t& out) {
     return false;
 }
 
-Object* ReadReference(const json& value, FieldReader& reader, Object* (*pick)(GameObject&), std::type_index type,
-                      bool& ok) {
+Object* ReadReference(const json& value, FieldReader& reader, Object* (*pick)(GameObject&),
+                      std::type_index type, bool& ok) {
     if (value.is_null()) {
         return nullptr;
     }
@@ -135,14 +135,15 @@ Object* ReadReference(const json& value, FieldReader& reader, Object* (*pick)(Ga
     Object* found = pick(*object);
     if (found == nullptr) {
         const TypeInfo* info = reader.registry().Find(type);
-        reader.Error("the object '" + path + "' has no " + (info != nullptr ? info->name : "such") + " component");
+        reader.Error("the object '" + path + "' has no " + (info != nullptr ? info->name : "such") +
+                     " component");
         ok = false;
     }
     return found;
 }
 
-Object* ReadAsset(const json& value, FieldReader& reader, bool (*isInstance)(const Object&), std::type_index type,
-                  bool& ok) {
+Object* ReadAsset(const json& value, FieldReader& reader, bool (*isInstance)(const Object&),
+                  std::type_index type, bool& ok) {
     if (value.is_null()) {
         return nullptr;
     }
@@ -161,8 +162,9 @@ Object* ReadAsset(const json& value, FieldReader& reader, bool (*isInstance)(con
     if (!isInstance(*asset)) {
         const TypeInfo* expected = reader.registry().Find(type);
         const TypeInfo* actual = reader.registry().TypeOf(*asset);
-        reader.Error("the asset '" + name + "' is " + (actual != nullptr ? "a " + actual->name : "of another type") +
-                     ", not a " + (expected != nullptr ? expected->name : "matching type"));
+        reader.Error("the asset '" + name + "' is " +
+                     (actual != nullptr ? "a " + actual->name : "of another type") + ", not a " +
+                     (expected != nullptr ? expected->name : "matching type"));
         ok = false;
         return nullptr;
     }
@@ -263,7 +265,8 @@ bool ReadCall(const json& entry, FieldReader& reader, ArgKind eventArgument, Res
     std::string where;
     if (const auto asset = entry.find("asset"); asset != entry.end()) {
         bool ok = true;
-        target = ReadAsset(*asset, reader, [](const Object&) { return true; }, typeid(void), ok);
+        target = ReadAsset(
+            *asset, reader, [](const Object&) { return true; }, typeid(void), ok);
         if (!ok || target == nullptr) {
             if (ok) {
                 reader.Error("a call needs a target asset");
@@ -274,7 +277,8 @@ bool ReadCall(const json& entry, FieldReader& reader, ArgKind eventArgument, Res
         where = asset->get<std::string>();
     } else if (const auto object = entry.find("object"); object != entry.end()) {
         bool ok = true;
-        Object* found = ReadReference(*object, reader, [](GameObject& o) -> Object* { return &o; }, typeid(GameObject), ok);
+        Object* found = ReadReference(
+            *object, reader, [](GameObject& o) -> Object* { return &o; }, typeid(GameObject), ok);
         if (!ok || found == nullptr) {
             if (ok) {
                 reader.Error("a call needs a target object");
@@ -359,7 +363,8 @@ bool ReadCall(const json& entry, FieldReader& reader, ArgKind eventArgument, Res
 
 }  // namespace
 
-bool ReadCalls(const json& value, FieldReader& reader, ArgKind eventArgument, std::vector<ResolvedCall>& calls) {
+bool ReadCalls(const json& value, FieldReader& reader, ArgKind eventArgument,
+               std::vector<ResolvedCall>& calls) {
     if (!value.is_array()) {
         reader.WrongType(value, "a list of calls");
         return false;

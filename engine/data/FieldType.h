@@ -53,10 +53,10 @@ struct FieldCodec {
     static_assert(sizeof(F) == 0, "this field type cannot be serialized; see engine/data/FieldType.h");
 };
 
-#define PACTUM_PLAIN_CODEC(Type)                                                  \
-    template <>                                                                   \
-    struct FieldCodec<Type> {                                                     \
-        static const char* const kDescription;                                    \
+#define PACTUM_PLAIN_CODEC(Type)                                                         \
+    template <>                                                                          \
+    struct FieldCodec<Type> {                                                            \
+        static const char* const kDescription;                                           \
         static bool Read(void* field, const nlohmann::json& value, FieldReader& reader); \
     }
 PACTUM_PLAIN_CODEC(bool);
@@ -178,7 +178,8 @@ struct FieldCodec<Prefab*> {
 
 template <class F>
 struct FieldCodec<std::vector<F>> {
-    static_assert(!std::is_same_v<F, bool>, "use std::vector<int> or a struct: std::vector<bool> has no elements");
+    static_assert(!std::is_same_v<F, bool>,
+                  "use std::vector<int> or a struct: std::vector<bool> has no elements");
     static constexpr const char* kDescription = "a list";
     static void* Resize(void* list, std::size_t count) {
         auto& typed = *static_cast<std::vector<F>*>(list);

@@ -78,7 +78,8 @@ GameObject& Prefab::Copy(Scene& scene, Transform* parent) {
     GameObject* original = _root.Get();
     if (original == nullptr) {
         // A prefab whose file had no object (already reported): an empty object stands in.
-        return parent != nullptr ? scene.CreateGameObject(_name, &parent->gameObject()) : scene.CreateGameObject(_name);
+        return parent != nullptr ? scene.CreateGameObject(_name, &parent->gameObject())
+                                 : scene.CreateGameObject(_name);
     }
     // Built inactive when fields must be re-pointed, so nothing wakes before they are.
     const bool active = original->activeSelf();
@@ -86,8 +87,8 @@ GameObject& Prefab::Copy(Scene& scene, Transform* parent) {
     if (holdBack) {
         original->SetActive(false);
     }
-    GameObject& copy =
-        parent != nullptr ? _engine.Instantiate(*original, parent, false) : _engine.Instantiate(*original, scene);
+    GameObject& copy = parent != nullptr ? _engine.Instantiate(*original, parent, false)
+                                         : _engine.Instantiate(*original, scene);
     if (_remapFields) {
         ObjectRemap remap;
         MapTrees(*original, copy, remap);

@@ -53,7 +53,8 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
     }
     std::ifstream file(FullPath(path), std::ios::binary);
     if (!file) {
-        Log::Error("Resources: " + std::string(path) + ": cannot be read (no such file in the content folder)");
+        Log::Error("Resources: " + std::string(path) +
+                   ": cannot be read (no such file in the content folder)");
         return std::nullopt;
     }
     std::ostringstream text;

@@ -14,8 +14,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kObjectKeys[] = {"name",  "active",     "tag",      "layer",  "position",
-                                       "rotation", "scale", "components", "children", "prefab"};
+constexpr const char* kObjectKeys[] = {"name",     "active", "tag",        "layer",    "position",
+                                       "rotation", "scale",  "components", "children", "prefab"};
 
 bool IsObjectKey(const std::string& key) {
     for (const char* known : kObjectKeys) {
@@ -28,7 +28,8 @@ bool IsObjectKey(const std::string& key) {
 
 }  // namespace
 
-SceneBuilder::SceneBuilder(Engine& engine, std::string file) : _engine(engine), _reader(engine, std::move(file)) {}
+SceneBuilder::SceneBuilder(Engine& engine, std::string file)
+    : _engine(engine), _reader(engine, std::move(file)) {}
 
 SceneBuilder::~SceneBuilder() = default;
 

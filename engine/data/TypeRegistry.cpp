@@ -27,7 +27,8 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
 }
 
 bool TypeInfo::HasHandleFields() const {
-    return std::any_of(fields.begin(), fields.end(), [](const FieldInfo& f) { return f.type->remap != nullptr; });
+    return std::any_of(fields.begin(), fields.end(),
+                       [](const FieldInfo& f) { return f.type->remap != nullptr; });
 }
 
 TypeRegistry::TypeRegistry(Engine& /*engine*/) {

@@ -110,7 +110,9 @@ public:
     template <class C>
     TypeBuilder<C> RegisterComponent(std::string name) {
         TypeInfo& info = Add(std::move(name), TypeKind::Component, typeid(C), &IsInstance<C>);
-        info.createComponent = [] { return MakeComponent<C>(); };
+        info.createComponent = [] {
+            return MakeComponent<C>();
+        };
         return TypeBuilder<C>(info, *this);
     }
     template <class C>

@@ -77,9 +77,10 @@ void SceneManager::RunFrameStep(FrameStep step) {
     if (_finished.empty()) {
         return;
     }
-    _operations.erase(std::remove_if(_operations.begin(), _operations.begin() + static_cast<std::ptrdiff_t>(count),
-                                     [](const auto& operation) { return operation->_done; }),
-                      _operations.begin() + static_cast<std::ptrdiff_t>(count));
+    _operations.erase(
+        std::remove_if(_operations.begin(), _operations.begin() + static_cast<std::ptrdiff_t>(count),
+                       [](const auto& operation) { return operation->_done; }),
+        _operations.begin() + static_cast<std::ptrdiff_t>(count));
     for (const auto& operation : _finished) {
         operation->completed.Invoke(*operation);
     }
@@ -119,7 +120,8 @@ void SceneManager::AdvanceLoad(AsyncOperation& operation) {
                 operation._stage = AsyncOperation::Stage::Ready;
                 operation._progress = kReady;
             } else {
-                const float share = static_cast<float>(builder.builtCount()) / static_cast<float>(builder.objectCount());
+                const float share =
+                    static_cast<float>(builder.builtCount()) / static_cast<float>(builder.objectCount());
                 operation._progress = kParsed + (kReady - kParsed) * share;
             }
             return;

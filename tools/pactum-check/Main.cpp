@@ -30,7 +30,8 @@ std::string NameIn(std::string_view path, std::string_view folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 2 || (argc == 2 && (std::string_view(argv[1]) == "-h" || std::string_view(argv[1]) == "--help"))) {
+    if (argc > 2 ||
+        (argc == 2 && (std::string_view(argv[1]) == "-h" || std::string_view(argv[1]) == "--help"))) {
         std::fprintf(stderr, "usage: pactum-check [content-folder]\n");
         return 2;
     }

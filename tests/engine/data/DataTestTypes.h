@@ -59,7 +59,9 @@ protected:
 
 inline void RegisterDataTestTypes(TypeRegistry& registry) {
     registry.RegisterEnum<Gait>("Gait", {{"Walk", Gait::Walk}, {"Run", Gait::Run}});
-    registry.RegisterAsset<Counter>("Counter").Field("_value", &Counter::_value).Field("_next", &Counter::_next)
+    registry.RegisterAsset<Counter>("Counter")
+        .Field("_value", &Counter::_value)
+        .Field("_next", &Counter::_next)
         .Method("Add", &Counter::Add);
     registry.RegisterComponent<Mover>("Mover")
         .Field("_speed", &Mover::_speed)

@@ -86,7 +86,8 @@ TEST_F(SceneBuilderTest, ReportsEachBrokenFileWithOneClearLine) {
     const Case cases[] = {
         {"unknown type", R"({"objects": [{"name": "A", "components": [{"type": "Mvoer"}]}]})",
          "Data: scenes/Case.json: A: components[0]: unknown component type 'Mvoer'"},
-        {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"_sped": 1}}]}]})",
+        {"unknown field",
+         R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"_sped": 1}}]}]})",
          "Data: scenes/Case.json: A: Mover._sped: unknown field of Mover"},
         {"wrong field type",
          R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"_speed": "fast"}}]}]})",
@@ -99,7 +100,8 @@ TEST_F(SceneBuilderTest, ReportsEachBrokenFileWithOneClearLine) {
              "fields": {"_target": "A/Hnad"}}]}]}]})",
          "Data: scenes/Case.json: A/B: Mover._target: no object at path 'A/Hnad' in this file"},
         {"bad JSON", R"({"objects": [{"name": "A",}]})",
-         "Data: scenes/Case.json: invalid JSON: parse error at line 1, column 27: syntax error while parsing object "
+         "Data: scenes/Case.json: invalid JSON: parse error at line 1, column 27: syntax error while parsing "
+         "object "
          "key - unexpected '}'; expected string literal"},
         {"wrong enum name",
          R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"_gait": "Fly"}}]}]})",
@@ -114,7 +116,8 @@ TEST_F(SceneBuilderTest, ReportsEachBrokenFileWithOneClearLine) {
         {"missing prefab", R"({"objects": [{"prefab": "Coni"}]})",
          "Data: scenes/Case.json: Coni: prefab: no prefab named 'Coni' (prefabs/Coni.json)"},
         {"not a scene", R"([1, 2])",
-         "Data: scenes/Case.json: a scene file holds {\"objects\": [...]} and a prefab file {\"root\": {...}}"},
+         "Data: scenes/Case.json: a scene file holds {\"objects\": [...]} and a prefab file {\"root\": "
+         "{...}}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,17 +165,21 @@ TEST_F(SceneBuilderTest, RefusesSceneEventCallsThatCannotBeMade) {
          "the method 'Say' takes a string but the event passes no argument"},
         {R"({"object": "T", "component": "Mover", "method": "Jump", "argument": 1})",
          "the method 'Jump' takes no argument"},
-        {R"({"object": "Nobody", "method": "SetActive", "argument": true})", "no object at path 'Nobody' in this file"},
+        {R"({"object": "Nobody", "method": "SetActive", "argument": true})",
+         "no object at path 'Nobody' in this file"},
         {R"({"asset": "Nothing", "method": "Add", "argument": 1})", "no asset named 'Nothing'"},
         {R"({"method": "Jump"})", "a call needs an \"object\" or an \"asset\" target"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
         engine.ClearLog();
-        Scene& scene = Load(std::string(R"({"objects": [{"name": "T", "components": [{"type": "Mover", "fields": {
-            "onDone": [)") + c.call + "]}}]}]}");
-        EXPECT_EQ(engine.Errors(), std::vector<std::string>{std::string("Data: scenes/Case.json: T: Mover.onDone[0]: ") +
-                                                            c.error});
+        Scene& scene =
+            Load(std::string(R"({"objects": [{"name": "T", "components": [{"type": "Mover", "fields": {
+            "onDone": [)") +
+                 c.call + "]}}]}]}");
+        EXPECT_EQ(
+            engine.Errors(),
+            std::vector<std::string>{std::string("Data: scenes/Case.json: T: Mover.onDone[0]: ") + c.error});
         auto* mover = scene.Find("T")->GetComponent<Mover>();
         EXPECT_EQ(mover->onDone.GetPersistentEventCount(), 0u);
         mover->onDone.Invoke();  // nothing to call, nothing breaks

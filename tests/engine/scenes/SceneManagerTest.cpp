@@ -52,7 +52,7 @@ TEST_F(SceneManagerTest, LoadProgressIsObservableAndHeldAtNineTenthsUntilActivat
         EXPECT_NEAR(progress[i], expected[i], 1e-5f) << "frame " << i;
     }
     EXPECT_EQ(scenes.GetSceneByName("Level"), nullptr);  // built, not loaded
-    EXPECT_EQ(scenes.sceneCount(), 1u);                   // the test's own scene
+    EXPECT_EQ(scenes.sceneCount(), 1u);                  // the test's own scene
     EXPECT_EQ(completions, 0);
 
     load->SetAllowSceneActivation(true);
@@ -84,7 +84,9 @@ TEST_F(SceneManagerTest, UnloadRemovesTheSceneOnceAllowedAndCompletesOnce) {
     ASSERT_NE(unload, nullptr);
     unload->SetAllowSceneActivation(false);
     int completions = 0;
-    unload->completed += [&](AsyncOperation&) { ++completions; };
+    unload->completed += [&](AsyncOperation&) {
+        ++completions;
+    };
     engine.StepFrames(2);
     EXPECT_NEAR(unload->progress(), 0.9f, 1e-6f);
     EXPECT_FALSE(unload->isDone());
@@ -109,11 +111,11 @@ TEST_F(SceneManagerTest, UnloadRemovesTheSceneOnceAllowedAndCompletesOnce) {
 TEST_F(SceneManagerTest, MisspelledSceneNamesAreLoggedAndStartNothing) {
     EXPECT_EQ(scenes.LoadSceneAsync("Levle"), nullptr);
     EXPECT_EQ(scenes.UnloadSceneAsync("Levle"), nullptr);
-    EXPECT_EQ(engine.Errors(),
-              (std::vector<std::string>{
-                  "SceneManager: no scene named 'Levle' (scenes/Levle.json is not in the content folder); nothing is "
-                  "loaded",
-                  "SceneManager: cannot unload 'Levle': no loaded scene has that name"}));
+    EXPECT_EQ(engine.Errors(), (std::vector<std::string>{
+                                   "SceneManager: no scene named 'Levle' (scenes/Levle.json is not in the "
+                                   "content folder); nothing is "
+                                   "loaded",
+                                   "SceneManager: cannot unload 'Levle': no loaded scene has that name"}));
     engine.StepFrames(2);
     EXPECT_EQ(scenes.sceneCount(), 1u);
 }
@@ -125,7 +127,9 @@ TEST_F(SceneManagerTest, CompletionsOfOneStepFireInStartOrderAfterBothScenesAreI
     events->completed += [&](AsyncOperation& op) {
         order.push_back(op.sceneName() + (scenes.GetSceneByName("Level") != nullptr ? " sees Level" : ""));
     };
-    level->completed += [&](AsyncOperation& op) { order.push_back(op.sceneName()); };
+    level->completed += [&](AsyncOperation& op) {
+        order.push_back(op.sceneName());
+    };
     engine.StepFrames(4);
     EXPECT_EQ(order, (std::vector<std::string>{"Events sees Level", "Level"}));
 }
