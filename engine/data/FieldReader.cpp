@@ -89,6 +89,24 @@ bool FieldReader::ReadField(Object& target, const FieldInfo& field, const json& 
 
 namespace field_detail {
 
+namespace {
+
+// The text of a reference (an object path or a name): null when the value is null (the reference
+// stays unset) or not a string (reported, `ok` false).
+const std::string* ReferenceText(const json& value, FieldReader& reader, const char* expected, bool& ok) {
+    if (value.is_null()) {
+        return nullptr;
+    }
+    if (!value.is_string()) {
+        reader.WrongType(value, expected);
+        ok = false;
+        return nullptr;
+    }
+    return &value.get_ref<const std::string&>();
+}
+
+}  // namespace
+
 bool ReadEnum(const json& value, FieldReader& reader, std::int64_t& out) {
     const FieldInfo* field = reader.currentField();
     const EnumInfo* info = field != nullptr ? field->enumInfo : nullptr;
@@ -117,15 +135,11 @@ bool ReadEnum(const json& value, FieldReader& reader, std::int64_t& out) {
 
 Object* ReadReference(const json& value, FieldReader& reader, Object* (*pick)(GameObject&),
                       std::type_index type, bool& ok) {
-    if (value.is_null()) {
+    const std::string* text = ReferenceText(value, reader, "an object path", ok);
+    if (text == nullptr) {
         return nullptr;
     }
-    if (!value.is_string()) {
-        reader.WrongType(value, "an object path");
-        ok = false;
-        return nullptr;
-    }
-    const auto& path = value.get_ref<const std::string&>();
+    const std::string& path = *text;
     GameObject* object = reader.scope() != nullptr ? reader.scope()->Find(path) : nullptr;
     if (object == nullptr) {
         reader.Error("no object at path '" + path + "' in this file");
@@ -144,15 +158,11 @@ Object* ReadReference(const json& value, FieldReader& reader, Object* (*pick)(Ga
 
 Object* ReadAsset(const json& value, FieldReader& reader, bool (*isInstance)(const Object&),
                   std::type_index type, bool& ok) {
-    if (value.is_null()) {
+    const std::string* text = ReferenceText(value, reader, "an asset name", ok);
+    if (text == nullptr) {
         return nullptr;
     }
-    if (!value.is_string()) {
-        reader.WrongType(value, "an asset name");
-        ok = false;
-        return nullptr;
-    }
-    const auto& name = value.get_ref<const std::string&>();
+    const std::string& name = *text;
     Asset* asset = reader.engine().Module<AssetDatabase>().Find<Asset>(name);
     if (asset == nullptr) {
         reader.Error("no asset named '" + name + "'");
@@ -172,15 +182,11 @@ Object* ReadAsset(const json& value, FieldReader& reader, bool (*isInstance)(con
 }
 
 Prefab* ReadPrefab(const json& value, FieldReader& reader, bool& ok) {
-    if (value.is_null()) {
+    const std::string* text = ReferenceText(value, reader, "a prefab name", ok);
+    if (text == nullptr) {
         return nullptr;
     }
-    if (!value.is_string()) {
-        reader.WrongType(value, "a prefab name");
-        ok = false;
-        return nullptr;
-    }
-    const auto& name = value.get_ref<const std::string&>();
+    const std::string& name = *text;
     Prefab* prefab = reader.engine().Module<PrefabLibrary>().Load(name);
     if (prefab == nullptr) {
         reader.Error("no prefab named '" + name + "' (prefabs/" + name + ".json)");

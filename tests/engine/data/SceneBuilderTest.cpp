@@ -24,15 +24,20 @@ protected:
         AssetLoader::LoadAll(engine);
     }
 
-    // Builds `text` as the file scenes/Case.json into a new activated scene.
-    Scene& Load(const std::string& text) {
-        Scene& scene = engine.CreateScene("Case", false);
-        SceneBuilder builder(engine, "scenes/Case.json");
+    // Builds `text` as the file scenes/<name>.json into a new activated scene.
+    Scene& Load(const std::string& text, const std::string& name = "Case") {
+        Scene& scene = engine.CreateScene(name, false);
+        SceneBuilder builder(engine, "scenes/" + name + ".json");
         if (builder.ParseText(text)) {
             builder.BuildAll(scene);
         }
         scene.Activate();
         return scene;
+    }
+
+    // Builds the fixture file scenes/<name>.json into a new activated scene.
+    Scene& LoadFile(const std::string& name) {
+        return Load(engine.Module<Resources>().LoadText("scenes/" + name + ".json").value_or(""), name);
     }
 
     TestEngine engine;
@@ -129,11 +134,7 @@ TEST_F(SceneBuilderTest, ReportsEachBrokenFileWithOneClearLine) {
 }
 
 TEST_F(SceneBuilderTest, SceneEventsCallRegisteredMethodsWithConstantsAndTheEventArgument) {
-    Scene& scene = engine.CreateScene("Events", false);
-    SceneBuilder builder(engine, "scenes/Events.json");
-    ASSERT_TRUE(builder.ParseText(*engine.Module<Resources>().LoadText("scenes/Events.json")));
-    builder.BuildAll(scene);
-    scene.Activate();
+    Scene& scene = LoadFile("Events");
     ASSERT_EQ(engine.Errors(), std::vector<std::string>{});
     auto* button = scene.Find("Button")->GetComponent<Mover>();
     auto* target = scene.Find("Target")->GetComponent<Mover>();
@@ -207,11 +208,7 @@ TEST_F(SceneBuilderTest, PrefabCopiesPointTheirHandlesAndCallsAtThemselves) {
 }
 
 TEST_F(SceneBuilderTest, ScenesPlacePrefabInstancesUnderTheirOwnNames) {
-    Scene& scene = engine.CreateScene("Level", false);
-    SceneBuilder builder(engine, "scenes/Level.json");
-    ASSERT_TRUE(builder.ParseText(*engine.Module<Resources>().LoadText("scenes/Level.json")));
-    builder.BuildAll(scene);
-    scene.Activate();
+    Scene& scene = LoadFile("Level");
     EXPECT_EQ(engine.Errors(), std::vector<std::string>{});
     GameObject* coin = scene.Find("Coin A");
     ASSERT_NE(coin, nullptr);
