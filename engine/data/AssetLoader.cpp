@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
-#include "engine/data/AssetDatabase.h"
+#include "engine/data/Asset.h"
 #include "engine/data/FieldReader.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TypeRegistry.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/data/AssetDatabase.h"
+#include "engine/data/Asset.h"
 #include "engine/data/PrefabLibrary.h"
 #include "engine/data/TypeRegistry.h"
 

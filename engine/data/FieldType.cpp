@@ -90,7 +90,6 @@ bool FieldCodec<glm::vec4>::Read(void* field, const json& value, FieldReader& re
     return ReadFloats(value, reader, kDescription, &static_cast<glm::vec4*>(field)->x, 4);
 }
 
-#ifdef PACTUM_HAS_COLOR
 const char* const FieldCodec<Color>::kDescription = "a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a])";
 bool FieldCodec<Color>::Read(void* field, const json& value, FieldReader& reader) {
     auto& color = *static_cast<Color*>(field);
@@ -113,7 +112,6 @@ bool FieldCodec<Color>::Read(void* field, const json& value, FieldReader& reader
     color = Color{channels[0], channels[1], channels[2], channels[3]};
     return true;
 }
-#endif
 
 const char* ToString(ArgKind kind) {
     switch (kind) {

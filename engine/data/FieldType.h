@@ -13,6 +13,7 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/HandlerList.h"
@@ -20,11 +21,6 @@
 #include "engine/data/Asset.h"
 #include "engine/data/MethodInfo.h"
 #include "engine/data/SceneEvent.h"
-
-#if __has_include("engine/core/Color.h")
-#include "engine/core/Color.h"
-#define PACTUM_HAS_COLOR 1
-#endif
 
 class FieldReader;
 class Prefab;
@@ -66,9 +62,7 @@ PACTUM_PLAIN_CODEC(std::string);
 PACTUM_PLAIN_CODEC(glm::vec2);
 PACTUM_PLAIN_CODEC(glm::vec3);
 PACTUM_PLAIN_CODEC(glm::vec4);
-#ifdef PACTUM_HAS_COLOR
 PACTUM_PLAIN_CODEC(Color);
-#endif
 #undef PACTUM_PLAIN_CODEC
 
 // The enum type inside F (F itself or the element of a list), or void.

@@ -18,6 +18,6 @@ class PrefabLibrary;
 class AssetLoader;
 class Resources;
 class Asset;
-class AssetDatabase;
+class AssetDatabase;  // in Asset.h
 template <class... Args>
 class SceneEvent;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/EngineModule.h"
-#include "engine/data/AssetDatabase.h"
+#include "engine/data/Asset.h"
 #include "engine/data/FieldType.h"
 #include "engine/data/MethodInfo.h"
 

@@ -35,6 +35,8 @@ public:
     bool _flag = false;
     std::string _label;
     glm::vec3 _offset{0.0f};
+    Color _tint;
+    Color _shade;
     Gait _gait = Gait::Walk;
     Handle<GameObject> _target;
     Handle<Mover> _other;
@@ -69,6 +71,8 @@ inline void RegisterDataTestTypes(TypeRegistry& registry) {
         .Field("_flag", &Mover::_flag)
         .Field("_label", &Mover::_label)
         .Field("_offset", &Mover::_offset)
+        .Field("_tint", &Mover::_tint)
+        .Field("_shade", &Mover::_shade)
         .Field("_gait", &Mover::_gait)
         .Field("_target", &Mover::_target)
         .Field("_other", &Mover::_other)

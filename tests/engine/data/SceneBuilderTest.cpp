@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
-#include "engine/data/AssetDatabase.h"
+#include "engine/data/Asset.h"
 #include "engine/data/AssetLoader.h"
 #include "engine/data/PrefabLibrary.h"
 #include "engine/data/Resources.h"
@@ -47,7 +47,7 @@ TEST_F(SceneBuilderTest, ReadsEveryKindOfField) {
     Scene& scene = Load(R"({"objects": [
         {"name": "Hero", "position": [1, 2, 3], "scale": [2, 2, 2], "tag": "Player", "layer": 3,
          "components": [{"type": "Mover", "fields": {
-            "_speed": 2.5, "_count": 4, "_flag": true, "_label": "hi", "_offset": [0, 1, 0],
+            "_speed": 2.5, "_count": 4, "_flag": true, "_label": "hi", "_offset": [0, 1, 0], "_tint": "#FF0000", "_shade": [0, 0, 1],
             "_gait": "Run", "_target": "Hero/Hand", "_other": "Buddy", "_counter": "Score",
             "_prefab": "Coin", "_numbers": [1, 2, 3], "_targets": ["Buddy", "Hero/Hand"]}}],
          "children": [{"name": "Hand", "active": false}]},
@@ -66,6 +66,8 @@ TEST_F(SceneBuilderTest, ReadsEveryKindOfField) {
     EXPECT_TRUE(mover->_flag);
     EXPECT_EQ(mover->_label, "hi");
     EXPECT_EQ(mover->_offset, glm::vec3(0, 1, 0));
+    EXPECT_EQ(mover->_tint, Color::kRed);
+    EXPECT_EQ(mover->_shade, Color::kBlue);
     EXPECT_EQ(mover->_gait, Gait::Run);
     EXPECT_EQ(mover->_target.Get(), scene.Find("Hero/Hand"));
     EXPECT_FALSE(mover->_target->activeSelf());
