@@ -90,7 +90,11 @@ BENCHMARK(BM_RoutinesResume)->Arg(100000);
 void BM_StartRoutine(benchmark::State& state) {
     World world(1);
     Owner& owner = *world.owners.front();
-    StopRoutine(StartRoutine(owner, WaitLong()));
+    // Warm: the pool holds a frame, and the timer heap has grown to its steady size (entries of
+    // stopped routines are swept once they are the larger half).
+    for (int i = 0; i < 1000; ++i) {
+        StopRoutine(StartRoutine(owner, WaitLong()));
+    }
     AllocsCounter allocs(state);
     for (auto _ : state) {
         const RoutineHandle handle = StartRoutine(owner, WaitLong());

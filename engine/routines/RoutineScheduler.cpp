@@ -126,9 +126,12 @@ void RoutineScheduler::End(std::uint32_t index) {
     record.wait = WaitKind::None;
     record.flags = 0;
     record.owner = ObjectId{};
-    record.generation = record.generation == 0xFFFFFFFFu ? 1 : record.generation + 1;
-    record.ownerNext = _firstFree;
-    _firstFree = index;
+    // A slot whose generation would wrap is retired, so an old handle can never read it as live.
+    if (record.generation != 0xFFFFFFFFu) {
+        ++record.generation;
+        record.ownerNext = _firstFree;
+        _firstFree = index;
+    }
     --_alive;
     if (_gameTimers.stale > kCompactMinimum && _gameTimers.stale * 2 > _gameTimers.timers.size()) {
         CompactTimers(_gameTimers);
@@ -170,16 +173,17 @@ void RoutineScheduler::StopOwner(ObjectId owner) {
         return;
     }
     // Stopping runs locals' destructors, which may stop or start other routines: take the list
-    // first, and check each one is still this owner's when its turn comes.
+    // first (newest first), and check each one is still this owner's when its turn comes. They
+    // end in the order they were started.
     const std::size_t first = _stopping.size();
     for (std::uint32_t i = _ownerHeads[owner.slot]; i != kNone; i = _records[i].ownerNext) {
         _stopping.push_back(i);
         _stopping.push_back(_records[i].generation);
     }
-    for (std::size_t k = first; k < _stopping.size(); k += 2) {
-        const std::uint32_t index = _stopping[k];
+    for (std::size_t k = _stopping.size(); k > first; k -= 2) {
+        const std::uint32_t index = _stopping[k - 2];
         const Record& record = _records[index];
-        if (record.root && record.generation == _stopping[k + 1] && record.owner == owner) {
+        if (record.root && record.generation == _stopping[k - 1] && record.owner == owner) {
             RequestStop(index);
         }
     }

@@ -269,18 +269,22 @@ TEST_F(RoutineTest, StopRoutineMidWaitDestroysTheFrameAndItsLocals) {
     const std::size_t blocksBefore = RoutineFramePool::LiveBlocks();
     const RoutineHandle handle = StartRoutine(probe, HoldsTwoLocals(&events));
     const RoutineHandle other = StartRoutine(probe, LogEachFrame(&events, "other"));
+    const RoutineHandle third = StartRoutine(probe, LogEachFrame(&events, "third"));
     engine.StepFrames(1);
     StopRoutine(handle);
-    EXPECT_EQ(events, (Events{"other 0", "other 1", "~second 1", "~first 1"}));
+    EXPECT_EQ(events, (Events{"other 0", "third 0", "other 1", "third 1", "~second 1", "~first 1"}));
     EXPECT_TRUE(handle.IsDone());
     EXPECT_TRUE(other.IsRunning());
     StopRoutine(handle);  // a second stop does nothing
-    StopAllRoutines(probe);
+    events.clear();
+    StopAllRoutines(probe);  // in the order they were started
+    EXPECT_EQ(events, (Events{"~other 1", "~third 1"}));
     EXPECT_TRUE(other.IsDone());
+    EXPECT_TRUE(third.IsDone());
     EXPECT_EQ(probe.attachedRoutines, 0u);
     EXPECT_EQ(RoutineFramePool::LiveBlocks(), blocksBefore);
     engine.StepFrames(700);
-    EXPECT_EQ(events.back(), "~other 1");
+    EXPECT_EQ(events.size(), 2u);
 }
 
 struct SelfStopCase {
