@@ -1,6 +1,8 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Tweens {
 
@@ -10,36 +12,37 @@ Transform& AsTransform(Object* target) {
     return *static_cast<Transform*>(target);
 }
 
-Tween TransformTween(Transform& transform, TweenKind kind, TweenValue end, float duration, TweenGetter getter,
-                     TweenSetter setter) {
+// A tween of a property of `target`, read and written through plain functions of the target.
+Tween TargetTween(Object& target, TweenKind kind, TweenValue end, float duration, TweenGetter getter,
+                  TweenSetter setter) {
     TweenSpec spec;
     spec.kind = kind;
     spec.to = end;
     spec.duration = duration;
     spec.getter = std::move(getter);
     spec.setter = std::move(setter);
-    spec.target = &transform;
+    spec.target = &target;
     return TweenManager::Current().Create(std::move(spec));
 }
 
 }  // namespace
 
 Tween Move(Transform& transform, glm::vec3 end, float duration) {
-    return TransformTween(
+    return TargetTween(
         transform, TweenKind::Vector, TweenValue::Of(end), duration,
         [](Object* t) { return TweenValue::Of(AsTransform(t).position()); },
         [](Object* t, const TweenValue& v) { AsTransform(t).SetPosition(v.Vec3()); });
 }
 
 Tween LocalMove(Transform& transform, glm::vec3 end, float duration) {
-    return TransformTween(
+    return TargetTween(
         transform, TweenKind::Vector, TweenValue::Of(end), duration,
         [](Object* t) { return TweenValue::Of(AsTransform(t).localPosition()); },
         [](Object* t, const TweenValue& v) { AsTransform(t).SetLocalPosition(v.Vec3()); });
 }
 
 Tween MoveAxis(Transform& transform, int axis, float end, float duration) {
-    return TransformTween(
+    return TargetTween(
         transform, TweenKind::Float, TweenValue::Of(end), duration,
         [axis](Object* t) { return TweenValue::Of(AsTransform(t).position()[axis]); },
         [axis](Object* t, const TweenValue& v) {
@@ -50,7 +53,7 @@ Tween MoveAxis(Transform& transform, int axis, float end, float duration) {
 }
 
 Tween LocalMoveAxis(Transform& transform, int axis, float end, float duration) {
-    return TransformTween(
+    return TargetTween(
         transform, TweenKind::Float, TweenValue::Of(end), duration,
         [axis](Object* t) { return TweenValue::Of(AsTransform(t).localPosition()[axis]); },
         [axis](Object* t, const TweenValue& v) {
@@ -61,21 +64,21 @@ Tween LocalMoveAxis(Transform& transform, int axis, float end, float duration) {
 }
 
 Tween Rotate(Transform& transform, glm::quat end, float duration) {
-    return TransformTween(
+    return TargetTween(
         transform, TweenKind::Quaternion, TweenValue::Of(end), duration,
         [](Object* t) { return TweenValue::Of(AsTransform(t).rotation()); },
         [](Object* t, const TweenValue& v) { AsTransform(t).SetRotation(v.Quat()); });
 }
 
 Tween LocalRotate(Transform& transform, glm::quat end, float duration) {
-    return TransformTween(
+    return TargetTween(
         transform, TweenKind::Quaternion, TweenValue::Of(end), duration,
         [](Object* t) { return TweenValue::Of(AsTransform(t).localRotation()); },
         [](Object* t, const TweenValue& v) { AsTransform(t).SetLocalRotation(v.Quat()); });
 }
 
 Tween Scale(Transform& transform, glm::vec3 end, float duration) {
-    return TransformTween(
+    return TargetTween(
         transform, TweenKind::Vector, TweenValue::Of(end), duration,
         [](Object* t) { return TweenValue::Of(AsTransform(t).localScale()); },
         [](Object* t, const TweenValue& v) { AsTransform(t).SetLocalScale(v.Vec3()); });
@@ -96,6 +99,20 @@ Tween PunchScale(Transform& transform, glm::vec3 punch, float duration, int vibr
     };
     spec.target = &transform;
     return TweenManager::Current().Create(std::move(spec));
+}
+
+Tween FillAmount(Image& image, float end, float duration) {
+    return TargetTween(
+        image, TweenKind::Float, TweenValue::Of(end), duration,
+        [](Object* t) { return TweenValue::Of(static_cast<Image*>(t)->fillAmount()); },
+        [](Object* t, const TweenValue& v) { static_cast<Image*>(t)->SetFillAmount(v.f[0]); });
+}
+
+Tween SizeDelta(RectTransform& rect, glm::vec2 end, float duration) {
+    return TargetTween(
+        rect, TweenKind::Vector, TweenValue::Of(end), duration,
+        [](Object* t) { return TweenValue::Of(static_cast<RectTransform*>(t)->sizeDelta()); },
+        [](Object* t, const TweenValue& v) { static_cast<RectTransform*>(t)->SetSizeDelta(v.Vec2()); });
 }
 
 Sequence MakeSequence() {

@@ -12,6 +12,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 
+class Image;
+class RectTransform;
 class Transform;
 
 // How each animatable type travels in a TweenValue.
@@ -158,6 +160,12 @@ inline Tween Scale(Transform& transform, float end, float duration) {
 // Punches the local scale by `punch` away from the scale it has when the punch starts.
 Tween PunchScale(Transform& transform, glm::vec3 punch, float duration, int vibrato = 10,
                  float elasticity = 1.0f);
+
+// UI tweens; each targets its component and stops when it is destroyed.
+// The fill amount of an image (which keeps it within 0 to 1).
+Tween FillAmount(Image& image, float end, float duration);
+// The size of a rectangle relative to its anchors.
+Tween SizeDelta(RectTransform& rect, glm::vec2 end, float duration);
 
 // An empty sequence to fill with Append, Join, AppendCallback and AppendInterval.
 Sequence MakeSequence();

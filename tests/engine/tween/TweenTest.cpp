@@ -16,6 +16,8 @@
 #include "engine/tween/TweenAwait.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include "tests/support/TestEngine.h"
 
@@ -330,6 +332,40 @@ TEST(TweenAwaitTest, RoutineResumesAfterTheTweenCompletes) {
     EXPECT_EQ(waiter.log, std::vector<std::string>{"start"});
     engine.StepFrames(1);
     EXPECT_EQ(waiter.log, (std::vector<std::string>{"start", "done at 1.000000"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UiTweenTest, FillAmountAndSizeFollowTheirTweens) {
+    TestEngine engine;
+    GameObject& bar = engine.Create("Bar");
+    auto& rect = bar.AddComponent<RectTransform>();
+    auto& image = bar.AddComponent<Image>();
+    image.SetFillAmount(0.2f);
+    rect.SetSizeDelta({100, 20});
+    Tweens::FillAmount(image, 0.6f, 0.3f).SetEase(Ease::Linear);
+    Tweens::SizeDelta(rect, {300, 20}, 0.3f).SetEase(Ease::Linear);
+    engine.Step(0.15f);
+    EXPECT_NEAR(image.fillAmount(), 0.4f, 1e-5f);
+    EXPECT_NEAR(rect.sizeDelta().x, 200.0f, 1e-3f);
+    EXPECT_EQ(rect.sizeDelta().y, 20.0f);
+    engine.Step(0.15f);
+    EXPECT_FLOAT_EQ(image.fillAmount(), 0.6f);
+    EXPECT_EQ(rect.sizeDelta(), glm::vec2(300, 20));
+}
+
+TEST(UiTweenTest, ColourTweensEveryChannel) {
+    TestEngine engine;
+    Color tint = Color::kBlack;
+    Tweens::To([&] { return tint; }, [&](Color c) { tint = c; }, Color{1.0f, 0.5f, 0.0f, 0.0f}, 1.0f)
+        .SetEase(Ease::Linear);
+    engine.Step(0.5f);
+    EXPECT_NEAR(tint.r, 0.5f, 1e-5f);
+    EXPECT_NEAR(tint.g, 0.25f, 1e-5f);
+    EXPECT_NEAR(tint.b, 0.0f, 1e-5f);
+    EXPECT_NEAR(tint.a, 0.5f, 1e-5f);
 }
 
 }  // namespace
