@@ -42,7 +42,7 @@ void LogCurrentException(const Object* context) {
 // Runs a tween callback; one that throws is logged and reported as failed. Small enough to inline
 // into the frame loop, unlike Guarded itself.
 template <class F>
-bool RunCallback(const Object* context, F&& callback) {
+[[gnu::always_inline]] inline bool RunCallback(const Object* context, F&& callback) {
     try {
         callback();
         return true;

@@ -64,7 +64,10 @@ Routine AnimationCoroutine::PlayCustom() {
     // Shared with the action, which scene code may keep and call after this routine has gone.
     auto done = std::make_shared<bool>(false);
     _customCallbackEvent.Invoke(HandlerList<>([done] { *done = true; }));
-    co_await WaitUntil([done] { return *done; });
+    // The wait reads the flag through the frame's own pointer: a non-trivial capture in a
+    // temporary of a co_await expression is mishandled by GCC 12 (its count is released twice).
+    const bool* flag = done.get();
+    co_await WaitUntil([flag] { return *flag; });
 }
 
 void AnimationCoroutine::RemapReferences(const ObjectRemap& remap) {
