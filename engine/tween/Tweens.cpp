@@ -85,12 +85,7 @@ Tween Scale(Transform& transform, glm::vec3 end, float duration) {
 }
 
 Tween PunchScale(Transform& transform, glm::vec3 punch, float duration, int vibrato, float elasticity) {
-    TweenSpec spec;
-    spec.kind = TweenKind::Punch;
-    spec.to = TweenValue::Of(punch);
-    spec.duration = duration;
-    spec.vibrato = vibrato;
-    spec.elasticity = elasticity;
+    TweenSpec spec = PunchSpec(punch, duration, vibrato, elasticity);
     spec.getter = [](Object* t) {
         return TweenValue::Of(AsTransform(t).localScale());
     };

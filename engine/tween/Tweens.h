@@ -106,16 +106,22 @@ Tween FromTo(T from, T end, float duration, Setter&& setter) {
     return TweenManager::Current().Create(std::move(spec));
 }
 
-// A punch of a vector value away from its value at the start and back (see PunchOffset).
-template <class Getter, class Setter>
-Tween Punch(Getter&& getter, Setter&& setter, glm::vec3 punch, float duration, int vibrato = 10,
-            float elasticity = 1.0f) {
+// What a punch tween needs besides its getter and setter (see PunchOffset).
+inline TweenSpec PunchSpec(glm::vec3 punch, float duration, int vibrato, float elasticity) {
     TweenSpec spec;
     spec.kind = TweenKind::Punch;
     spec.to = TweenValue::Of(punch);
     spec.duration = duration;
     spec.vibrato = vibrato;
     spec.elasticity = elasticity;
+    return spec;
+}
+
+// A punch of a vector value away from its value at the start and back (see PunchOffset).
+template <class Getter, class Setter>
+Tween Punch(Getter&& getter, Setter&& setter, glm::vec3 punch, float duration, int vibrato = 10,
+            float elasticity = 1.0f) {
+    TweenSpec spec = PunchSpec(punch, duration, vibrato, elasticity);
     spec.getter = [get = std::forward<Getter>(getter)](Object*) {
         return TweenValue::Of(get());
     };
