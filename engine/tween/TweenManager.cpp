@@ -103,39 +103,39 @@ void TweenManager::Free(std::uint32_t index) {
     _free.push_back(index);
 }
 
-Tween TweenManager::Create(TweenSpec spec) {
+Tween TweenManager::Create(TweenSetup setup) {
     const std::uint32_t index = Allocate();
     Slot& slot = SlotAt(index);
     Extra& extra = ExtraAt(index);
-    slot.setter = std::move(spec.setter);
-    if (IsScalar(spec.kind)) {
-        slot.from.i = spec.from.i[0];
-        slot.to.i = spec.to.i[0];
+    slot.setter = std::move(setup.setter);
+    if (IsScalar(setup.kind)) {
+        slot.from.i = setup.from.i[0];
+        slot.to.i = setup.to.i[0];
     } else {
-        extra.from = spec.from;
-        extra.to = spec.to;
+        extra.from = setup.from;
+        extra.to = setup.to;
     }
-    slot.target = spec.target != nullptr ? spec.target->Id() : ObjectId{};
+    slot.target = setup.target != nullptr ? setup.target->Id() : ObjectId{};
     slot.elapsed = 0.0f;
-    SetDuration(slot, spec.duration);
-    slot.kind = spec.kind;
+    SetDuration(slot, setup.duration);
+    slot.kind = setup.kind;
     slot.ease = kDefaultEase;
     slot.state = State::Playing;
-    if (spec.getter) {
-        extra.getter = std::move(spec.getter);
+    if (setup.getter) {
+        extra.getter = std::move(setup.getter);
     } else {
         slot.flags |= kStarted;
     }
-    extra.vibrato = spec.vibrato;
-    extra.elasticity = spec.elasticity;
+    extra.vibrato = setup.vibrato;
+    extra.elasticity = setup.elasticity;
     _active.push_back(index);
     return Tween(this, index, extra.generation);
 }
 
 Sequence TweenManager::CreateSequence() {
-    TweenSpec spec;
-    spec.kind = TweenKind::Sequence;
-    const Tween tween = Create(std::move(spec));
+    TweenSetup setup;
+    setup.kind = TweenKind::Sequence;
+    const Tween tween = Create(std::move(setup));
     return Sequence(this, tween._index, tween._generation);
 }
 
@@ -413,9 +413,9 @@ void TweenManager::AddCallback(Sequence& sequence, TweenCallback callback) {
     if (owner == nullptr) {
         return;
     }
-    TweenSpec spec;
-    spec.kind = TweenKind::Callback;
-    Tween item = Create(std::move(spec));
+    TweenSetup setup;
+    setup.kind = TweenKind::Callback;
+    Tween item = Create(std::move(setup));
     ExtraAt(item._index).onComplete = std::move(callback);
     Place(sequence, item, owner->duration, false);
 }

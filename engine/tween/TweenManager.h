@@ -25,7 +25,7 @@ using TweenGetter = InlineFunction<TweenValue(Object* target), 24>;
 enum class TweenKind : std::uint8_t { Float, Int, Vector, Quaternion, Punch, Sequence, Callback };
 
 // What a new value tween animates. `getter` null: it starts from `from`.
-struct TweenSpec {
+struct TweenSetup {
     TweenKind kind = TweenKind::Float;
     TweenValue from;
     TweenValue to;
@@ -60,7 +60,7 @@ public:
     std::uint32_t FrameSteps() const override { return StepBit(FrameStep::Tweens); }
     void RunFrameStep(FrameStep step) override;
 
-    Tween Create(TweenSpec spec);
+    Tween Create(TweenSetup setup);
     Sequence CreateSequence();
 
     // Playing tweens (sequences count once, with their contents).

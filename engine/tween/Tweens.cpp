@@ -15,14 +15,14 @@ Transform& AsTransform(Object* target) {
 // A tween of a property of `target`, read and written through plain functions of the target.
 Tween TargetTween(Object& target, TweenKind kind, TweenValue end, float duration, TweenGetter getter,
                   TweenSetter setter) {
-    TweenSpec spec;
-    spec.kind = kind;
-    spec.to = end;
-    spec.duration = duration;
-    spec.getter = std::move(getter);
-    spec.setter = std::move(setter);
-    spec.target = &target;
-    return TweenManager::Current().Create(std::move(spec));
+    TweenSetup setup;
+    setup.kind = kind;
+    setup.to = end;
+    setup.duration = duration;
+    setup.getter = std::move(getter);
+    setup.setter = std::move(setter);
+    setup.target = &target;
+    return TweenManager::Current().Create(std::move(setup));
 }
 
 }  // namespace
@@ -85,15 +85,15 @@ Tween Scale(Transform& transform, glm::vec3 end, float duration) {
 }
 
 Tween PunchScale(Transform& transform, glm::vec3 punch, float duration, int vibrato, float elasticity) {
-    TweenSpec spec = PunchSpec(punch, duration, vibrato, elasticity);
-    spec.getter = [](Object* t) {
+    TweenSetup setup = PunchSetup(punch, duration, vibrato, elasticity);
+    setup.getter = [](Object* t) {
         return TweenValue::Of(AsTransform(t).localScale());
     };
-    spec.setter = [](Object* t, const TweenValue& v) {
+    setup.setter = [](Object* t, const TweenValue& v) {
         AsTransform(t).SetLocalScale(v.Vec3());
     };
-    spec.target = &transform;
-    return TweenManager::Current().Create(std::move(spec));
+    setup.target = &transform;
+    return TweenManager::Current().Create(std::move(setup));
 }
 
 Tween FillAmount(Image& image, float end, float duration) {

@@ -78,57 +78,57 @@ namespace Tweens {
 template <class T, class Getter, class Setter>
 Tween To(Getter&& getter, Setter&& setter, T end, float duration) {
     using Traits = TweenTraits<T>;
-    TweenSpec spec;
-    spec.kind = Traits::kKind;
-    spec.to = Traits::Pack(end);
-    spec.duration = duration;
-    spec.getter = [get = std::forward<Getter>(getter)](Object*) {
+    TweenSetup setup;
+    setup.kind = Traits::kKind;
+    setup.to = Traits::Pack(end);
+    setup.duration = duration;
+    setup.getter = [get = std::forward<Getter>(getter)](Object*) {
         return Traits::Pack(get());
     };
-    spec.setter = [set = std::forward<Setter>(setter)](Object*, const TweenValue& v) {
+    setup.setter = [set = std::forward<Setter>(setter)](Object*, const TweenValue& v) {
         set(Traits::Unpack(v));
     };
-    return TweenManager::Current().Create(std::move(spec));
+    return TweenManager::Current().Create(std::move(setup));
 }
 
 // A tween from `from` to `end` that only writes through the setter.
 template <class T, class Setter>
 Tween FromTo(T from, T end, float duration, Setter&& setter) {
     using Traits = TweenTraits<T>;
-    TweenSpec spec;
-    spec.kind = Traits::kKind;
-    spec.from = Traits::Pack(from);
-    spec.to = Traits::Pack(end);
-    spec.duration = duration;
-    spec.setter = [set = std::forward<Setter>(setter)](Object*, const TweenValue& v) {
+    TweenSetup setup;
+    setup.kind = Traits::kKind;
+    setup.from = Traits::Pack(from);
+    setup.to = Traits::Pack(end);
+    setup.duration = duration;
+    setup.setter = [set = std::forward<Setter>(setter)](Object*, const TweenValue& v) {
         set(Traits::Unpack(v));
     };
-    return TweenManager::Current().Create(std::move(spec));
+    return TweenManager::Current().Create(std::move(setup));
 }
 
 // What a punch tween needs besides its getter and setter (see PunchOffset).
-inline TweenSpec PunchSpec(glm::vec3 punch, float duration, int vibrato, float elasticity) {
-    TweenSpec spec;
-    spec.kind = TweenKind::Punch;
-    spec.to = TweenValue::Of(punch);
-    spec.duration = duration;
-    spec.vibrato = vibrato;
-    spec.elasticity = elasticity;
-    return spec;
+inline TweenSetup PunchSetup(glm::vec3 punch, float duration, int vibrato, float elasticity) {
+    TweenSetup setup;
+    setup.kind = TweenKind::Punch;
+    setup.to = TweenValue::Of(punch);
+    setup.duration = duration;
+    setup.vibrato = vibrato;
+    setup.elasticity = elasticity;
+    return setup;
 }
 
 // A punch of a vector value away from its value at the start and back (see PunchOffset).
 template <class Getter, class Setter>
 Tween Punch(Getter&& getter, Setter&& setter, glm::vec3 punch, float duration, int vibrato = 10,
             float elasticity = 1.0f) {
-    TweenSpec spec = PunchSpec(punch, duration, vibrato, elasticity);
-    spec.getter = [get = std::forward<Getter>(getter)](Object*) {
+    TweenSetup setup = PunchSetup(punch, duration, vibrato, elasticity);
+    setup.getter = [get = std::forward<Getter>(getter)](Object*) {
         return TweenValue::Of(get());
     };
-    spec.setter = [set = std::forward<Setter>(setter)](Object*, const TweenValue& v) {
+    setup.setter = [set = std::forward<Setter>(setter)](Object*, const TweenValue& v) {
         set(v.Vec3());
     };
-    return TweenManager::Current().Create(std::move(spec));
+    return TweenManager::Current().Create(std::move(setup));
 }
 
 // Transform tweens; each targets the transform and stops when it is destroyed.
