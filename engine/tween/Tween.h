@@ -16,7 +16,7 @@ using TweenCallback = InlineFunction<void(), 48>;
 // A handle to one tween of the engine's TweenManager. Tweens live in a pool; a handle names one
 // slot and the generation the slot had when the tween was made, so a handle to a tween that has
 // ended (and whose slot went to a new tween) reads as inactive and its operations do nothing.
-// An empty handle behaves the same way.
+// An empty handle behaves the same way. A handle must not be used after its engine is gone.
 //
 // Setting up (ease, target, delay, callbacks) is done right after creation, before the tween's
 // first step: `Tweens::Move(transform, to, 0.5f).SetEase(Ease::InQuad).OnComplete([this] {...});`
