@@ -18,6 +18,8 @@
 #include "engine/data/SceneBuilder.h"
 #include "engine/data/TypeRegistry.h"
 
+#include "game/GameRegistration.h"
+
 namespace {
 
 // The part of a content path between its folder and ".json": "prefabs/ui/Button.json" -> "ui/Button".
@@ -46,7 +48,7 @@ int main(int argc, char** argv) {
     engine.Logger().SetEcho(false);
     // Every folder's registration function is used here, as by the game (the engine's own types are
     // always registered).
-    engine.Module<TypeRegistry>();
+    engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
     Resources& resources = engine.Module<Resources>();
     resources.SetContentRoot(root);
 
