@@ -28,7 +28,7 @@ void AnalyticsService::Initialize() {
 
 void AnalyticsService::AddProgressionEvent(std::string_view status, std::string_view level,
                                            std::optional<int> score) {
-    nlohmann::json event = {{"event", "progression"}, {"status", status}, {"level", level}};
+    nlohmann::ordered_json event = {{"event", "progression"}, {"status", status}, {"level", level}};
     if (score) {
         event["score"] = *score;
     }
@@ -36,7 +36,7 @@ void AnalyticsService::AddProgressionEvent(std::string_view status, std::string_
 }
 
 void AnalyticsService::AddDesignEvent(std::string_view name, std::optional<float> value) {
-    nlohmann::json event = {{"event", "design"}, {"name", name}};
+    nlohmann::ordered_json event = {{"event", "design"}, {"name", name}};
     if (value) {
         event["value"] = *value;
     }
@@ -51,9 +51,9 @@ void AnalyticsService::AddBusinessEvent(std::string_view item, std::string_view 
     Write({{"event", "business"}, {"item", item}, {"currency", currency}, {"value", value}});
 }
 
-void AnalyticsService::Write(const nlohmann::json& event) {
+void AnalyticsService::Write(const nlohmann::ordered_json& event) {
     // Names come from game code and may hold anything: replace bad UTF-8 instead of throwing.
-    std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string line = event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     Log::Info("Analytics: " + line);
     line += '\n';
 

@@ -37,7 +37,7 @@ public:
     static constexpr const char* kFileName = "analytics.jsonl";
 
 private:
-    void Write(const nlohmann::json& event);
+    void Write(const nlohmann::ordered_json& event);
 
     bool _initialized = false;
     bool _writeFailed = false;  // the last write failed: reported once until one succeeds again

@@ -33,9 +33,9 @@ void AttributionManager::Initialize() {
     _isInitialized = true;
 }
 
-void AttributionManager::Send(std::string_view eventName, const nlohmann::json& parameters) const {
+void AttributionManager::Send(std::string_view eventName, const nlohmann::ordered_json& parameters) const {
     Log::Info("Attribution: would send event \"" + std::string(eventName) + "\" " +
-                  parameters.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                  parameters.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
               this);
 }
 

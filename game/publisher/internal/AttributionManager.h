@@ -40,7 +40,7 @@ public:
     void CustomEvent(const std::string& eventName, float eventValue) override;
 
 private:
-    void Send(std::string_view eventName, const nlohmann::json& parameters) const;
+    void Send(std::string_view eventName, const nlohmann::ordered_json& parameters) const;
     void AdWatched(std::string_view placement, const std::string& impressionData) const;
     static void NotSupported(std::string_view operation);
 

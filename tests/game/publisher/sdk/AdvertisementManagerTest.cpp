@@ -60,9 +60,9 @@ TEST_F(PublisherBanner, TheBannerWaitsForTheProviderThenShowsAndIsReported) {
     EXPECT_TRUE(strip.activeSelf());
     EXPECT_EQ(
         engine.Logger().Messages(LogLevel::Info),
-        (std::vector<std::string>{"Analytics: {\"action\":\"show\",\"event\":\"ad\",\"type\":\"banner\"}",
+        (std::vector<std::string>{"Analytics: {\"event\":\"ad\",\"action\":\"show\",\"type\":\"banner\"}",
                                   "Attribution: would send event \"ad_watched\" "
-                                  "{\"impression\":\"\",\"placement\":\"banner\"}"}));
+                                  "{\"placement\":\"banner\",\"impression\":\"\"}"}));
 
     // Once the provider is ready a request goes out at once.
     ads().ShowBanner([&] { ++done; });
