@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Asset.h"
+
 namespace Quindle::Internal {
 
 // One entry the publisher's build tooling writes into the platform manifest or a build file.
@@ -49,7 +51,11 @@ struct VersionRange {
 };
 
 // The publisher settings (the data asset "QuindleSettings").
-struct GameInfos {
+//
+// The content reads the plain fields; the two platform configurations and the version ranges are
+// records, which asset files cannot hold yet, so they stay empty when loaded from content.
+class GameInfos final : public Asset {
+public:
     std::string StudioName;
     std::string GameName;
     GameConfiguration IosConfiguration;

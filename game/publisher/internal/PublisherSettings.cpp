@@ -1,36 +1,40 @@
 #include "game/publisher/internal/PublisherSettings.h"
 
-#include <utility>
-
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/data/Asset.h"
+#include "engine/data/PrefabLibrary.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include "game/publisher/internal/GameInfos.h"
+#include "game/publisher/internal/QuindleCustomConstants.h"
 
 namespace Quindle::Internal {
 
-namespace {
-
-struct ProvidedSettings {
-    PublisherSettings settings;
-};
-
-}  // namespace
-
-PublisherSettings LoadPublisherSettings() {
-    Engine* engine = Engine::Current();
-    return engine != nullptr ? engine->Statics<ProvidedSettings>().settings : PublisherSettings{};
+const GameInfos* FindPublisherSettings() {
+    return AssetDatabase::Current().Find<GameInfos>("QuindleSettings");
 }
 
-void ProvidePublisherSettings(PublisherSettings settings) {
-    if (Engine* engine = Engine::Current()) {
-        engine->Statics<ProvidedSettings>().settings = std::move(settings);
+const QuindleCustomConstants* FindPublisherConstants() {
+    return AssetDatabase::Current().Find<QuindleCustomConstants>("QuindleConstants");
+}
+
+GameObject* InstantiateBannerBackground(Scene& scene, float height) {
+    Prefab* prefab = Engine::Current()->Module<PrefabLibrary>().Load("BannerBackground");
+    if (prefab == nullptr || prefab->root() == nullptr) {
+        Log::Warning(
+            "Advertisement: the prefab \"BannerBackground\" is not in the content; the banner shows "
+            "without its background strip");
+        return nullptr;
     }
-}
-
-GameObject* InstantiateBannerBackground(Scene& /*scene*/) {
-    Log::Warning(
-        "Advertisement: the resource \"BannerBackground\" is not in the content; the banner shows "
-        "without its background strip");
-    return nullptr;
+    GameObject& background = prefab->Instantiate(scene);
+    if (Image* image = background.GetComponentInChildren<Image>(true)) {
+        RectTransform& rect = image->rectTransform();
+        rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height);
+    }
+    return &background;
 }
 
 }  // namespace Quindle::Internal

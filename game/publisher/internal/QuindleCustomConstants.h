@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "engine/data/Asset.h"
+
 namespace Quindle::Internal {
 
 // The publisher's tuning constants (the data asset "QuindleConstants").
-struct QuindleCustomConstants {
+class QuindleCustomConstants final : public Asset {
+public:
     int InterstitialDelay = 30;  // seconds: least time between two interstitial ads
     int BannerHeight = 200;      // UI units: height of the banner background strip
     // When not empty, used instead of the attribution key of the platform configuration. A secret:

@@ -1,7 +1,5 @@
 #include "game/publisher/internal/QuindleInternal.h"
 
-#include <optional>
-
 #include "engine/core/Engine.h"
 
 #include "game/publisher/internal/AdvertisementManager.h"
@@ -13,12 +11,17 @@ namespace Quindle::Internal {
 
 // Member order is construction order: the managers read the settings.
 struct QuindleInternal::State {
-    PublisherSettings settings = LoadPublisherSettings();
-    QuindleCustomConstants constants = settings.constants.value_or(QuindleCustomConstants{});
+    const GameInfos* configuration = FindPublisherSettings();
+    QuindleCustomConstants defaultConstants;  // used when the content has none
+    const QuindleCustomConstants* constants = FindConstantsOr(defaultConstants);
     Analytics::AnalyticsManager analytics;
-    Advertisement::AdvertisementManager advertisement{
-        analytics, settings.configuration ? &*settings.configuration : nullptr, constants};
+    Advertisement::AdvertisementManager advertisement{analytics, configuration, *constants};
     Handle<CrossPromo::CrossPromoManager> crossPromo;
+
+    static const QuindleCustomConstants* FindConstantsOr(const QuindleCustomConstants& defaults) {
+        const QuindleCustomConstants* found = FindPublisherConstants();
+        return found != nullptr ? found : &defaults;
+    }
 };
 
 QuindleInternal::State& QuindleInternal::Current() {
@@ -34,12 +37,11 @@ Advertisement::AdvertisementManager& QuindleInternal::Advertisement() {
 }
 
 const GameInfos* QuindleInternal::ConfigurationObject() {
-    const State& state = Current();
-    return state.settings.configuration ? &*state.settings.configuration : nullptr;
+    return Current().configuration;
 }
 
 const QuindleCustomConstants& QuindleInternal::ConfigurationConstants() {
-    return Current().constants;
+    return *Current().constants;
 }
 
 Handle<CrossPromo::CrossPromoManager> QuindleInternal::CrossPromo() {

@@ -18,8 +18,8 @@ class CrossPromoManager;
 }
 
 // The internal managers of the publisher layer, one set per engine (so each test's fresh engine
-// starts clean), made on first use: the settings are loaded first, then the analytics and the
-// advertisement managers. Needs a live engine.
+// starts clean), made on first use: the settings are found first (so the data assets must be
+// loaded by then), then the analytics and the advertisement managers are made. Needs a live engine.
 class QuindleInternal {
 public:
     static ::Quindle::Internal::Analytics::AnalyticsManager& Analytics();

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
+#include "engine/routines/Waits.h"
 
 #include "game/publisher/PersistentObjects.h"
 #include "game/publisher/internal/AdvertisementManager.h"
@@ -22,10 +23,10 @@ Internal::Advertisement::AdvertisementManager& InternalManager() {
 }  // namespace
 
 void AdvertisementManager::Awake() {
-    // The strip's height (QuindleCustomConstants::BannerHeight) is given to its first UI image when
-    // the resource exists; then it is hidden until a banner shows.
+    // Hidden until a banner shows.
+    const auto height = static_cast<float>(Internal::QuindleInternal::ConfigurationConstants().BannerHeight);
     if (GameObject* background =
-            Internal::InstantiateBannerBackground(Internal::PersistentScene(*Engine::Current()))) {
+            Internal::InstantiateBannerBackground(Internal::PersistentScene(*Engine::Current()), height)) {
         _bannerBackground = background;
         background->SetActive(false);
     }
@@ -36,36 +37,16 @@ void AdvertisementManager::Initialize() {
 }
 
 void AdvertisementManager::ShowBanner(DoneCallback onDone) {
-    if (InternalManager().IsInitialized()) {
-        RequestBanner(std::move(onDone));
-    } else {
-        _bannerRequests.push_back(std::move(onDone));
-    }
+    StartRoutine(*this, ShowBannerWhenReady(std::move(onDone)));
 }
 
 void AdvertisementManager::ShowBanner(Color /*color*/, DoneCallback onDone) {
     ShowBanner(std::move(onDone));
 }
 
-void AdvertisementManager::Update() {
-    if (_bannerRequests.empty() || !InternalManager().IsInitialized()) {
-        return;
-    }
-    std::vector<DoneCallback> ready = std::move(_bannerRequests);
-    _bannerRequests.clear();
-    for (DoneCallback& onDone : ready) {
-        RequestBanner(std::move(onDone));
-    }
-}
-
-void AdvertisementManager::OnDisable() {
-    // Deactivation ends the waits; disabling the component alone only pauses them.
-    if (!gameObject().activeInHierarchy() || IsDestroyPending()) {
-        _bannerRequests.clear();
-    }
-}
-
-void AdvertisementManager::RequestBanner(DoneCallback onDone) {
+Routine AdvertisementManager::ShowBannerWhenReady(DoneCallback onDone) {
+    co_await WaitUntil([] { return InternalManager().IsInitialized(); });
+    // The provider may answer after this routine and even this component are gone.
     Handle<AdvertisementManager> self(this);
     InternalManager().ShowBanner([self, onDone = std::move(onDone)] {
         if (onDone) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/routines/Routine.h"
 
 class GameObject;
 
@@ -15,10 +15,10 @@ namespace Quindle::OrvoSDK::Advertisement {
 // advertisement manager, and keeps the banner's background strip, a persistent object shown while
 // the banner is displayed.
 //
-// ShowBanner waits, checking once per frame, until the ad provider is initialised, then asks for
-// the banner; when it is shown the callback runs and BannerDisplayed becomes true. With no provider
-// (this game) the wait never ends. Like a routine on this component, a waiting request ends when
-// the object is deactivated or destroyed.
+// ShowBanner starts a routine on this component that waits, checking once per frame from the next
+// one, until the ad provider is initialised, then asks for the banner; when it is shown the callback
+// runs and BannerDisplayed becomes true. With no provider (this game) the wait never ends; like any
+// routine it ends when the object is deactivated or destroyed.
 class AdvertisementManager final : public Component {
 public:
     using ShownCallback = std::function<void(bool)>;
@@ -43,19 +43,14 @@ public:
     // builds its own strip sets it here. It is shown or hidden with BannerDisplayed from now on.
     void SetBannerBackground(Handle<GameObject> background);
 
-    std::size_t PendingBannerRequests() const { return _bannerRequests.size(); }
-
 protected:
     void Awake() override;
-    void Update() override;
-    void OnDisable() override;
 
 private:
-    void RequestBanner(DoneCallback onDone);
+    Routine ShowBannerWhenReady(DoneCallback onDone);
 
     Handle<GameObject> _bannerBackground;
     bool _bannerDisplayed = false;
-    std::vector<DoneCallback> _bannerRequests;  // waiting for the provider to be initialised
 };
 
 }  // namespace Quindle::OrvoSDK::Advertisement

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/publisher/internal/PublisherSettings.h"
+#include "engine/data/Asset.h"
+
+#include "game/publisher/internal/QuindleCustomConstants.h"
 #include "game/publisher/internal/QuindleInternal.h"
 
 #include "tests/game/publisher/PublisherFakes.h"
@@ -180,10 +182,9 @@ TEST_F(PublisherAdvertisementWithProvider, ARewardedVideoPostponesTheNextInterst
 
 TEST_F(PublisherAdvertisementWithProvider, TheDelayIsTheConstantOfTheContent) {
     TestEngine other;  // settings are read when the engine's publisher layer is first used
-    Quindle::Internal::PublisherSettings settings;
-    settings.constants = Quindle::Internal::QuindleCustomConstants{};
-    settings.constants->InterstitialDelay = 5;
-    Quindle::Internal::ProvidePublisherSettings(settings);
+    AssetDatabase::Current()
+        .Create<Quindle::Internal::QuindleCustomConstants>("QuindleConstants")
+        .InterstitialDelay = 5;
     manager().SetAdvertisement(std::make_unique<FakeAdProvider>());
     manager().SetClock([this] { return now; });
     EXPECT_EQ(InterstitialAfter(0), true);

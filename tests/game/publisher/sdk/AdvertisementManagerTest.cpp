@@ -1,16 +1,20 @@
 #include "game/publisher/sdk/AdvertisementManager.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/data/Resources.h"
+
 #include "game/publisher/internal/AdvertisementManager.h"
 #include "game/publisher/internal/QuindleInternal.h"
 #include "game/publisher/sdk/QuindleSDK.h"
 #include "game/publisher/sdk/SDKSetup.h"
 
+#include "tests/engine/data/TempFolder.h"
 #include "tests/game/publisher/PublisherFakes.h"
 #include "tests/support/TestEngine.h"
 
@@ -64,8 +68,10 @@ TEST_F(PublisherBanner, TheBannerWaitsForTheProviderThenShowsAndIsReported) {
                                   "Attribution: would send event \"ad_watched\" "
                                   "{\"placement\":\"banner\",\"impression\":\"\"}"}));
 
-    // Once the provider is ready a request goes out at once.
+    // Once the provider is ready a request goes out on the next frame.
     ads().ShowBanner([&] { ++done; });
+    EXPECT_EQ(done, 1);
+    engine.StepFrames(1);
     EXPECT_EQ(done, 2);
 
     ads().HideBanner();
@@ -88,18 +94,45 @@ TEST_F(PublisherBanner, TheStripFollowsBannerDisplayedOnlyOnAChange) {
     EXPECT_TRUE(strip.activeSelf());
 }
 
-TEST_F(PublisherBanner, AWaitingRequestEndsWithItsObjectsDeactivation) {
+TEST_F(PublisherBanner, AWaitingRequestEndsWithItsObjectsDeactivationButNotWhenDisabled) {
     int done = 0;
     ads().ShowBanner([&] { ++done; });
-    ads().SetEnabled(false);  // disabling the component alone keeps the request
+    ads().ShowBanner([&] { ++done; });
+    ads().SetEnabled(false);  // disabling the component alone keeps the requests
+    provider->SetIsInitialized(true);
+    engine.StepFrames(1);
+    EXPECT_EQ(done, 2);
+
+    provider->SetIsInitialized(false);
     ads().SetEnabled(true);
-    EXPECT_EQ(ads().PendingBannerRequests(), 1u);
+    ads().ShowBanner([&] { ++done; });
     ads().gameObject().SetActive(false);
     ads().gameObject().SetActive(true);
-    EXPECT_EQ(ads().PendingBannerRequests(), 0u);
     provider->SetIsInitialized(true);
     engine.StepFrames(2);
-    EXPECT_EQ(done, 0);
+    EXPECT_EQ(done, 2);
+}
+
+TEST(PublisherBannerBackground, TheStripOfTheContentIsMadePersistentAndHiddenUntilABannerShows) {
+    TempFolder content;
+    std::filesystem::create_directories(content / "prefabs");
+    content.Write("prefabs/BannerBackground.json",
+                  R"({ "root": { "name": "BannerBackground", "children": [ { "name": "Strip" } ] } })");
+    TestEngine engine;
+    engine.Module<Resources>().SetContentRoot(content.Path());
+    SDKSetup::SetupSDK();
+
+    GameObject* strip = engine.FindScene("DontDestroyOnLoad")->Find("BannerBackground(Clone)");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(QuindleSDK::Advertisement()->BannerBackground().Get(), strip);
+    EXPECT_FALSE(strip->activeSelf());
+    QuindleSDK::Advertisement()->SetBannerDisplayed(true);
+    EXPECT_TRUE(strip->activeSelf());
+    EXPECT_EQ(engine.Warnings(),
+              (std::vector<std::string>{"Advertisement configuration not present",
+                                        "Attribution: no attribution key in the constants "
+                                        "\"QuindleConstants\" or the settings \"QuindleSettings\"; "
+                                        "the attribution service is not started"}));
 }
 
 TEST(PublisherBannerWithoutProvider, ABannerRequestNeverCallsBack) {

@@ -8,13 +8,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
+#include "engine/data/Asset.h"
 #include "engine/data/EnginePrefs.h"
 #include "engine/data/SavedStores.h"
 
 #include "game/publisher/PersistentObjects.h"
 #include "game/publisher/internal/AnalyticsManager.h"
 #include "game/publisher/internal/CrossPromoManager.h"
-#include "game/publisher/internal/PublisherSettings.h"
+#include "game/publisher/internal/GameInfos.h"
+#include "game/publisher/internal/QuindleCustomConstants.h"
 #include "game/publisher/internal/QuindleInternal.h"
 #include "game/publisher/internal/SocialAppActivation.h"
 #include "game/publisher/sdk/AdvertisementManager.h"
@@ -28,7 +30,6 @@
 namespace {
 
 using Quindle::Internal::GameInfos;
-using Quindle::Internal::PublisherSettings;
 using Quindle::Internal::QuindleCustomConstants;
 using Quindle::Internal::QuindleInternal;
 using Quindle::OrvoSDK::QuindleSDK;
@@ -41,7 +42,7 @@ std::vector<std::string> Infos(TestEngine& engine) {
 const std::string kInstall = "Attribution: would send event \"install\" {\"value\":\"\"}";
 const std::string kSession = "Attribution: would send event \"session\" {\"value\":\"\"}";
 const std::string kNoBackground =
-    "Advertisement: the resource \"BannerBackground\" is not in the content; the banner shows without its "
+    "Advertisement: the prefab \"BannerBackground\" is not in the content; the banner shows without its "
     "background strip";
 const std::string kNoKey =
     "Attribution: no attribution key in the constants \"QuindleConstants\" or the settings "
@@ -168,18 +169,15 @@ TEST(SDKSetup, TheAttributionKeyComesFromTheConstantsWhenSetAndIsNeverLogged) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TestEngine engine;
-        PublisherSettings settings;
         if (row.settingsKey) {
-            GameInfos infos;
+            auto& infos = AssetDatabase::Current().Create<GameInfos>("QuindleSettings");
             infos.AndroidConfiguration.AttributionKey = *row.settingsKey;
             infos.AndroidConfiguration.AttributionAppId = "app-42";
             infos.AndroidConfiguration.AnalyticsSecretKey = "sk-analytics-5555";
             infos.IosConfiguration.AttributionKey = "sk-ios-0000";
-            settings.configuration = infos;
         }
-        settings.constants = QuindleCustomConstants{};
-        settings.constants->CustomAttributionKey = row.customKey;
-        Quindle::Internal::ProvidePublisherSettings(settings);
+        AssetDatabase::Current().Create<QuindleCustomConstants>("QuindleConstants").CustomAttributionKey =
+            row.customKey;
         SDKSetup::SetupSDK();
 
         const auto& lines = row.warning ? engine.Warnings() : Infos(engine);
