@@ -1,6 +1,7 @@
 #include "game/publisher/internal/AdvertisementManager.h"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,11 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/data/Asset.h"
+#include "engine/data/AssetLoader.h"
+#include "engine/data/Resources.h"
+#include "engine/data/TypeRegistry.h"
 
-#include "game/publisher/internal/QuindleCustomConstants.h"
+#include "game/GameRegistration.h"
 #include "game/publisher/internal/QuindleInternal.h"
 
+#include "tests/engine/data/TempFolder.h"
 #include "tests/game/publisher/PublisherFakes.h"
 #include "tests/support/TestEngine.h"
 
@@ -35,6 +39,14 @@ TEST(PublisherAdvertisementWithoutProvider, EveryRequestIsAnsweredAtOnceAndLogge
     auto shown = [](bool value) {
         return std::optional<std::string>(value ? "true" : "false");
     };
+    // A request whose answer comes through a callback(bool).
+    auto shownThrough = [shown](void (Manager::*show)(Manager::ShownCallback)) {
+        return [shown, show](Manager& m) {
+            std::optional<std::string> got;
+            (m.*show)([&](bool value) { got = shown(value); });
+            return got;
+        };
+    };
     const Row rows[] = {
         {"Initialize",
          [](Manager& m) { return m.Initialize(), std::optional<std::string>(); },
@@ -48,22 +60,8 @@ TEST(PublisherAdvertisementWithoutProvider, EveryRequestIsAnsweredAtOnceAndLogge
          [&](Manager& m) { return shown(m.IsRewardedVideoAvailable()); },
          "false",
          {notPresent}},
-        {"ShowInterstitial",
-         [&](Manager& m) {
-             std::optional<std::string> got;
-             m.ShowInterstitial([&](bool value) { got = shown(value); });
-             return got;
-         },
-         "false",
-         {notPresent}},
-        {"ShowRewardedVideo",
-         [&](Manager& m) {
-             std::optional<std::string> got;
-             m.ShowRewardedVideo([&](bool value) { got = shown(value); });
-             return got;
-         },
-         "false",
-         {noPresent}},
+        {"ShowInterstitial", shownThrough(&Manager::ShowInterstitial), "false", {notPresent}},
+        {"ShowRewardedVideo", shownThrough(&Manager::ShowRewardedVideo), "false", {noPresent}},
         {"ShowBanner",
          [](Manager& m) {
              std::optional<std::string> got;
@@ -181,10 +179,15 @@ TEST_F(PublisherAdvertisementWithProvider, ARewardedVideoPostponesTheNextInterst
 }
 
 TEST_F(PublisherAdvertisementWithProvider, TheDelayIsTheConstantOfTheContent) {
-    TestEngine other;  // settings are read when the engine's publisher layer is first used
-    AssetDatabase::Current()
-        .Create<Quindle::Internal::QuindleCustomConstants>("QuindleConstants")
-        .InterstitialDelay = 5;
+    TempFolder content;
+    std::filesystem::create_directories(content / "assets/publisher");
+    content.Write("assets/publisher/QuindleConstants.json",
+                  R"({"type": "QuindleCustomConstants", "fields": {"InterstitialDelay": 5}})");
+    // The settings are read when an engine's publisher layer is first used: after the assets load.
+    TestEngine other;
+    other.Module<TypeRegistry>().Use(&RegisterGameTypes);
+    other.Module<Resources>().SetContentRoot(content.Path());
+    EXPECT_EQ(AssetLoader::LoadAll(other), 0u);
     manager().SetAdvertisement(std::make_unique<FakeAdProvider>());
     manager().SetClock([this] { return now; });
     EXPECT_EQ(InterstitialAfter(0), true);
