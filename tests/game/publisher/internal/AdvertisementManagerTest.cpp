@@ -115,9 +115,10 @@ protected:
     // Requests an interstitial after `seconds`; returns its answer (none while the provider holds it).
     std::optional<bool> InterstitialAfter(int seconds) {
         now += std::chrono::seconds(seconds);
-        std::optional<bool> got;
-        manager().ShowInterstitial([&got](bool value) { got = value; });
-        return got;
+        // Shared with the callback, which the provider may keep after this call returns.
+        auto got = std::make_shared<std::optional<bool>>();
+        manager().ShowInterstitial([got](bool value) { *got = value; });
+        return *got;
     }
 
     TestEngine engine;
