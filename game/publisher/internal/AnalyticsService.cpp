@@ -62,18 +62,18 @@ void AnalyticsService::Write(const nlohmann::ordered_json& event) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     // One fwrite of the whole line on an append stream: lines of separate events never interleave.
+    errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "ab");
     bool written = false;
-    int error = 0;
+    int error = errno;
     if (file != nullptr) {
         written = std::fwrite(line.data(), 1, line.size(), file) == line.size();
         error = errno;
-        written = std::fclose(file) == 0 && written;
-        if (!written && error == 0) {
+        const bool closed = std::fclose(file) == 0;
+        if (written && !closed) {
             error = errno;
         }
-    } else {
-        error = errno;
+        written = written && closed;
     }
     if (written) {
         _writeFailed = false;
