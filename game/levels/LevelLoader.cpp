@@ -52,9 +52,15 @@ const std::string* LevelLoader::SceneForLevel(int level) const {
 }
 
 void LevelLoader::Awake() {
-    _levelLoadedSinceGameLaunch->SetValue(true);
+    SetLevelLoaded();
     if (_callAnalytics) {
         LevelProgressReport::ReportStart(Value());
+    }
+}
+
+void LevelLoader::SetLevelLoaded() {
+    if (_levelLoadedSinceGameLaunch != nullptr) {
+        _levelLoadedSinceGameLaunch->SetValue(true);
     }
 }
 
@@ -137,7 +143,7 @@ Routine LevelLoader::WaitForLoadOperation() {
             load->SetAllowSceneActivation(_allowSceneActivation.Value());
         }
     }
-    _levelLoadedSinceGameLaunch->SetValue(true);
+    SetLevelLoaded();
     std::shared_ptr<AsyncOperation> unload = Scenes().UnloadSceneAsync(gameObject().scene());
     Statics().unloadSceneOperation = unload;
     if (!unload) {

@@ -72,6 +72,7 @@ protected:
 
 private:
     void OnDialogueCompleted();
+    void SetLevelLoaded();
 
     bool _waitingForPermission = false;
 };

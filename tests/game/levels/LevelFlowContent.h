@@ -9,6 +9,7 @@
 #include "engine/scenes/SceneManager.h"
 
 #include "game/levels/LevelsRegistration.h"
+
 #include "tests/support/TestEngine.h"
 
 // A content folder of the test's own, inside the engine's temporary data folder, with the level

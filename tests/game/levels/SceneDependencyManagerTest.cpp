@@ -9,6 +9,7 @@
 #include "engine/data/Asset.h"
 
 #include "game/variables/FloatVariable.h"
+
 #include "tests/game/levels/LevelFlowContent.h"
 #include "tests/support/TestEngine.h"
 
@@ -26,8 +27,9 @@ protected:
     }
 
     std::size_t ScenesNamed(const std::string& name) const {
-        return static_cast<std::size_t>(std::count_if(engine.scenes().begin(), engine.scenes().end(),
-                                                      [&](const auto& scene) { return scene->Name() == name; }));
+        return static_cast<std::size_t>(
+            std::count_if(engine.scenes().begin(), engine.scenes().end(),
+                          [&](const auto& scene) { return scene->Name() == name; }));
     }
 
     TestEngine engine;
@@ -68,7 +70,9 @@ TEST_F(SceneDependencyManagerTest, ProgressIsReportedOnlyForScenesWithAnEntry) {
     manager->_loadProgress = {&progress};
 
     std::vector<float> seen;
-    progress.EventValueChanged += [&](float, float now) { seen.push_back(now); };
+    progress.EventValueChanged += [&](float, float now) {
+        seen.push_back(now);
+    };
     engine.StepFrames(6);
     EXPECT_TRUE(content.IsLoaded("Shared"));
     EXPECT_TRUE(content.IsLoaded("Interface"));

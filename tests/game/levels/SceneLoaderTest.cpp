@@ -108,9 +108,10 @@ TEST_F(SceneLoaderTest, AMisspelledSceneIsReportedByTheSceneManagerOnly) {
     loader->_sceneName = "Dialouge";
     loader->Load();
     engine.StepFrames(2);
-    EXPECT_EQ(engine.Errors(), std::vector<std::string>{"SceneManager: no scene named 'Dialouge' "
-                                                        "(scenes/Dialouge.json is not in the content folder); "
-                                                        "nothing is loaded"});
+    EXPECT_EQ(engine.Errors(),
+              std::vector<std::string>{"SceneManager: no scene named 'Dialouge' "
+                                       "(scenes/Dialouge.json is not in the content folder); "
+                                       "nothing is loaded"});
 }
 
 }  // namespace

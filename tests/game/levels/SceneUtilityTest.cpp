@@ -6,6 +6,7 @@
 #include "engine/routines/Routine.h"
 
 #include "game/levels/SceneUnloader.h"
+
 #include "tests/game/levels/LevelFlowContent.h"
 #include "tests/support/TestEngine.h"
 
@@ -32,10 +33,10 @@ TEST_F(SceneUtilityTest, SwapCallsBackBeforeEitherChangeIsVisibleAndShowsBothInT
     content.LoadNow("Old");
     std::int64_t callbackFrame = -1;
     StartRoutine(*runner, SceneUtility::SwapScenes("Old", "New", [&] {
-                     callbackFrame = engine.time().frameCount;
-                     EXPECT_TRUE(content.IsLoaded("Old"));
-                     EXPECT_FALSE(content.IsLoaded("New"));
-                 }));
+        callbackFrame = engine.time().frameCount;
+        EXPECT_TRUE(content.IsLoaded("Old"));
+        EXPECT_FALSE(content.IsLoaded("New"));
+    }));
     while (callbackFrame < 0 && engine.time().frameCount < 20) {
         engine.StepFrames(1);
         if (callbackFrame < 0) {
