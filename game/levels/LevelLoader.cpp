@@ -120,6 +120,7 @@ Routine LevelLoader::LoadScene(std::string scene) {
     }
     _waitingForPermission = false;
     _waitForSceneActivationRoutine = {};
+    Log::Info("LevelLoader: loading " + scene + " in place of " + gameObject().scene().Name());
     std::shared_ptr<AsyncOperation> load = Scenes().LoadSceneAsync(scene, LoadSceneMode::Additive);
     Statics().loadSceneOperation = load;
     if (!load) {

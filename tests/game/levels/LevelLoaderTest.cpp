@@ -74,7 +74,16 @@ struct LevelWorld {
         }
         return names;
     }
-    std::vector<std::string> Reports() { return engine.Logger().Messages(LogLevel::Info); }
+    // The analytics reports among the log's information lines.
+    std::vector<std::string> Reports() {
+        std::vector<std::string> reports;
+        for (const std::string& line : engine.Logger().Messages(LogLevel::Info)) {
+            if (line.rfind("LevelLoader: level ", 0) == 0) {
+                reports.push_back(line);
+            }
+        }
+        return reports;
+    }
 
     TestEngine engine;
     LevelFlowContent content{engine};
