@@ -150,6 +150,9 @@ Routine LevelLoader::WaitForLoadOperation() {
     if (!unload) {
         co_return;
     }
-    // The unload destroys this loader, which normally ends the routine first.
-    co_await WaitUntil([unload] { return unload->isDone(); });
+    // The unload destroys this loader, which normally ends the routine first. (A plain frame loop:
+    // no awaitable temporary holding a shared pointer, which GCC 12 mishandles inside co_await.)
+    while (!unload->isDone()) {
+        co_await NextFrame();
+    }
 }

@@ -19,7 +19,10 @@ Routine SceneUnloader::UnloadOwnScene(Callback onDone) {
     }
     _unloadOperation->completed += onDone;
     // The unload destroys this object, which ends the routine; the wait matters only when the
-    // unload is held back by someone else.
-    std::shared_ptr<AsyncOperation> operation = _unloadOperation;
-    co_await WaitUntil([operation] { return operation->isDone(); });
+    // unload is held back by someone else. (A plain frame loop: no awaitable temporary holding a
+    // shared pointer, which GCC 12 mishandles inside co_await.)
+    const std::shared_ptr<AsyncOperation> operation = _unloadOperation;
+    while (!operation->isDone()) {
+        co_await NextFrame();
+    }
 }
