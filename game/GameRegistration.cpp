@@ -2,10 +2,11 @@
 
 #include "engine/data/TypeRegistry.h"
 
+#include "game/levels/LevelsRegistration.h"
 #include "game/publisher/PublisherRegistration.h"
 
 void RegisterGameTypes(TypeRegistry& registry) {
-    // One line per subsystem folder, bottom layer first, as each gains a registration file:
-    // registry.Use(&RegisterVariablesTypes);
+    // One line per subsystem folder, bottom layer first.
+    registry.Use(&RegisterLevelsTypes);
     registry.Use(&RegisterPublisherTypes);
 }
