@@ -6,9 +6,10 @@
 #include "engine/routines/Waits.h"
 #include "engine/scenes/SceneManager.h"
 
-#include "game/levels/LevelProgressReport.h"
 #include "game/levels/SceneLoader.h"
 #include "game/levels/StartBonusLevel.h"
+#include "game/publisher/sdk/AnalyticsManager.h"
+#include "game/publisher/sdk/ILevel.h"
 #include "game/variables/BoolVariable.h"
 #include "game/variables/EventObject.h"
 #include "game/variables/FloatVariable.h"
@@ -54,7 +55,7 @@ const std::string* LevelLoader::SceneForLevel(int level) const {
 void LevelLoader::Awake() {
     SetLevelLoaded();
     if (_callAnalytics) {
-        LevelProgressReport::ReportStart(Value());
+        Quindle::OrvoSDK::Analytics::AnalyticsManager::GetLevel(Value()).ProgressionStart();
     }
 }
 
@@ -85,7 +86,7 @@ Routine LevelLoader::LoadOnboarding() {
 
 void LevelLoader::OnLevelCompleted() {
     if (_callAnalytics) {
-        LevelProgressReport::ReportComplete(Value());
+        Quindle::OrvoSDK::Analytics::AnalyticsManager::GetLevel(Value()).ProgressionComplete();
     }
 }
 

@@ -10,12 +10,15 @@
 
 #include "game/levels/CharacterViewVariable.h"
 #include "game/levels/YarnProgramVariable.h"
+#include "game/publisher/internal/AnalyticsManager.h"
+#include "game/publisher/internal/QuindleInternal.h"
 #include "game/variables/BoolVariable.h"
 #include "game/variables/EventObject.h"
 #include "game/variables/FloatVariable.h"
 #include "game/variables/IntVariable.h"
 
 #include "tests/game/levels/LevelFlowContent.h"
+#include "tests/game/publisher/PublisherFakes.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -24,6 +27,9 @@ namespace {
 // opening dialogue and the onboarding loader. "Boot" is a first scene whose loader reports nothing.
 struct LevelWorld {
     LevelWorld() {
+        // The level reports reach the publisher's analytics: record what its members are told.
+        Quindle::Internal::QuindleInternal::Analytics().AddMember(
+            std::make_unique<RecordingAnalytics>("", analytics));
         auto& database = engine.Module<AssetDatabase>();
         level = &database.Create<IntVariable>("Level");
         loaded = &database.Create<BoolVariable>("Loaded");
@@ -74,13 +80,11 @@ struct LevelWorld {
         }
         return names;
     }
-    // The analytics reports among the log's information lines.
+    // What the publisher's analytics members were told, in order.
     std::vector<std::string> Reports() {
         std::vector<std::string> reports;
-        for (const std::string& line : engine.Logger().Messages(LogLevel::Info)) {
-            if (line.rfind("LevelLoader: level ", 0) == 0) {
-                reports.push_back(line);
-            }
+        for (const RecordingAnalytics::Report& report : *analytics) {
+            reports.push_back(report.text);
         }
         return reports;
     }
@@ -93,6 +97,8 @@ struct LevelWorld {
     FloatVariable* progress = nullptr;
     EventObject* dialogueDone = nullptr;
     BoolVariable* fade = nullptr;
+    std::shared_ptr<std::vector<RecordingAnalytics::Report>> analytics =
+        std::make_shared<std::vector<RecordingAnalytics::Report>>();
     YarnProgramVariable* program = nullptr;
 };
 
@@ -116,7 +122,7 @@ TEST(LevelLoaderScenes, TheFirstLoaderLoadsTheSceneOfTheLevelAndLeaves) {
         EXPECT_EQ(world.Levels(), std::vector<std::string>{row.scene});
         // The boot loader reports nothing; the level's own loader reports its number unchanged.
         EXPECT_EQ(world.Reports(),
-                  std::vector<std::string>{"LevelLoader: level " + std::to_string(row.level) + " started"});
+                  std::vector<std::string>{"LevelStarted Level_000" + std::to_string(row.level)});
         EXPECT_EQ(world.engine.Errors(), std::vector<std::string>{});
     }
 }
@@ -139,8 +145,7 @@ TEST_F(LevelLoaderTest, AChangeLoadsTheNewLevelThenUnloadsTheOldOne) {
     EXPECT_EQ(seen, (std::vector<std::vector<std::string>>{{"L2"}, {"L2", "L3"}, {"L3"}}));
     EXPECT_TRUE(loaded->Value());
     EXPECT_FLOAT_EQ(progress->Value(), 1.0f);
-    EXPECT_EQ(Reports(),
-              (std::vector<std::string>{"LevelLoader: level 2 started", "LevelLoader: level 3 started"}));
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"LevelStarted Level_0002", "LevelStarted Level_0003"}));
     EXPECT_EQ(engine.Errors(), std::vector<std::string>{});
 }
 
@@ -205,6 +210,7 @@ TEST_F(LevelLoaderTest, CompletionIsReportedWithTheCurrentNumberOnlyWhenAnalytic
     for (bool callAnalytics : {true, false}) {
         SCOPED_TRACE(callAnalytics ? "analytics on" : "analytics off");
         engine.ClearLog();
+        analytics->clear();
         level->SetValue(2);
         GameObject& reporter = engine.Create("Reporter");
         reporter.SetActive(false);
@@ -216,9 +222,9 @@ TEST_F(LevelLoaderTest, CompletionIsReportedWithTheCurrentNumberOnlyWhenAnalytic
         reporter.SetActive(true);
         loader.OnLevelCompleted();
         const std::vector<std::string> expected =
-            callAnalytics
-                ? std::vector<std::string>{"LevelLoader: level 2 started", "LevelLoader: level 2 completed"}
-                : std::vector<std::string>{};
+            callAnalytics ? std::vector<std::string>{"LevelStarted Level_0002", "LevelPassed Level_0002 0",
+                                                     "CustomEvent Time:Level_0002"}
+                          : std::vector<std::string>{};
         EXPECT_EQ(Reports(), expected);
     }
 }
