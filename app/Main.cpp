@@ -19,6 +19,7 @@
 
 #include "game/GameRegistration.h"
 #include "game/levels/LevelAutoAdvance.h"
+#include "game/publisher/sdk/SDKSetup.h"
 #include "game/variables/IntVariable.h"
 
 #include "app/headless/HeadlessFrontEnd.h"
@@ -157,6 +158,8 @@ bool StartPlay(Engine& engine, const Options& options) {
     engine.Module<Resources>().SetContentRoot(content);
     engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
     AssetLoader::LoadAll(engine);
+    // The publisher's persistent objects read their settings assets, so they come after the assets.
+    Quindle::OrvoSDK::SDKSetup::SetupSDK();
 
     auto* currentLevel = engine.Module<AssetDatabase>().Find<IntVariable>(kCurrentLevelAsset);
     if ((options.level || options.advanceLevelEvery > 0) && currentLevel == nullptr) {
