@@ -1,5 +1,10 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 
 RectTransform::Rect RectTransform::ParentRect() const {
@@ -88,4 +93,26 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
     return {TransformPoint({r.x, r.y, 0.0f}), TransformPoint({r.x, r.y + r.height, 0.0f}),
             TransformPoint({r.x + r.width, r.y + r.height, 0.0f}),
             TransformPoint({r.x + r.width, r.y, 0.0f})};
+}
+
+bool RectTransform::ScreenPointToLocalPoint(const RectTransform& rect, glm::vec2 screenPoint,
+                                            const Camera* camera, glm::vec2& local) {
+    const glm::vec3 planePoint = rect.position();
+    Ray ray;
+    if (camera != nullptr) {
+        ray = camera->ScreenPointToRay(screenPoint);
+    } else {
+        ray = Ray({screenPoint.x, screenPoint.y, planePoint.z - 1.0f}, {0.0f, 0.0f, 1.0f});
+    }
+    const glm::vec3 normal = rect.forward();
+    const float facing = glm::dot(ray.direction, normal);
+    if (std::abs(facing) < 1e-6f) {
+        return false;
+    }
+    const float distance = glm::dot(planePoint - ray.origin, normal) / facing;
+    if (distance < 0.0f) {
+        return false;  // behind the camera
+    }
+    local = glm::vec2(rect.InverseTransformPoint(ray.GetPoint(distance)));
+    return true;
 }

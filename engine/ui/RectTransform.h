@@ -7,6 +7,8 @@
 
 #include "engine/core/Transform.h"
 
+class Camera;
+
 // A rectangle in its parent's rectangle, placed by anchors (the part of the parent it hangs on,
 // normalised 0..1 from the parent's lower left), a pivot (normalised point of its own that sits at
 // the anchored position and that it scales and rotates about), an anchored position (offset of the
@@ -62,6 +64,12 @@ public:
 
     // The parent's rectangle (empty when the parent is not a RectTransform).
     Rect ParentRect() const;
+
+    // The point of `rect`'s plane under a screen point (pixels), in `rect`'s local space, seen
+    // through `camera` (null: world coordinates are screen pixels, as on an overlay canvas).
+    // False when the plane is seen edge-on or lies behind the camera.
+    static bool ScreenPointToLocalPoint(const RectTransform& rect, glm::vec2 screenPoint,
+                                        const Camera* camera, glm::vec2& local);
 
 private:
     Rect RectIn(const Rect& parentRect) const;
