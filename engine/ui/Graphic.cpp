@@ -5,13 +5,11 @@
 #include "engine/ui/RectTransform.h"
 
 void Graphic::Awake() {
-    if (dynamic_cast<RectTransform*>(&transform()) == nullptr) {
-        gameObject().AddComponent<RectTransform>();
-    }
+    RectTransform::Ensure(gameObject());
 }
 
 RectTransform& Graphic::rectTransform() const {
-    return static_cast<RectTransform&>(transform());
+    return RectTransform::Ensure(gameObject());
 }
 
 Canvas* Graphic::canvas() const {

@@ -7,6 +7,13 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 
+RectTransform& RectTransform::Ensure(GameObject& object) {
+    if (auto* rect = dynamic_cast<RectTransform*>(&object.transform())) {
+        return *rect;
+    }
+    return object.AddComponent<RectTransform>();
+}
+
 RectTransform::Rect RectTransform::ParentRect() const {
     if (const auto* parentRect = dynamic_cast<const RectTransform*>(parent())) {
         return parentRect->rect();

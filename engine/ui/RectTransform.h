@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 
 class Camera;
+class GameObject;
 
 // A rectangle in its parent's rectangle, placed by anchors (the part of the parent it hangs on,
 // normalised 0..1 from the parent's lower left), a pivot (normalised point of its own that sits at
@@ -61,6 +62,9 @@ public:
     Rect rect() const { return RectIn(ParentRect()); }
     // The corners of the rectangle in world space: lower left, upper left, upper right, lower right.
     std::array<glm::vec3, 4> GetWorldCorners() const;
+
+    // The object's RectTransform, replacing its Transform first when it has none.
+    static RectTransform& Ensure(GameObject& object);
 
     // The parent's rectangle (empty when the parent is not a RectTransform).
     Rect ParentRect() const;
