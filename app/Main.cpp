@@ -2,26 +2,30 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Engine.h"
+#include "engine/data/SavedStores.h"
 
 #include "app/headless/HeadlessFrontEnd.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: pactum --headless [--frames N] [--seed S]\n"
+    "usage: pactum --headless [--frames N] [--seed S] [--data-folder DIR]\n"
     "  --headless   run without a window at a fixed 1/60 s step\n"
     "  --frames N   number of frames to run (default 600)\n"
-    "  --seed S     seed of the engine's random numbers (default 1)\n";
+    "  --seed S     seed of the engine's random numbers (default 1)\n"
+    "  --data-folder DIR  where saved progress lives (default $XDG_DATA_HOME/pactum)\n";
 
 struct Options {
     bool headless = false;
     std::int64_t frames = 600;
     std::uint64_t seed = 1;
+    std::string dataFolder;  // empty: the default data folder
 };
 
 std::optional<std::uint64_t> ParseNumber(std::string_view text) {
@@ -68,6 +72,12 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             options.seed = *n;
+        } else if (arg == "--data-folder") {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                std::fprintf(stderr, "pactum: --data-folder needs a folder\n");
+                return std::nullopt;
+            }
+            options.dataFolder = std::filesystem::absolute(argv[++i]).lexically_normal().string();
         } else {
             std::fprintf(stderr, "pactum: unknown option '%s'\n", argv[i]);
             return std::nullopt;
@@ -88,6 +98,9 @@ int main(int argc, char** argv) {
         std::fputs("pactum: there is no window front end yet; running headless\n", stderr);
     }
     Engine engine(options->seed);
+    if (!options->dataFolder.empty()) {
+        engine.Module<SavedStores>().SetDataFolder(options->dataFolder);
+    }
     HeadlessOptions headless;
     headless.frames = options->frames;
     const HeadlessSummary summary = RunHeadless(engine, headless);

@@ -114,37 +114,32 @@ void Engine::RunPendingStarts() {
 }
 
 void Engine::RunUpdates() {
-    const std::size_t count = _updateList.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _updateList[i];
-        if (component == nullptr || component->IsDestroyPending()) {
-            continue;
-        }
-        Guarded(component, [&] { component->Update(); });
-        if ((component->_tickFlags & Component::kTicksUpdate) == 0 && component->_updateIndex >= 0) {
-            _updateList[static_cast<std::size_t>(component->_updateIndex)] = nullptr;
-            component->_updateIndex = -1;
-            ++_updateHoles;
-        }
-    }
-    CompactTickList(_updateList, _updateHoles, false);
+    RunTickList(_updateList, _updateHoles, false);
 }
 
 void Engine::RunLateUpdates() {
-    const std::size_t count = _lateUpdateList.size();
+    RunTickList(_lateUpdateList, _lateUpdateHoles, true);
+}
+
+void Engine::RunTickList(std::vector<Component*>& list, std::size_t& holes, bool late) {
+    const std::uint8_t flag = late ? Component::kTicksLateUpdate : Component::kTicksUpdate;
+    // Components added to the list during the loop wait for the next frame.
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _lateUpdateList[i];
+        Component* component = list[i];
         if (component == nullptr || component->IsDestroyPending()) {
             continue;
         }
-        Guarded(component, [&] { component->LateUpdate(); });
-        if ((component->_tickFlags & Component::kTicksLateUpdate) == 0 && component->_lateUpdateIndex >= 0) {
-            _lateUpdateList[static_cast<std::size_t>(component->_lateUpdateIndex)] = nullptr;
-            component->_lateUpdateIndex = -1;
-            ++_lateUpdateHoles;
+        Guarded(component, [&] { late ? component->LateUpdate() : component->Update(); });
+        // The base hooks clear their flag: a component that does not override one leaves its list.
+        std::int32_t& index = late ? component->_lateUpdateIndex : component->_updateIndex;
+        if ((component->_tickFlags & flag) == 0 && index >= 0) {
+            list[static_cast<std::size_t>(index)] = nullptr;
+            index = -1;
+            ++holes;
         }
     }
-    CompactTickList(_lateUpdateList, _lateUpdateHoles, true);
+    CompactTickList(list, holes, late);
 }
 
 void Engine::CompactTickList(std::vector<Component*>& list, std::size_t& holes, bool late) {

@@ -130,6 +130,7 @@ private:
     void RunPendingStarts();
     void RunUpdates();
     void RunLateUpdates();
+    void RunTickList(std::vector<Component*>& list, std::size_t& holes, bool late);
     void DestroyMarked();
 
     void AddToTickLists(Component& component);

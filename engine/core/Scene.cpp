@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -64,12 +65,13 @@ void Scene::MoveGameObjectHere(GameObject& object) {
 }
 
 std::unique_ptr<GameObject> Scene::TakeRoot(GameObject& object) {
-    auto it = std::find_if(_roots.begin(), _roots.end(), [&](const auto& r) { return r.get() == &object; });
-    if (it == _roots.end()) {
+    // Searched from the back: unloading takes the roots last to first, so this stays linear.
+    auto it = std::find_if(_roots.rbegin(), _roots.rend(), [&](const auto& r) { return r.get() == &object; });
+    if (it == _roots.rend()) {
         return nullptr;
     }
     std::unique_ptr<GameObject> owned = std::move(*it);
-    _roots.erase(it);
+    _roots.erase(std::next(it).base());
     return owned;
 }
 
