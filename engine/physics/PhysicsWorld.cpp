@@ -59,8 +59,12 @@ void PhysicsWorld::RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, flo
                               std::uint32_t layerMask, QueryTriggerInteraction triggers) const {
     hits.clear();
     ForEachHit(ray, maxDistance, layerMask, triggers, [&](const RaycastHit& hit) { hits.push_back(hit); });
-    std::sort(hits.begin(), hits.end(),
-              [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& x, const RaycastHit& y) {
+        if (x.distance != y.distance) {
+            return x.distance < y.distance;
+        }
+        return x.collider.Id().Packed() < y.collider.Id().Packed();
+    });
 }
 
 bool PhysicsWorld::PairLess(const Contact& x, const Contact& y) {
