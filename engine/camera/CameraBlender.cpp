@@ -8,7 +8,7 @@ VirtualCameraBase* CameraBlender::activeCamera() const {
 
 bool CameraBlender::Update(VirtualCameraBase* live, const CameraBlendDefinition& blend, float deltaTime) {
     const Handle<VirtualCameraBase> liveHandle(live);
-    if (!(liveHandle == _active) || (live != nullptr && _active.IsEmpty())) {
+    if (!(liveHandle == _active)) {
         if (live == nullptr) {
             _active.Reset();
             _blending = false;

@@ -14,7 +14,8 @@ class VirtualCameraBase;
 class CameraBrain : public Component {
 public:
     CameraBrain() = default;
-    CameraBrain(const CameraBrain&) = default;
+    // A copy keeps the default blend and starts showing from scratch.
+    CameraBrain(const CameraBrain& other) : Component(other), _defaultBlend(other._defaultBlend) {}
 
     const CameraBlendDefinition& DefaultBlend() const { return _defaultBlend; }
     void SetDefaultBlend(CameraBlendDefinition blend) { _defaultBlend = blend; }

@@ -23,7 +23,12 @@ public:
     };
 
     StateDrivenCamera() = default;
-    StateDrivenCamera(const StateDrivenCamera&) = default;
+    // A copy keeps the target, instructions and blend and starts showing from scratch.
+    StateDrivenCamera(const StateDrivenCamera& other)
+        : VirtualCameraBase(other),
+          _animatedTarget(other._animatedTarget),
+          _instructions(other._instructions),
+          _defaultBlend(other._defaultBlend) {}
 
     Component* animatedTarget() const { return _animatedTarget.Get(); }
     void SetAnimatedTarget(Component* target) { _animatedTarget = target; }

@@ -132,7 +132,8 @@ namespace {
 // Calls `call(listener)` on the enabled listeners of `object`.
 template <class F>
 void CallListeners(GameObject& object, F&& call) {
-    for (std::size_t i = 0; i < object.components().size(); ++i) {
+    const Handle<GameObject> alive(&object);  // a callback may destroy the object at once
+    for (std::size_t i = 0; alive && i < object.components().size(); ++i) {
         Component* component = object.components()[i].get();
         auto* listener = dynamic_cast<ContactListener*>(component);
         if (listener != nullptr && component->isActiveAndEnabled()) {

@@ -22,7 +22,9 @@
 class StandaloneInputModule : public Component {
 public:
     StandaloneInputModule() = default;
-    StandaloneInputModule(const StandaloneInputModule&) : Component() {}
+    // A copy keeps the settings, not the pointers of the original.
+    StandaloneInputModule(const StandaloneInputModule& other)
+        : Component(other), _dragThreshold(other._dragThreshold) {}
 
     float dragThreshold() const { return _dragThreshold; }
     void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
