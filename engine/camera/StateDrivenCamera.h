@@ -8,6 +8,8 @@
 #include "engine/camera/VirtualCameraBase.h"
 #include "engine/core/Handle.h"
 
+class TypeRegistry;
+
 // A group of virtual cameras (its child objects) of which one is live at a time, chosen by the
 // state of an animated target: each instruction names a state and the child camera shown in it.
 // When the target is in a state with no instruction (or has no target), the highest-priority live
@@ -48,6 +50,8 @@ public:
     void RemapReferences(const ObjectRemap& remap) override;
 
 private:
+    friend void RegisterCameraTypes(TypeRegistry& registry);
+
     Handle<Component> _animatedTarget;
     std::vector<Instruction> _instructions;
     CameraBlendDefinition _defaultBlend;

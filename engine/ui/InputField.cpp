@@ -101,6 +101,10 @@ void InputField::Show() {
     }
 }
 
+void InputField::Awake() {
+    SetTextWithoutNotify(_text);  // what content wrote obeys the rules too
+}
+
 void InputField::ActivateInputField() {
     if (!IsInteractable()) {
         return;

@@ -11,6 +11,8 @@
 class Graphic;
 class Text;
 
+class TypeRegistry;
+
 // What an input field accepts. Characters that do not fit are dropped as they are typed or set:
 // - Standard, Password: any printable character (Password shows each as '*');
 // - IntegerNumber: digits, and a minus sign only as the first character;
@@ -62,10 +64,13 @@ public:
     void RemapReferences(const ObjectRemap& remap) override;
 
 protected:
+    void Awake() override;
     void Update() override;
     void OnDisable() override;
 
 private:
+    friend void RegisterUiTypes(TypeRegistry& registry);
+
     // `text` with every character the rules refuse left out, cut to the limit.
     std::string Validate(std::string_view text) const;
     bool Accepts(const std::string& sofar, char c) const;

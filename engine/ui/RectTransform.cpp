@@ -14,6 +14,13 @@ RectTransform& RectTransform::Ensure(GameObject& object) {
     return object.AddComponent<RectTransform>();
 }
 
+void RectTransform::Awake() {
+    if (!std::isnan(_anchoredPositionOnWake.x)) {
+        SetAnchoredPosition(_anchoredPositionOnWake);
+        _anchoredPositionOnWake = glm::vec2(std::numeric_limits<float>::quiet_NaN());
+    }
+}
+
 RectTransform::Rect RectTransform::ParentRect() const {
     if (const auto* parentRect = dynamic_cast<const RectTransform*>(parent())) {
         return parentRect->rect();

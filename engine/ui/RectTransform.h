@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -9,6 +10,8 @@
 
 class Camera;
 class GameObject;
+
+class TypeRegistry;
 
 // A rectangle in its parent's rectangle, placed by anchors (the part of the parent it hangs on,
 // normalised 0..1 from the parent's lower left), a pivot (normalised point of its own that sits at
@@ -75,7 +78,12 @@ public:
     static bool ScreenPointToLocalPoint(const RectTransform& rect, glm::vec2 screenPoint,
                                         const Camera* camera, glm::vec2& local);
 
+protected:
+    void Awake() override;
+
 private:
+    friend void RegisterUiTypes(TypeRegistry& registry);
+
     Rect RectIn(const Rect& parentRect) const;
     glm::vec2 AnchorReference(const Rect& parentRect) const;
     // Runs `change` and then moves the child rectangles so that they keep their anchored positions.
@@ -83,6 +91,9 @@ private:
     void ChangeRect(F&& change);
     void KeepChildrenAnchored(const Rect& oldRect);
 
+    // An anchored position given by content, applied when the object wakes (the parents' rectangles
+    // are placed by then); NaN when there is none.
+    glm::vec2 _anchoredPositionOnWake{std::numeric_limits<float>::quiet_NaN()};
     glm::vec2 _anchorMin{0.5f, 0.5f};
     glm::vec2 _anchorMax{0.5f, 0.5f};
     glm::vec2 _pivot{0.5f, 0.5f};

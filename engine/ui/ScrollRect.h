@@ -7,6 +7,8 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
 
+class TypeRegistry;
+
 // A scroll view: a content rectangle moved inside a viewport rectangle (its own by default).
 // The normalised position is, on each axis, 0 with the content's bottom (left) edge at the
 // viewport's and 1 with its top (right) edge at the viewport's; content smaller than the viewport
@@ -44,6 +46,8 @@ public:
     void RemapReferences(const ObjectRemap& remap) override;
 
 private:
+    friend void RegisterUiTypes(TypeRegistry& registry);
+
     struct Bounds {
         glm::vec2 min;
         glm::vec2 max;

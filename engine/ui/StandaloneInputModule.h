@@ -7,6 +7,8 @@
 #include "engine/input/Touch.h"
 #include "engine/ui/PointerEventData.h"
 
+class TypeRegistry;
+
 // Turns the frame's mouse and touch input into pointer events (see EventHandlers.h), through the
 // event system's ray casts. While any finger touches, the touches are processed, one pointer per
 // finger; otherwise the mouse's left button is. Pointer enter and exit are not sent.
@@ -49,6 +51,8 @@ protected:
     void ProcessDrag(PointerEventData& data);
 
 private:
+    friend void RegisterUiTypes(TypeRegistry& registry);
+
     PointerEventData& GetPointerData(int pointerId, bool& created);
     void RemovePointerData(int pointerId);
     void RaycastPointer(PointerEventData& data);

@@ -7,6 +7,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
 
+class TypeRegistry;
+
 // Where lines sit in the text's rectangle.
 enum class TextAlignment : unsigned char {
     UpperLeft,
@@ -44,6 +46,8 @@ public:
     const std::string& plainText() const;
 
 private:
+    friend void RegisterUiTypes(TypeRegistry& registry);
+
     void Refresh() const;
 
     std::string _text;

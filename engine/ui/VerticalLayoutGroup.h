@@ -4,6 +4,8 @@
 
 #include "engine/core/Component.h"
 
+class TypeRegistry;
+
 // How the children of a vertical layout sit across its width.
 enum class HorizontalAlignment : unsigned char { Left, Center, Right };
 
@@ -41,6 +43,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    friend void RegisterUiTypes(TypeRegistry& registry);
+
     glm::vec4 _padding{0.0f};
     float _spacing = 0.0f;
     HorizontalAlignment _childAlignment = HorizontalAlignment::Left;
