@@ -15,6 +15,12 @@ void CameraBrain::OnDisable() {
     gameObject().scene().engine().Module<CameraSystem>().RemoveBrain(*this);
 }
 
+void CameraBrain::SetDefaultBlend(CameraBlendDefinition blend) {
+    _defaultBlendStyle = blend.style;
+    _defaultBlendTime = blend.time;
+    _customBlendCurve = blend.customCurve;
+}
+
 VirtualCameraBase* CameraBrain::ChooseLiveCamera() const {
     VirtualCameraBase* best = nullptr;
     for (const auto& handle : gameObject().scene().engine().Module<CameraSystem>().virtualCameras()) {
@@ -30,7 +36,7 @@ VirtualCameraBase* CameraBrain::ChooseLiveCamera() const {
 }
 
 void CameraBrain::UpdateBrain(float deltaTime) {
-    if (!_blender.Update(ChooseLiveCamera(), _defaultBlend, deltaTime)) {
+    if (!_blender.Update(ChooseLiveCamera(), DefaultBlend(), deltaTime)) {
         return;
     }
     const CameraState& state = _blender.output();

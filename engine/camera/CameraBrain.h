@@ -4,6 +4,7 @@
 #include "engine/camera/CameraBlender.h"
 #include "engine/core/Component.h"
 
+class TypeRegistry;
 class VirtualCameraBase;
 
 // Sits on the real camera's object and makes the camera show the highest-priority live top-level
@@ -15,10 +16,16 @@ class CameraBrain : public Component {
 public:
     CameraBrain() = default;
     // A copy keeps the default blend and starts showing from scratch.
-    CameraBrain(const CameraBrain& other) : Component(other), _defaultBlend(other._defaultBlend) {}
+    CameraBrain(const CameraBrain& other)
+        : Component(other),
+          _defaultBlendStyle(other._defaultBlendStyle),
+          _defaultBlendTime(other._defaultBlendTime),
+          _customBlendCurve(other._customBlendCurve) {}
 
-    const CameraBlendDefinition& DefaultBlend() const { return _defaultBlend; }
-    void SetDefaultBlend(CameraBlendDefinition blend) { _defaultBlend = blend; }
+    CameraBlendDefinition DefaultBlend() const {
+        return {_defaultBlendStyle, _defaultBlendTime, _customBlendCurve};
+    }
+    void SetDefaultBlend(CameraBlendDefinition blend);
 
     VirtualCameraBase* ActiveVirtualCamera() const { return _blender.activeCamera(); }
     bool IsBlending() const { return _blender.IsBlending(); }
@@ -35,6 +42,10 @@ protected:
     void OnDisable() override;
 
 private:
-    CameraBlendDefinition _defaultBlend;
+    friend void RegisterCameraTypes(TypeRegistry& registry);
+
+    CameraBlendStyle _defaultBlendStyle = CameraBlendStyle::EaseInOut;
+    float _defaultBlendTime = 2.0f;  // seconds
+    CameraBlendCurve _customBlendCurve = nullptr;
     CameraBlender _blender;
 };

@@ -40,6 +40,12 @@ void RegisterCameraTypes(TypeRegistry& registry) {
         .Field("_orthographicSize", &VirtualCamera::_orthographicSize);
     registry.RegisterComponent<StateDrivenCamera>("StateDrivenCamera")
         .Base<VirtualCameraBase>()
-        .Field("_animatedTarget", &StateDrivenCamera::_animatedTarget);
-    registry.RegisterComponent<CameraBrain>("CameraBrain");
+        .Field("_animatedTarget", &StateDrivenCamera::_animatedTarget)
+        .Field("_instructionStates", &StateDrivenCamera::_instructionStates)
+        .Field("_instructionCameras", &StateDrivenCamera::_instructionCameras)
+        .Field("_defaultBlendStyle", &StateDrivenCamera::_defaultBlendStyle)
+        .Field("_defaultBlendTime", &StateDrivenCamera::_defaultBlendTime);
+    registry.RegisterComponent<CameraBrain>("CameraBrain")
+        .Field("_defaultBlendStyle", &CameraBrain::_defaultBlendStyle)
+        .Field("_defaultBlendTime", &CameraBrain::_defaultBlendTime);
 }

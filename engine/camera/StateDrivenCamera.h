@@ -17,29 +17,32 @@ class TypeRegistry;
 // is one virtual camera with its own priority.
 //
 // The animated target is any component implementing CameraStateSource (the engine's animator).
+// The instructions are two lists of the same length, states and cameras, as content gives them;
+// entries beyond the shorter list are ignored (and reported when the camera wakes).
 class StateDrivenCamera : public VirtualCameraBase {
 public:
-    struct Instruction {
-        std::string state;
-        Handle<VirtualCameraBase> camera;
-    };
-
     StateDrivenCamera() = default;
     // A copy keeps the target, instructions and blend and starts showing from scratch.
     StateDrivenCamera(const StateDrivenCamera& other)
         : VirtualCameraBase(other),
           _animatedTarget(other._animatedTarget),
-          _instructions(other._instructions),
-          _defaultBlend(other._defaultBlend) {}
+          _instructionStates(other._instructionStates),
+          _instructionCameras(other._instructionCameras),
+          _defaultBlendStyle(other._defaultBlendStyle),
+          _defaultBlendTime(other._defaultBlendTime),
+          _customBlendCurve(other._customBlendCurve) {}
 
     Component* animatedTarget() const { return _animatedTarget.Get(); }
     void SetAnimatedTarget(Component* target) { _animatedTarget = target; }
-    const std::vector<Instruction>& instructions() const { return _instructions; }
-    void SetInstructions(std::vector<Instruction> instructions) { _instructions = std::move(instructions); }
+    // Shows `camera` while the target is in `state`.
     void AddInstruction(std::string state, VirtualCameraBase& camera);
+    void ClearInstructions();
+    std::size_t instructionCount() const;
 
-    const CameraBlendDefinition& DefaultBlend() const { return _defaultBlend; }
-    void SetDefaultBlend(CameraBlendDefinition blend) { _defaultBlend = blend; }
+    CameraBlendDefinition DefaultBlend() const {
+        return {_defaultBlendStyle, _defaultBlendTime, _customBlendCurve};
+    }
+    void SetDefaultBlend(CameraBlendDefinition blend);
 
     // The child that should show now.
     VirtualCameraBase* LiveChild() const;
@@ -49,11 +52,17 @@ public:
     CameraState ComputeState(float deltaTime) override;
     void RemapReferences(const ObjectRemap& remap) override;
 
+protected:
+    void Awake() override;
+
 private:
     friend void RegisterCameraTypes(TypeRegistry& registry);
 
     Handle<Component> _animatedTarget;
-    std::vector<Instruction> _instructions;
-    CameraBlendDefinition _defaultBlend;
+    std::vector<std::string> _instructionStates;
+    std::vector<Handle<VirtualCameraBase>> _instructionCameras;
+    CameraBlendStyle _defaultBlendStyle = CameraBlendStyle::EaseInOut;
+    float _defaultBlendTime = 2.0f;  // seconds
+    CameraBlendCurve _customBlendCurve = nullptr;
     CameraBlender _blender;
 };

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraRegistration.h"
+#include "engine/camera/CameraStateSource.h"
+#include "engine/camera/StateDrivenCamera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Asset.h"
@@ -27,6 +30,12 @@
 #include "tests/support/TestEngine.h"
 
 namespace {
+
+class FakeAnimator : public Component, public CameraStateSource {
+public:
+    std::string state;
+    std::string_view CurrentStateName() const override { return state; }
+};
 
 class ContentScene : public ::testing::Test {
 protected:
@@ -105,4 +114,33 @@ TEST_F(ContentScene, BuildsAUiAndAWorldFromData) {
     input.QueueTouch(0, TouchPhase::Ended, {540, 960});
     engine.StepFrames(2);
     EXPECT_EQ(scene.Find("Canvas/Score")->GetComponent<Text>()->text(), "go");
+}
+
+TEST_F(ContentScene, StateDrivenCameraTakesItsInstructionsAndBlendFromData) {
+    Scene& scene = Load(R"({"objects": [
+        {"name": "Camera", "components": [{"type": "Camera"},
+            {"type": "CameraBrain", "fields": {"_defaultBlendStyle": "Cut"}}]},
+        {"name": "Shots", "components": [{"type": "StateDrivenCamera", "fields": {
+            "_instructionStates": ["idle", "talk"], "_instructionCameras": ["Shots/Wide", "Shots/Close"],
+            "_defaultBlendStyle": "Linear", "_defaultBlendTime": 0.5}}],
+         "children": [
+            {"name": "Wide", "position": [0, 0, -10], "components": [{"type": "VirtualCamera"}]},
+            {"name": "Close", "position": [0, 0, -2], "components": [{"type": "VirtualCamera"}]}]},
+        {"name": "Broken", "components": [{"type": "StateDrivenCamera", "fields": {
+            "_instructionStates": ["idle"], "_instructionCameras": []}}]}]})");
+    EXPECT_EQ(engine.Errors(), std::vector<std::string>{
+                                   "StateDrivenCamera: the lists of instruction states and cameras differ in "
+                                   "length (1 and 0); the entries without a partner are ignored"});
+    auto* shots = scene.Find("Shots")->GetComponent<StateDrivenCamera>();
+    EXPECT_EQ(shots->instructionCount(), 2u);
+    EXPECT_EQ(shots->DefaultBlend().style, CameraBlendStyle::Linear);
+    EXPECT_FLOAT_EQ(shots->DefaultBlend().time, 0.5f);
+    EXPECT_EQ(scene.Find("Camera")->GetComponent<CameraBrain>()->DefaultBlend().style, CameraBlendStyle::Cut);
+
+    FakeAnimator& animator = scene.Find("Shots")->AddComponent<FakeAnimator>();
+    shots->SetAnimatedTarget(&animator);
+    animator.state = "talk";
+    EXPECT_EQ(shots->LiveChild(), scene.Find("Shots/Close")->GetComponent<VirtualCamera>());
+    animator.state = "idle";
+    EXPECT_EQ(shots->LiveChild(), scene.Find("Shots/Wide")->GetComponent<VirtualCamera>());
 }
