@@ -18,7 +18,7 @@ void CameraBrain::OnDisable() {
 void CameraBrain::SetDefaultBlend(CameraBlendDefinition blend) {
     _defaultBlendStyle = blend.style;
     _defaultBlendTime = blend.time;
-    _customBlendCurve = blend.customCurve;
+    _customBlendCurve = std::move(blend.customCurve);
 }
 
 VirtualCameraBase* CameraBrain::ChooseLiveCamera() const {
@@ -36,7 +36,8 @@ VirtualCameraBase* CameraBrain::ChooseLiveCamera() const {
 }
 
 void CameraBrain::UpdateBrain(float deltaTime) {
-    if (!_blender.Update(ChooseLiveCamera(), DefaultBlend(), deltaTime)) {
+    if (!_blender.Update(ChooseLiveCamera(), _defaultBlendStyle, _defaultBlendTime, _customBlendCurve,
+                         deltaTime)) {
         return;
     }
     const CameraState& state = _blender.output();

@@ -46,6 +46,6 @@ private:
 
     CameraBlendStyle _defaultBlendStyle = CameraBlendStyle::EaseInOut;
     float _defaultBlendTime = 2.0f;  // seconds
-    CameraBlendCurve _customBlendCurve = nullptr;
+    AnimationCurve _customBlendCurve;
     CameraBlender _blender;
 };

@@ -1,5 +1,6 @@
 #include "engine/camera/CameraRegistration.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBlend.h"
 #include "engine/camera/CameraBrain.h"
@@ -41,6 +42,7 @@ void RegisterCameraTypes(TypeRegistry& registry) {
     registry.RegisterComponent<StateDrivenCamera>("StateDrivenCamera")
         .Base<VirtualCameraBase>()
         .Field("_animatedTarget", &StateDrivenCamera::_animatedTarget)
+        .Field("_layerIndex", &StateDrivenCamera::_layerIndex)
         .Field("_instructionStates", &StateDrivenCamera::_instructionStates)
         .Field("_instructionCameras", &StateDrivenCamera::_instructionCameras)
         .Field("_defaultBlendStyle", &StateDrivenCamera::_defaultBlendStyle)

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/camera/CameraStateSource.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRemap.h"
@@ -16,6 +16,14 @@ void StateDrivenCamera::Awake() {
                        "); the entries without a partner are ignored",
                    this);
     }
+}
+
+Animator* StateDrivenCamera::animatedTarget() const {
+    return _animatedTarget.Get();
+}
+
+void StateDrivenCamera::SetAnimatedTarget(Animator* target) {
+    _animatedTarget = target;
 }
 
 void StateDrivenCamera::AddInstruction(std::string state, VirtualCameraBase& camera) {
@@ -38,12 +46,13 @@ std::size_t StateDrivenCamera::instructionCount() const {
 void StateDrivenCamera::SetDefaultBlend(CameraBlendDefinition blend) {
     _defaultBlendStyle = blend.style;
     _defaultBlendTime = blend.time;
-    _customBlendCurve = blend.customCurve;
+    _customBlendCurve = std::move(blend.customCurve);
 }
 
 VirtualCameraBase* StateDrivenCamera::LiveChild() const {
-    if (const auto* source = dynamic_cast<const CameraStateSource*>(_animatedTarget.Get())) {
-        const std::string_view state = source->CurrentStateName();
+    if (const Animator* animator = _animatedTarget.Get();
+        animator != nullptr && _layerIndex >= 0 && _layerIndex < animator->layerCount()) {
+        const std::string_view state = animator->GetCurrentAnimatorStateInfo(_layerIndex).name;
         for (std::size_t i = 0; i < instructionCount(); ++i) {
             VirtualCameraBase* camera = _instructionCameras[i].Get();
             if (_instructionStates[i] == state && camera != nullptr && camera->isActiveAndEnabled()) {
@@ -65,7 +74,7 @@ VirtualCameraBase* StateDrivenCamera::LiveChild() const {
 }
 
 CameraState StateDrivenCamera::ComputeState(float deltaTime) {
-    if (!_blender.Update(LiveChild(), DefaultBlend(), deltaTime)) {
+    if (!_blender.Update(LiveChild(), _defaultBlendStyle, _defaultBlendTime, _customBlendCurve, deltaTime)) {
         return {transform().position(), transform().rotation()};
     }
     return _blender.output();

@@ -8,6 +8,7 @@
 #include "engine/camera/VirtualCameraBase.h"
 #include "engine/core/Handle.h"
 
+class Animator;
 class TypeRegistry;
 
 // A group of virtual cameras (its child objects) of which one is live at a time, chosen by the
@@ -16,7 +17,7 @@ class TypeRegistry;
 // child shows. Changes between children blend by the group's default blend. To the brain the group
 // is one virtual camera with its own priority.
 //
-// The animated target is any component implementing CameraStateSource (the engine's animator).
+// The state is that of the animated target's layer `layerIndex` (0 by default).
 // The instructions are two lists of the same length, states and cameras, as content gives them;
 // entries beyond the shorter list are ignored (and reported when the camera wakes).
 class StateDrivenCamera : public VirtualCameraBase {
@@ -26,14 +27,17 @@ public:
     StateDrivenCamera(const StateDrivenCamera& other)
         : VirtualCameraBase(other),
           _animatedTarget(other._animatedTarget),
+          _layerIndex(other._layerIndex),
           _instructionStates(other._instructionStates),
           _instructionCameras(other._instructionCameras),
           _defaultBlendStyle(other._defaultBlendStyle),
           _defaultBlendTime(other._defaultBlendTime),
           _customBlendCurve(other._customBlendCurve) {}
 
-    Component* animatedTarget() const { return _animatedTarget.Get(); }
-    void SetAnimatedTarget(Component* target) { _animatedTarget = target; }
+    Animator* animatedTarget() const;
+    void SetAnimatedTarget(Animator* target);
+    int layerIndex() const { return _layerIndex; }
+    void SetLayerIndex(int layer) { _layerIndex = layer; }
     // Shows `camera` while the target is in `state`.
     void AddInstruction(std::string state, VirtualCameraBase& camera);
     void ClearInstructions();
@@ -58,11 +62,12 @@ protected:
 private:
     friend void RegisterCameraTypes(TypeRegistry& registry);
 
-    Handle<Component> _animatedTarget;
+    Handle<Animator> _animatedTarget;
+    int _layerIndex = 0;
     std::vector<std::string> _instructionStates;
     std::vector<Handle<VirtualCameraBase>> _instructionCameras;
     CameraBlendStyle _defaultBlendStyle = CameraBlendStyle::EaseInOut;
     float _defaultBlendTime = 2.0f;  // seconds
-    CameraBlendCurve _customBlendCurve = nullptr;
+    AnimationCurve _customBlendCurve;
     CameraBlender _blender;
 };

@@ -1,12 +1,11 @@
 #include "engine/camera/CameraBrain.h"
 
-#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
-#include "engine/camera/CameraStateSource.h"
 #include "engine/camera/StateDrivenCamera.h"
 #include "engine/camera/VirtualCamera.h"
 
@@ -14,11 +13,11 @@
 
 namespace {
 
-class FakeAnimator : public Component, public CameraStateSource {
-public:
-    std::string state = "idle";
-    std::string_view CurrentStateName() const override { return state; }
-};
+AnimatorDefinition ShotStates() {
+    AnimatorDefinition definition;
+    definition.layers = {{"Base", {{"idle", 1.0f, true}, {"talk", 1.0f, true}, {"unknown", 1.0f, true}}, {}}};
+    return definition;
+}
 
 class BrainScene : public ::testing::Test {
 protected:
@@ -127,17 +126,21 @@ TEST(CameraBlend, EachStyleFollowsItsCurve) {
             EXPECT_FLOAT_EQ(blend.Weight(0.0f), 0.0f);
         }
     }
-    const CameraBlendDefinition custom{CameraBlendStyle::Custom, 1.0f, [](float t) {
-                                           return std::sqrt(t) * 2.0f;
-                                       }};
-    EXPECT_FLOAT_EQ(custom.Weight(0.0625f), 0.5f);
-    EXPECT_FLOAT_EQ(custom.Weight(0.5f), 1.0f);  // clamped
+    // A custom curve that reaches full weight halfway and holds it.
+    const CameraBlendDefinition custom{CameraBlendStyle::Custom, 1.0f,
+                                       AnimationCurve::Linear(0.0f, 0.0f, 0.5f, 1.0f)};
+    EXPECT_FLOAT_EQ(custom.Weight(0.25f), 0.5f);
+    EXPECT_FLOAT_EQ(custom.Weight(0.75f), 1.0f);
+    const CameraBlendDefinition overshoot{CameraBlendStyle::Custom, 1.0f,
+                                          AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 2.0f)};
+    EXPECT_FLOAT_EQ(overshoot.Weight(0.75f), 1.0f);                                                 // clamped
+    EXPECT_FLOAT_EQ((CameraBlendDefinition{CameraBlendStyle::Custom, 1.0f}.Weight(0.25f)), 0.25f);  // no keys
     EXPECT_TRUE((CameraBlendDefinition{CameraBlendStyle::Linear, 0.0f}.IsCut()));
 }
 
 TEST_F(BrainScene, StateDrivenCameraShowsTheChildOfTheAnimatorsState) {
     GameObject& animatorObject = engine.Create("Animator");
-    FakeAnimator& animator = animatorObject.AddComponent<FakeAnimator>();
+    Animator& animator = animatorObject.AddComponent<Animator>(ShotStates());
     GameObject& group = engine.Create("Shots");
     StateDrivenCamera& driven = group.AddComponent<StateDrivenCamera>();
     driven.SetAnimatedTarget(&animator);
@@ -153,13 +156,13 @@ TEST_F(BrainScene, StateDrivenCameraShowsTheChildOfTheAnimatorsState) {
     EXPECT_EQ(driven.activeChild(), &idle);
     EXPECT_FLOAT_EQ(CameraX(), 1.0f);
 
-    animator.state = "talk";
+    animator.Play("talk");
     engine.StepFrames(1);
     EXPECT_EQ(driven.activeChild(), &talk);
     EXPECT_FLOAT_EQ(CameraX(), 2.0f);
 
     driven.SetDefaultBlend({CameraBlendStyle::EaseInOut, 1.5f});
-    animator.state = "idle";
+    animator.Play("idle");
     engine.StepFrames(1);
     EXPECT_TRUE(driven.IsBlending());
     engine.StepFrames(45);  // half of 1.5 s: ease-in-out is symmetric
@@ -168,7 +171,7 @@ TEST_F(BrainScene, StateDrivenCameraShowsTheChildOfTheAnimatorsState) {
     EXPECT_FALSE(driven.IsBlending());
     EXPECT_FLOAT_EQ(CameraX(), 1.0f);
 
-    animator.state = "unknown";  // no instruction: the highest-priority live child
+    animator.Play("unknown");  // no instruction: the highest-priority live child
     engine.StepFrames(1);
     EXPECT_EQ(driven.LiveChild(), &idle);
 }

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraRegistration.h"
-#include "engine/camera/CameraStateSource.h"
 #include "engine/camera/StateDrivenCamera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Scene.h"
@@ -30,12 +30,6 @@
 #include "tests/support/TestEngine.h"
 
 namespace {
-
-class FakeAnimator : public Component, public CameraStateSource {
-public:
-    std::string state;
-    std::string_view CurrentStateName() const override { return state; }
-};
 
 class ContentScene : public ::testing::Test {
 protected:
@@ -137,10 +131,12 @@ TEST_F(ContentScene, StateDrivenCameraTakesItsInstructionsAndBlendFromData) {
     EXPECT_FLOAT_EQ(shots->DefaultBlend().time, 0.5f);
     EXPECT_EQ(scene.Find("Camera")->GetComponent<CameraBrain>()->DefaultBlend().style, CameraBlendStyle::Cut);
 
-    FakeAnimator& animator = scene.Find("Shots")->AddComponent<FakeAnimator>();
+    AnimatorDefinition states;
+    states.layers = {{"Base", {{"idle", 1.0f, true}, {"talk", 1.0f, true}}, {}}};
+    Animator& animator = scene.Find("Shots")->AddComponent<Animator>(states);
     shots->SetAnimatedTarget(&animator);
-    animator.state = "talk";
+    animator.Play("talk");
     EXPECT_EQ(shots->LiveChild(), scene.Find("Shots/Close")->GetComponent<VirtualCamera>());
-    animator.state = "idle";
+    animator.Play("idle");
     EXPECT_EQ(shots->LiveChild(), scene.Find("Shots/Wide")->GetComponent<VirtualCamera>());
 }
