@@ -90,7 +90,7 @@ void BM_FrameWithUiAndBrain(benchmark::State& state) {
     GameObject& cameraObject = scene.CreateGameObject("Camera");
     cameraObject.AddComponent<Camera>();
     CameraBrain& brain = cameraObject.AddComponent<CameraBrain>();
-    brain.SetDefaultBlend({CameraBlendStyle::EaseInOut, 1e9f});  // blends for the whole run
+    brain.SetDefaultBlend(CameraBlendStyle::EaseInOut, 1e9f);  // blends for the whole run
     VirtualCamera& a = scene.CreateGameObject("A").AddComponent<VirtualCamera>();
     VirtualCamera& b = scene.CreateGameObject("B").AddComponent<VirtualCamera>();
     b.transform().SetPosition({5, 0, 0});

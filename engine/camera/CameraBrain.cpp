@@ -15,12 +15,6 @@ void CameraBrain::OnDisable() {
     gameObject().scene().engine().Module<CameraSystem>().RemoveBrain(*this);
 }
 
-void CameraBrain::SetDefaultBlend(CameraBlendDefinition blend) {
-    _defaultBlendStyle = blend.style;
-    _defaultBlendTime = blend.time;
-    _customBlendCurve = std::move(blend.customCurve);
-}
-
 VirtualCameraBase* CameraBrain::ChooseLiveCamera() const {
     VirtualCameraBase* best = nullptr;
     for (const auto& handle : gameObject().scene().engine().Module<CameraSystem>().virtualCameras()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/camera/CameraBlend.h"
 #include "engine/camera/CameraBlender.h"
 #include "engine/core/Component.h"
@@ -25,7 +27,13 @@ public:
     CameraBlendDefinition DefaultBlend() const {
         return {_defaultBlendStyle, _defaultBlendTime, _customBlendCurve};
     }
-    void SetDefaultBlend(CameraBlendDefinition blend);
+    // The style and time of the default blend; the custom curve (for Custom) stays as it is.
+    void SetDefaultBlend(CameraBlendStyle style, float seconds) {
+        _defaultBlendStyle = style;
+        _defaultBlendTime = seconds;
+    }
+    const AnimationCurve& customBlendCurve() const { return _customBlendCurve; }
+    void SetCustomBlendCurve(AnimationCurve curve) { _customBlendCurve = std::move(curve); }
 
     VirtualCameraBase* ActiveVirtualCamera() const { return _blender.activeCamera(); }
     bool IsBlending() const { return _blender.IsBlending(); }

@@ -43,12 +43,6 @@ std::size_t StateDrivenCamera::instructionCount() const {
     return std::min(_instructionStates.size(), _instructionCameras.size());
 }
 
-void StateDrivenCamera::SetDefaultBlend(CameraBlendDefinition blend) {
-    _defaultBlendStyle = blend.style;
-    _defaultBlendTime = blend.time;
-    _customBlendCurve = std::move(blend.customCurve);
-}
-
 VirtualCameraBase* StateDrivenCamera::LiveChild() const {
     if (const Animator* animator = _animatedTarget.Get();
         animator != nullptr && _layerIndex >= 0 && _layerIndex < animator->layerCount()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/camera/CameraBlend.h"
@@ -12,12 +13,13 @@ class Animator;
 class TypeRegistry;
 
 // A group of virtual cameras (its child objects) of which one is live at a time, chosen by the
-// state of an animated target: each instruction names a state and the child camera shown in it.
+// state its animated target (an Animator) plays: each instruction names a state and the child
+// camera shown in it.
 // When the target is in a state with no instruction (or has no target), the highest-priority live
 // child shows. Changes between children blend by the group's default blend. To the brain the group
 // is one virtual camera with its own priority.
 //
-// The state is that of the animated target's layer `layerIndex` (0 by default).
+// The state is the one playing on the animator's layer `layerIndex` (0 by default).
 // The instructions are two lists of the same length, states and cameras, as content gives them;
 // entries beyond the shorter list are ignored (and reported when the camera wakes).
 class StateDrivenCamera : public VirtualCameraBase {
@@ -46,7 +48,13 @@ public:
     CameraBlendDefinition DefaultBlend() const {
         return {_defaultBlendStyle, _defaultBlendTime, _customBlendCurve};
     }
-    void SetDefaultBlend(CameraBlendDefinition blend);
+    // The style and time of the default blend; the custom curve (for Custom) stays as it is.
+    void SetDefaultBlend(CameraBlendStyle style, float seconds) {
+        _defaultBlendStyle = style;
+        _defaultBlendTime = seconds;
+    }
+    const AnimationCurve& customBlendCurve() const { return _customBlendCurve; }
+    void SetCustomBlendCurve(AnimationCurve curve) { _customBlendCurve = std::move(curve); }
 
     // The child that should show now.
     VirtualCameraBase* LiveChild() const;

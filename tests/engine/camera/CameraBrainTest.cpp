@@ -25,7 +25,7 @@ protected:
         GameObject& cameraObject = engine.Create("Main Camera");
         camera = &cameraObject.AddComponent<Camera>();
         brain = &cameraObject.AddComponent<CameraBrain>();
-        brain->SetDefaultBlend({CameraBlendStyle::Linear, 1.0f});
+        brain->SetDefaultBlend(CameraBlendStyle::Linear, 1.0f);
     }
     VirtualCamera& AddShot(const std::string& name, glm::vec3 position, int priority,
                            GameObject* parent = nullptr) {
@@ -52,7 +52,7 @@ TEST_F(BrainScene, ShowsTheHighestPriorityLiveCameraAndTheLatestOnTies) {
     EXPECT_FALSE(brain->IsBlending());  // the first shot is cut to
     EXPECT_FLOAT_EQ(CameraX(), 2.0f);
 
-    brain->SetDefaultBlend({CameraBlendStyle::Cut, 0.0f});
+    brain->SetDefaultBlend(CameraBlendStyle::Cut, 0.0f);
     low.SetPriority(20);  // a tie: the one live for longer loses... unless it became live later
     engine.StepFrames(1);
     EXPECT_EQ(brain->ActiveVirtualCamera(), &high);
@@ -90,6 +90,20 @@ TEST_F(BrainScene, BlendsForTheBlendsDurationAlongItsCurve) {
     EXPECT_FALSE(brain->IsBlending());
     EXPECT_FLOAT_EQ(CameraX(), 10.0f);
     EXPECT_FLOAT_EQ(camera->fieldOfView(), 30.0f);
+}
+
+TEST_F(BrainScene, CustomBlendFollowsTheCurveKeptAcrossStyleChanges) {
+    AddShot("From", {0, 0, 0}, 10);
+    VirtualCamera& to = AddShot("To", {8, 0, 0}, 5);
+    brain->SetCustomBlendCurve(AnimationCurve::Linear(0.0f, 0.0f, 0.5f, 1.0f));  // there by half time
+    brain->SetDefaultBlend(CameraBlendStyle::Custom, 1.0f);
+    engine.StepFrames(1);
+    to.SetPriority(50);
+    engine.StepFrames(1 + 15);  // a quarter of the time: half way along the curve
+    EXPECT_NEAR(CameraX(), 4.0f, 1e-3f);
+    engine.StepFrames(15);
+    EXPECT_NEAR(CameraX(), 8.0f, 1e-3f);
+    EXPECT_TRUE(brain->IsBlending());  // the blend still lasts its full time
 }
 
 TEST_F(BrainScene, InterruptedBlendContinuesFromWhereTheViewWas) {
@@ -144,7 +158,7 @@ TEST_F(BrainScene, StateDrivenCameraShowsTheChildOfTheAnimatorsState) {
     GameObject& group = engine.Create("Shots");
     StateDrivenCamera& driven = group.AddComponent<StateDrivenCamera>();
     driven.SetAnimatedTarget(&animator);
-    driven.SetDefaultBlend({CameraBlendStyle::Cut, 0.0f});
+    driven.SetDefaultBlend(CameraBlendStyle::Cut, 0.0f);
     VirtualCamera& idle = AddShot("Idle", {1, 0, 0}, 10, &group);
     VirtualCamera& talk = AddShot("Talk", {2, 0, 0}, 0, &group);
     AddShot("Elsewhere", {9, 0, 0}, 5);  // top level, lower than the group
@@ -161,7 +175,7 @@ TEST_F(BrainScene, StateDrivenCameraShowsTheChildOfTheAnimatorsState) {
     EXPECT_EQ(driven.activeChild(), &talk);
     EXPECT_FLOAT_EQ(CameraX(), 2.0f);
 
-    driven.SetDefaultBlend({CameraBlendStyle::EaseInOut, 1.5f});
+    driven.SetDefaultBlend(CameraBlendStyle::EaseInOut, 1.5f);
     animator.Play("idle");
     engine.StepFrames(1);
     EXPECT_TRUE(driven.IsBlending());
