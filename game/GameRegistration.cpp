@@ -2,8 +2,10 @@
 
 #include "engine/data/TypeRegistry.h"
 
+#include "game/world/WorldRegistration.h"
+
 void RegisterGameTypes(TypeRegistry& registry) {
     // One line per subsystem folder, bottom layer first, as each gains a registration file:
     // registry.Use(&RegisterVariablesTypes);
-    (void)registry;
+    registry.Use(&RegisterWorldTypes);
 }
