@@ -5,8 +5,36 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/FieldReader.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace record_detail {
+
+namespace {
+
+bool ReadEnumMember(void* field, const RecordMember& member, const nlohmann::json& value,
+                    FieldReader& reader) {
+    const EnumInfo* info = reader.registry().FindEnum(member.enumType);
+    if (info == nullptr) {
+        reader.Error("the enum of this value is not registered");
+        return false;
+    }
+    if (value.is_string()) {
+        for (const auto& [name, number] : info->values) {
+            if (name == value.get_ref<const std::string&>()) {
+                member.setEnum(field, number);
+                return true;
+            }
+        }
+    }
+    std::string known;
+    for (const auto& entry : info->values) {
+        known += (known.empty() ? "" : ", ") + entry.first;
+    }
+    reader.WrongType(value, "the name of a " + info->name + " (one of " + known + ")");
+    return false;
+}
+
+}  // namespace
 
 bool ReadRecord(void* record, const nlohmann::json& value, FieldReader& reader,
                 std::span<const RecordMember> members) {
@@ -30,7 +58,10 @@ bool ReadRecord(void* record, const nlohmann::json& value, FieldReader& reader,
             ok = false;
             continue;
         }
-        ok = found->type->read(found->address(record), memberValue, reader) && ok;
+        void* field = found->address(record);
+        const bool read = found->type != nullptr ? found->type->read(field, memberValue, reader)
+                                                 : ReadEnumMember(field, *found, memberValue, reader);
+        ok = read && ok;
     }
     reader.SetField(label);
     return ok;
@@ -38,7 +69,7 @@ bool ReadRecord(void* record, const nlohmann::json& value, FieldReader& reader,
 
 void RemapRecord(void* record, const ObjectRemap& remap, std::span<const RecordMember> members) {
     for (const RecordMember& member : members) {
-        if (member.type->remap != nullptr) {
+        if (member.type != nullptr && member.type->remap != nullptr) {
             member.type->remap(member.address(record), remap);
         }
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <type_traits>
+#include <typeindex>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -13,19 +15,31 @@ class ObjectRemap;
 // Plain structs that components keep as fields or in lists (a parameter record, a key of a curve,
 // a box) are read from a JSON object of named members: {"center": [0, 0, 0], "extents": [5, 1, 5]}.
 // A member left out keeps its default; an unknown name is reported and skipped, as for components.
+// An enum member is read by the name of one of its values, as registered with RegisterEnum.
 //
 // A struct takes part by declaring, next to itself,
 //   std::span<const RecordMember> RecordMembers(const Bounds*);
 // (found by argument-dependent lookup) that lists its members with RecordMember::Of.
 struct RecordMember {
     const char* name = "";
-    const FieldType* type = nullptr;
+    const FieldType* type = nullptr;  // null for an enum member
     void* (*address)(void* record) = nullptr;
+    std::type_index enumType = typeid(void);
+    void (*setEnum)(void* member, std::int64_t value) = nullptr;
 
     template <auto Member>
     static RecordMember Of(const char* name) {
-        return RecordMember{name, &FieldTypeOf<typename MemberTraits<decltype(Member)>::Type>(),
-                            &Address<Member>};
+        using F = typename MemberTraits<decltype(Member)>::Type;
+        RecordMember member{name, nullptr, &Address<Member>};
+        if constexpr (std::is_enum_v<F>) {
+            member.enumType = typeid(F);
+            member.setEnum = [](void* field, std::int64_t value) {
+                *static_cast<F*>(field) = static_cast<F>(value);
+            };
+        } else {
+            member.type = &FieldTypeOf<F>();
+        }
+        return member;
     }
 
 private:
