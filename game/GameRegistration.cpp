@@ -2,10 +2,12 @@
 
 #include "engine/data/TypeRegistry.h"
 
+#include "game/publisher/PublisherRegistration.h"
 #include "game/world/WorldRegistration.h"
 
 void RegisterGameTypes(TypeRegistry& registry) {
     // One line per subsystem folder, bottom layer first, as each gains a registration file:
     // registry.Use(&RegisterVariablesTypes);
     registry.Use(&RegisterWorldTypes);
+    registry.Use(&RegisterPublisherTypes);
 }

@@ -76,6 +76,14 @@ BoundMember<Member, T> Bind(T* target) {
     return BoundMember<Member, T>{target};
 }
 
+// GCC 12 cannot follow the reference count across inlined copies of a list passed by value (a
+// handler list carried as an event argument) and reports a use after free that cannot happen: the
+// caller's copy keeps the count above zero. The warning is silenced for this class only.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
+
 template <class... Args>
 class HandlerList {
 public:
@@ -301,3 +309,7 @@ private:
 
     Block* _block = nullptr;
 };
+
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic pop
+#endif

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+
+// A skinned mesh as far as the game drives it: the weights of its blend shapes (0 to 100 by
+// convention, not clamped). Nothing is drawn headless.
+class SkinnedMeshRenderer : public Component {
+public:
+    explicit SkinnedMeshRenderer(int blendShapeCount = 0)
+        : _weights(static_cast<std::size_t>(blendShapeCount), 0.0f) {}
+
+    int blendShapeCount() const { return static_cast<int>(_weights.size()); }
+    void SetBlendShapeCount(int count) { _weights.resize(static_cast<std::size_t>(count), 0.0f); }
+    // An index outside the mesh's shapes is reported and ignored.
+    void SetBlendShapeWeight(int index, float weight);
+    float GetBlendShapeWeight(int index) const;
+
+private:
+    bool Check(int index) const;
+
+    std::vector<float> _weights;
+};

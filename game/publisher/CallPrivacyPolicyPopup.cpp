@@ -1,0 +1,10 @@
+#include "game/publisher/CallPrivacyPolicyPopup.h"
+
+#include "game/publisher/sdk/CrossPromoManager.h"
+#include "game/publisher/sdk/QuindleSDK.h"
+
+void CallPrivacyPolicyPopup::Start() {
+    if (auto* crossPromo = Quindle::OrvoSDK::QuindleSDK::CrossPromo().Get()) {
+        crossPromo->ShowInterstitial();
+    }
+}

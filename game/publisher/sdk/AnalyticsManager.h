@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+#include "game/publisher/sdk/ILevel.h"
+
+namespace Quindle::OrvoSDK::Analytics {
+
+// The public analytics manager (QuindleSDK::Analytics()): level objects for the game's progress
+// reports, and reports forwarded to the internal analytics manager.
+//
+// The level objects are class-wide: one list per engine for the whole run, so the start and the
+// completion of one level share one object and its start time. GetLevel is static and works before
+// start-up; its reports go nowhere until the analytics services are initialised.
+class AnalyticsManager final : public Component {
+public:
+    // The level for that number (its decimal text), made on first request and reused afterwards.
+    static ILevel& GetLevel(int levelNumber);
+    // The same by name: GetLevel("3") is GetLevel(3).
+    static ILevel& GetLevel(const std::string& levelName);
+
+    // Starts the internal analytics services when the player's consent allows it.
+    void Initialize();
+
+    void LevelStarted(const std::string& levelName);
+    void LevelPassed(const std::string& levelName, int score);
+    void LevelFailed(const std::string& levelName, int score);
+    void CustomEvent(const std::string& eventName);
+    void CustomEvent(const std::string& eventName, float eventValue);
+};
+
+}  // namespace Quindle::OrvoSDK::Analytics
