@@ -3,7 +3,6 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/scenes/AsyncOperation.h"
 
-#include "game/levels/CharacterViewVariable.h"
 #include "game/levels/LevelAutoAdvance.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/LevelsFieldCodecs.h"
@@ -18,6 +17,7 @@
 #include "game/variables/FloatVariable.h"
 #include "game/variables/IntVariable.h"
 #include "game/variables/SavedIntVariable.h"
+#include "game/world/CharacterViewVariable.h"
 
 namespace {
 
@@ -63,9 +63,6 @@ void RegisterLevelAssetsIfMissing(TypeRegistry& registry) {
     }
     if (registry.Find(typeid(YarnProgramVariable)) == nullptr) {
         registry.RegisterAsset<YarnProgramVariable>("YarnProgramVariable");
-    }
-    if (registry.Find(typeid(CharacterViewVariable)) == nullptr) {
-        registry.RegisterAsset<CharacterViewVariable>("CharacterViewVariable");
     }
 }
 

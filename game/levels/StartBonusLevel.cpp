@@ -4,12 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/routines/Waits.h"
 
-#include "game/levels/CharacterViewVariable.h"
 #include "game/levels/SceneLoader.h"
 #include "game/levels/SceneUnloader.h"
 #include "game/levels/YarnProgramVariable.h"
 #include "game/variables/BoolVariable.h"
 #include "game/variables/IntVariable.h"
+#include "game/world/CharacterViewVariable.h"
 
 namespace {
 

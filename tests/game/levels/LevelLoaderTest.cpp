@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Asset.h"
 
-#include "game/levels/CharacterViewVariable.h"
 #include "game/levels/YarnProgramVariable.h"
 #include "game/publisher/internal/AnalyticsManager.h"
 #include "game/publisher/internal/QuindleInternal.h"
@@ -16,6 +15,7 @@
 #include "game/variables/EventObject.h"
 #include "game/variables/FloatVariable.h"
 #include "game/variables/IntVariable.h"
+#include "game/world/CharacterViewVariable.h"
 
 #include "tests/game/levels/LevelFlowContent.h"
 #include "tests/game/publisher/PublisherFakes.h"

@@ -9,12 +9,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Asset.h"
 
-#include "game/levels/CharacterViewVariable.h"
 #include "game/levels/SceneLoader.h"
 #include "game/levels/SceneUnloader.h"
 #include "game/levels/YarnProgramVariable.h"
 #include "game/variables/BoolVariable.h"
 #include "game/variables/IntVariable.h"
+#include "game/world/CharacterViewVariable.h"
 
 #include "tests/game/levels/LevelFlowContent.h"
 #include "tests/support/TestEngine.h"
