@@ -143,12 +143,12 @@ TEST_P(ConformanceTest, TranscriptMatchesTestPlan) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
+std::string ScriptName(const testing::TestParamInfo<const char*>& param) { return param.param; }
+
 INSTANTIATE_TEST_SUITE_P(Yarn1, ConformanceTest,
                          testing::Values("Commands", "Example", "Expressions", "FormatFunctions", "Functions",
                                          "IfStatements", "InlineExpressions", "Lines", "NodeHeaders",
                                          "ShortcutOptions", "Smileys", "Types", "VariableStorage"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
-                         });
+                         ScriptName);
 
 }  // namespace
