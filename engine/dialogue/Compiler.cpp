@@ -134,7 +134,7 @@ void Compiler::AddYarn(std::string_view fileName, std::string_view text) {
         Node node;
         node.file = fileIndex;
         bool hasTitle = false;
-        bool reportedHeader = false;
+        std::size_t badHeader = lines.size();
         std::size_t firstHeader = lines.size();
         std::size_t titleIndex = lines.size();
         Diagnostic site;
@@ -154,15 +154,8 @@ void Compiler::AddYarn(std::string_view fileName, std::string_view text) {
             bool isHeader =
                 colon > 0 && IsWordStart(content[0]) && colon < content.size() && content[colon] == ':';
             if (!isHeader) {
-                if (!reportedHeader) {
-                    reporter.Error(
-                        line, start,
-                        content == "==="
-                            ? "this node ends before its body begins: add '---' after its headers"
-                            : "expected a header such as 'title: Name', or '---' to begin the node's "
-                              "body");
-                    reportedHeader = true;
-                }
+                // Reported once the node's '---' shows whether this is a broken header or stray text.
+                badHeader = std::min(badHeader, i);
                 ++i;
                 continue;
             }
@@ -191,15 +184,25 @@ void Compiler::AddYarn(std::string_view fileName, std::string_view text) {
             ++i;
         }
         if (i >= lines.size()) {
-            if (firstHeader < lines.size() && !reportedHeader) {
+            if (firstHeader < lines.size()) {
                 const SourceLine& line = lines[firstHeader];
-                reporter.Error(line, static_cast<std::size_t>(Trim(line.text).data() - line.text.data()),
-                               hasTitle
-                                   ? "this node has no body: add '---', its lines and '===' after its headers"
-                                   : "this text is not part of any node: a node is 'title: Name', then "
-                                     "'---', its lines, and '==='");
+                reporter.Error(
+                    line, static_cast<std::size_t>(Trim(line.text).data() - line.text.data()),
+                    hasTitle && badHeader == lines.size()
+                        ? "this node has no body: add '---', its lines and '===' after its headers"
+                        : "this text is not part of any node: a node is 'title: Name', then '---', its "
+                          "lines, and '==='");
             }
             break;
+        }
+        if (badHeader < lines.size()) {
+            const SourceLine& line = lines[badHeader];
+            std::string_view content = Trim(line.text);
+            reporter.Error(line, static_cast<std::size_t>(content.data() - line.text.data()),
+                           content == "==="
+                               ? "this node ends before its body begins: add '---' after its headers"
+                               : "expected a header such as 'title: Name', or '---' to begin the node's "
+                                 "body");
         }
         const SourceLine& bodyMark = lines[i];
         if (!hasTitle) {

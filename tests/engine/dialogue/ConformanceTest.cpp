@@ -143,7 +143,9 @@ TEST_P(ConformanceTest, TranscriptMatchesTestPlan) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
-std::string ScriptName(const testing::TestParamInfo<const char*>& param) { return param.param; }
+std::string ScriptName(const testing::TestParamInfo<const char*>& param) {
+    return param.param;
+}
 
 INSTANTIATE_TEST_SUITE_P(Yarn1, ConformanceTest,
                          testing::Values("Commands", "Example", "Expressions", "FormatFunctions", "Functions",
