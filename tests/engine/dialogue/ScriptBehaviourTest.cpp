@@ -214,3 +214,47 @@ TEST_F(ScriptBehaviourTest, ANodeThatLoopsWithoutShowingAnythingEndsWithAnError)
 }
 
 }  // namespace
+
+namespace {
+
+std::string CompileAndRun(std::string_view file, std::string_view text, const std::string& start) {
+    Yarn::CompileResult compiled = Yarn::Compiler::Compile(file, text);
+    std::string out;
+    for (const Yarn::Diagnostic& diagnostic : compiled.diagnostics) {
+        out += diagnostic.file + ":" + std::to_string(diagnostic.line) + ":" +
+               std::to_string(diagnostic.column) + ": " + diagnostic.message + "\n";
+    }
+    if (compiled.program == nullptr) {
+        return out;
+    }
+    Yarn::InMemoryVariableStorage storage;
+    Yarn::Library library;
+    Yarn::ScriptedRunner runner(storage, library);
+    for (const std::string& event : runner.Run(compiled.program, start, {}).events) {
+        out += event + "\n";
+    }
+    return out;
+}
+
+TEST(SourceFormats, EditorExportAndBareNodeFilesCompile) {
+    Log log;
+    log.SetEcho(false);
+    Log::Scope scope(log);
+    EXPECT_EQ(CompileAndRun("Dialogue.json",
+                            R"([{"title": "Start", "tags": "", "body": "Hi {$n}.\n[[Next]]",
+                                "position": {"x": 0, "y": 0}, "colorID": 0},
+                               {"title": "Next", "tags": "end", "body": "Bye."}])",
+                            "Start"),
+              "LINE Hi null.\nLINE Bye.\nEND\n");
+    EXPECT_EQ(CompileAndRun("Dialogue.json", R"([{"title": "Start", "body": "Fine.\n{1 +}"}])", "Start"),
+              "Dialogue.json[Start]:2:5: expected a value, but found '}'\n");
+    EXPECT_EQ(CompileAndRun("Dialogue.json", "[\n  {\"title\": }\n]", "Start"),
+              "Dialogue.json:2:13: this is not valid JSON; an editor export is a list of nodes like "
+              "[{\"title\": \"Start\", \"body\": \"...\"}]\n");
+    EXPECT_EQ(CompileAndRun("Dialogue.json", R"([{"body": "Hi."}])", "Start"),
+              "Dialogue.json:1:1: node 1 of the export has no text 'title'\n");
+    EXPECT_EQ(CompileAndRun("scripts/Intro.node", "Hello.\n<<wave>>\n", "Intro"),
+              "LINE Hello.\nCOMMAND wave\nEND\n");
+}
+
+}  // namespace
