@@ -393,6 +393,26 @@ CompileResult Compiler::Finish() {
     if (_options.checkReachability) {
         CheckReachability();
     }
+    // In reading order: files as they were added, then by line and column.
+    std::vector<std::string> files;
+    auto rank = [&files](const std::string& file) {
+        auto it = std::find(files.begin(), files.end(), file);
+        return static_cast<std::size_t>(it - files.begin());
+    };
+    for (const Diagnostic& diagnostic : _diagnostics) {
+        if (rank(diagnostic.file) == files.size()) {
+            files.push_back(diagnostic.file);
+        }
+    }
+    std::stable_sort(_diagnostics.begin(), _diagnostics.end(),
+                     [&rank](const Diagnostic& a, const Diagnostic& b) {
+                         std::size_t fileA = rank(a.file);
+                         std::size_t fileB = rank(b.file);
+                         if (fileA != fileB) {
+                             return fileA < fileB;
+                         }
+                         return a.line != b.line ? a.line < b.line : a.column < b.column;
+                     });
     CompileResult result;
     result.diagnostics = std::move(_diagnostics);
     _diagnostics.clear();

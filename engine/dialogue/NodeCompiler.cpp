@@ -103,7 +103,7 @@ NodeCompiler::End NodeCompiler::ParseBlock(Block& block, bool inIf, int depth) {
         std::string_view text = line.text;
         if (StartsWith(text, start, "->")) {
             if (depth + 1 > kMaxNesting) {
-                _reporter.Error(line, start, TooDeep());
+                ReportTooDeep(line, start);
                 ++_index;
                 continue;
             }
@@ -113,6 +113,12 @@ NodeCompiler::End NodeCompiler::ParseBlock(Block& block, bool inIf, int depth) {
         if (StartsWith(text, start, "<<")) {
             Keyword keyword = ReadKeyword(line, start);
             if (keyword.word == "elseif" || keyword.word == "else" || keyword.word == "endif") {
+                if (_skippedIfs > 0) {
+                    // Belongs to an <<if>> left out for being too deep: already reported.
+                    _skippedIfs -= keyword.word == "endif" ? 1 : 0;
+                    ++_index;
+                    continue;
+                }
                 if (inIf) {
                     return keyword.word == "endif" ? End::EndIf
                                                    : (keyword.word == "else" ? End::Else : End::ElseIf);
@@ -127,7 +133,8 @@ NodeCompiler::End NodeCompiler::ParseBlock(Block& block, bool inIf, int depth) {
             }
             if (keyword.word == "if") {
                 if (depth + 1 > kMaxNesting) {
-                    _reporter.Error(line, start, TooDeep());
+                    ReportTooDeep(line, start);
+                    ++_skippedIfs;
                     ++_index;
                     continue;
                 }
@@ -150,6 +157,14 @@ NodeCompiler::End NodeCompiler::ParseBlock(Block& block, bool inIf, int depth) {
         ++_index;
     }
     return End::Body;
+}
+
+void NodeCompiler::ReportTooDeep(const SourceLine& line, std::size_t start) {
+    // Once per node: everything nested deeper is left out, and saying so on every line helps no one.
+    if (!_reportedTooDeep) {
+        _reporter.Error(line, start, TooDeep());
+        _reportedTooDeep = true;
+    }
 }
 
 bool NodeCompiler::ParseCondition(const SourceLine& line, Keyword keyword, CodeBuffer& out,

@@ -59,6 +59,7 @@ private:
     bool ParseTail(const SourceLine& line, std::size_t pos, std::vector<std::string>* tags,
                    std::string_view what);
     bool CheckNodeName(const SourceLine& line, std::size_t offset, std::string_view name);
+    void ReportTooDeep(const SourceLine& line, std::size_t start);
     void AddReference(const SourceLine& line, std::size_t offset, std::string_view destination);
     std::uint32_t AddLine(const SourceLine& line, TextTemplate text, std::vector<std::string> tags);
 
@@ -73,6 +74,8 @@ private:
     std::size_t _index = 0;
     CodeBuffer _code;
     bool _hasLinks = false;
+    bool _reportedTooDeep = false;
+    int _skippedIfs = 0;  // <<if>>s left out for nesting too deeply, whose <<endif>> is still to come
     std::vector<NodeReference>* _references = nullptr;
     std::vector<Diagnostic> _scratchDiagnostics;
 };
