@@ -251,6 +251,12 @@ void Compiler::AddJson(std::string_view fileName, std::string_view text) {
                        "this is not valid JSON; an editor export is a list of nodes like "
                        "[{\"title\": \"Start\", \"body\": \"...\"}]");
         return;
+    } catch (const nlohmann::json::exception&) {
+        // The reader also gives up on numbers too large for it (1e999), without saying where.
+        reporter.Error(
+            SourceLine{text.substr(0, 0), 1}, 0,
+            "this export cannot be read: it holds a number too large to read, or is not valid JSON");
+        return;
     }
     SourceLine whole{{}, 1};
     if (!document.is_array()) {

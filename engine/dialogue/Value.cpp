@@ -4,7 +4,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace Yarn {
 
@@ -212,14 +211,24 @@ void AppendNumber(std::string& out, float number) {
         out += '0';
         return;
     }
-    // "%.7g" picks the exponent form exactly when the exponent is below -4 or 7 and above, and
-    // drops trailing zeros; only the exponent letter differs from the form writers expect.
     std::array<char, 32> buffer{};
-    int length = std::snprintf(buffer.data(), buffer.size(), "%.7G", static_cast<double>(number));
-    if (length <= 0) {
+    char* first = buffer.data();
+    char* last = buffer.data() + buffer.size();
+    // Whole numbers below 10^7 are the common case (counters, gold): print them as integers.
+    if (std::fabs(number) < 1e7f && std::floor(number) == number) {
+        auto result = std::to_chars(first, last, static_cast<long>(number));
+        out.append(first, result.ptr);
         return;
     }
-    out.append(buffer.data(), static_cast<std::size_t>(length));
+    // Seven significant digits, in exponent form exactly when the exponent is below -4 or 7 and
+    // above, without trailing zeros: "%.7g", with the exponent letter writers expect.
+    auto result = std::to_chars(first, last, number, std::chars_format::general, 7);
+    for (char* c = first; c != result.ptr; ++c) {
+        if (*c == 'e') {
+            *c = 'E';
+        }
+    }
+    out.append(first, result.ptr);
 }
 
 }  // namespace Yarn

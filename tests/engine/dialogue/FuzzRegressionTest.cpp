@@ -29,7 +29,9 @@ TEST(FuzzRegressions, EveryKeptInputEndsWithAResultOrAnError) {
         std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        Yarn::CompileResult result = Yarn::Compiler::Compile(entry.path().filename().string(), text.str());
+        // Read the way the fuzzer reads its inputs: an editor export when it starts with '['.
+        bool json = !text.str().empty() && text.str()[0] == '[';
+        Yarn::CompileResult result = Yarn::Compiler::Compile(json ? "Fuzz.json" : "Fuzz.yarn", text.str());
         for (const Yarn::Diagnostic& diagnostic : result.diagnostics) {
             EXPECT_FALSE(diagnostic.Format().empty());
         }

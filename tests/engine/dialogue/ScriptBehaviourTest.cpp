@@ -251,6 +251,10 @@ TEST(SourceFormats, EditorExportAndBareNodeFilesCompile) {
     EXPECT_EQ(CompileAndRun("Dialogue.json", "[\n  {\"title\": }\n]", "Start"),
               "Dialogue.json:2:13: this is not valid JSON; an editor export is a list of nodes like "
               "[{\"title\": \"Start\", \"body\": \"...\"}]\n");
+    EXPECT_EQ(
+        CompileAndRun("Dialogue.json", R"([{"title": "Start", "colorID": 1e999}])", "Start"),
+        "Dialogue.json:1:1: this export cannot be read: it holds a number too large to read, or is not valid "
+        "JSON\n");
     EXPECT_EQ(CompileAndRun("Dialogue.json", R"([{"body": "Hi."}])", "Start"),
               "Dialogue.json:1:1: node 1 of the export has no text 'title'\n");
     EXPECT_EQ(CompileAndRun("scripts/Intro.node", "Hello.\n<<wave>>\n", "Intro"),
