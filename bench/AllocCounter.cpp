@@ -1,36 +1,34 @@
 #include "bench/AllocCounter.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
-std::atomic<std::uint64_t> gAllocations{0};
+std::uint64_t gAllocations = 0;
 
 void* Allocate(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    void* memory = std::malloc(size == 0 ? 1 : size);
-    if (memory == nullptr) {
-        throw std::bad_alloc();
+    ++gAllocations;
+    if (void* p = std::malloc(size != 0 ? size : 1)) {
+        return p;
     }
-    return memory;
+    throw std::bad_alloc();
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    std::size_t align = static_cast<std::size_t>(alignment);
-    void* memory = std::aligned_alloc(align, (size + align - 1) / align * align);
-    if (memory == nullptr) {
-        throw std::bad_alloc();
+    ++gAllocations;
+    const auto align = static_cast<std::size_t>(alignment);
+    const std::size_t rounded = (size + align - 1) / align * align;
+    if (void* p = std::aligned_alloc(align, rounded != 0 ? rounded : align)) {
+        return p;
     }
-    return memory;
+    throw std::bad_alloc();
 }
 
 }  // namespace
 
-std::uint64_t AllocCounter::Count() {
-    return gAllocations.load(std::memory_order_relaxed);
+std::uint64_t AllocationCount() {
+    return gAllocations;
 }
 
 void* operator new(std::size_t size) {
@@ -40,12 +38,12 @@ void* operator new[](std::size_t size) {
     return Allocate(size);
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
+    ++gAllocations;
+    return std::malloc(size != 0 ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
+    ++gAllocations;
+    return std::malloc(size != 0 ? size : 1);
 }
 void* operator new(std::size_t size, std::align_val_t alignment) {
     return AllocateAligned(size, alignment);
@@ -53,27 +51,27 @@ void* operator new(std::size_t size, std::align_val_t alignment) {
 void* operator new[](std::size_t size, std::align_val_t alignment) {
     return AllocateAligned(size, alignment);
 }
-void operator delete(void* memory) noexcept {
-    std::free(memory);
+void operator delete(void* p) noexcept {
+    std::free(p);
 }
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
+void operator delete[](void* p) noexcept {
+    std::free(p);
 }
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
 }
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
 }
-void operator delete(void* memory, std::align_val_t) noexcept {
-    std::free(memory);
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
 }
-void operator delete[](void* memory, std::align_val_t) noexcept {
-    std::free(memory);
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
 }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
-    std::free(memory);
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
 }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
-    std::free(memory);
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
 }

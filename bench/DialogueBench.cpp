@@ -69,7 +69,7 @@ void Compile(benchmark::State& state, const std::string& script) {
     Log log;
     log.SetEcho(false);
     Log::Scope scope(log);
-    std::uint64_t before = AllocCounter::Count();
+    AllocsCounter allocs(state);
     for (auto _ : state) {
         Yarn::CompileResult result = Yarn::Compiler::Compile("Bench.yarn", script);
         if (result.program == nullptr) {
@@ -78,8 +78,6 @@ void Compile(benchmark::State& state, const std::string& script) {
         }
         benchmark::DoNotOptimize(result.program.get());
     }
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(AllocCounter::Count() - before),
-                                                  benchmark::Counter::kAvgIterations);
 }
 
 // One iteration steps to the next line (answering options and passing commands on the way), as a
@@ -120,13 +118,13 @@ void Step(benchmark::State& state, const std::string& script) {
     for (int i = 0; i < 20000; ++i) {
         nextLine();
     }
-    std::uint64_t before = AllocCounter::Count();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(nextLine());
+    {
+        AllocsCounter allocs(state);
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(nextLine());
+        }
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(AllocCounter::Count() - before),
-                                                  benchmark::Counter::kAvgIterations);
 }
 
 const std::string& Script10k() {

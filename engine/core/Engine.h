@@ -16,6 +16,7 @@
 class Component;
 class GameObject;
 class Object;
+class ObjectRemap;
 class Scene;
 class Transform;
 
@@ -129,6 +130,7 @@ private:
     void RunPendingStarts();
     void RunUpdates();
     void RunLateUpdates();
+    void RunTickList(std::vector<Component*>& list, std::size_t& holes, bool late);
     void DestroyMarked();
 
     void AddToTickLists(Component& component);
@@ -136,10 +138,13 @@ private:
     static void CompactTickList(std::vector<Component*>& list, std::size_t& holes, bool late);
 
     void DestroyObjectNow(Object& object);
+    void DestroyGameObjectNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
     void DisableTree(GameObject& object);
     void DestroyCallbacksTree(GameObject& object);
-    void DestroyComponentCallbacks(Component& component);
+    void MarkTree(GameObject& object);
     void StopRoutines(Component& component);
+    GameObject& CloneTree(const GameObject& source, Scene& scene, GameObject* parent, ObjectRemap& remap);
 
     // Declared first: destroyed last, after every object that holds a slot in it.
     ObjectTable _objects;
@@ -149,7 +154,8 @@ private:
     TimeState _time;
     Random _random;
 
-    std::vector<Slot> _slots;  // modules and statics, by type slot
+    std::vector<Slot> _slots;             // modules and statics, by type slot
+    std::vector<std::size_t> _slotOrder;  // creation order, destroyed in reverse
     std::vector<EngineModule*> _modulesByStep[static_cast<std::size_t>(FrameStep::Count)];
     std::vector<EngineModule*> _modules;
 

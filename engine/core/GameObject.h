@@ -132,6 +132,7 @@ private:
     void ReplaceTransform(std::unique_ptr<Component> transform);
     // Recomputes activeInHierarchy for this subtree, given whether the parent chain is active.
     void PropagateActive(bool parentActive);
+    void SetSceneInTree(Scene& scene);
 
     Scene* _scene;
     GameObject* _parent = nullptr;

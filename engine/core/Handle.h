@@ -74,5 +74,7 @@ private:
 
 template <class T>
 struct std::hash<Handle<T>> {
-    std::size_t operator()(const Handle<T>& handle) const noexcept { return std::hash<ObjectId>{}(handle.Id()); }
+    std::size_t operator()(const Handle<T>& handle) const noexcept {
+        return std::hash<ObjectId>{}(handle.Id());
+    }
 };

@@ -27,9 +27,13 @@ std::string_view ToString(LogLevel level) {
     return "info";
 }
 
-Log& Log::Current() { return gCurrent != nullptr ? *gCurrent : ProcessLog(); }
+Log& Log::Current() {
+    return gCurrent != nullptr ? *gCurrent : ProcessLog();
+}
 
-void Log::Info(std::string_view message, const Object* context) { WriteCurrent(LogLevel::Info, message, context); }
+void Log::Info(std::string_view message, const Object* context) {
+    WriteCurrent(LogLevel::Info, message, context);
+}
 
 void Log::Warning(std::string_view message, const Object* context) {
     WriteCurrent(LogLevel::Warning, message, context);
@@ -40,7 +44,8 @@ void Log::Error(std::string_view message, const Object* context) {
 }
 
 void Log::WriteCurrent(LogLevel level, std::string_view message, const Object* context) {
-    Current().Write(level, message, context != nullptr ? std::string_view(context->Name()) : std::string_view());
+    Current().Write(level, message,
+                    context != nullptr ? std::string_view(context->Name()) : std::string_view());
 }
 
 void Log::Write(LogLevel level, std::string_view message, std::string_view context) {
@@ -79,6 +84,10 @@ std::vector<std::string> Log::Messages(LogLevel level) const {
     return messages;
 }
 
-Log::Scope::Scope(Log& log) : _previous(gCurrent) { gCurrent = &log; }
+Log::Scope::Scope(Log& log) : _previous(gCurrent) {
+    gCurrent = &log;
+}
 
-Log::Scope::~Scope() { gCurrent = _previous; }
+Log::Scope::~Scope() {
+    gCurrent = _previous;
+}

@@ -18,7 +18,9 @@ public:
     float Value();
 
     static Random& Current();
-    static int RangeInt(int minInclusive, int maxExclusive) { return Current().Range(minInclusive, maxExclusive); }
+    static int RangeInt(int minInclusive, int maxExclusive) {
+        return Current().Range(minInclusive, maxExclusive);
+    }
     static float RangeFloat(float minInclusive, float maxInclusive) {
         return Current().Range(minInclusive, maxInclusive);
     }

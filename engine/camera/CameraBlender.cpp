@@ -1,0 +1,50 @@
+#include "engine/camera/CameraBlender.h"
+
+#include "engine/camera/VirtualCameraBase.h"
+
+VirtualCameraBase* CameraBlender::activeCamera() const {
+    return _active.Get();
+}
+
+bool CameraBlender::Update(VirtualCameraBase* live, const CameraBlendDefinition& blend, float deltaTime) {
+    const Handle<VirtualCameraBase> liveHandle(live);
+    if (!(liveHandle == _active) || (live != nullptr && _active.IsEmpty())) {
+        if (live == nullptr) {
+            _active.Reset();
+            _blending = false;
+            return _hasOutput;
+        }
+        if (!_hasOutput || blend.IsCut()) {
+            _blending = false;
+        } else {
+            // From the old camera if it was showing alone, else from where the interrupted blend was.
+            _from = _blending ? Handle<VirtualCameraBase>() : _active;
+            _fromState = _output;
+            _blend = blend;
+            _elapsed = 0.0f;
+            _blending = true;
+        }
+        _active = liveHandle;
+    } else if (_blending) {
+        _elapsed += deltaTime;
+    }
+
+    if (live == nullptr) {
+        return _hasOutput;
+    }
+    const CameraState target = live->ComputeState(deltaTime);
+    if (_blending && _elapsed >= _blend.time) {
+        _blending = false;
+        _from.Reset();
+    }
+    if (_blending) {
+        if (VirtualCameraBase* from = _from.Get(); from != nullptr && from != live) {
+            _fromState = from->ComputeState(deltaTime);
+        }
+        _output = CameraState::Blend(_fromState, target, _blend.Weight(_elapsed / _blend.time));
+    } else {
+        _output = target;
+    }
+    _hasOutput = true;
+    return true;
+}

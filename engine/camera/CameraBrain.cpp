@@ -1,0 +1,43 @@
+#include "engine/camera/CameraBrain.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraSystem.h"
+#include "engine/camera/VirtualCameraBase.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+void CameraBrain::OnEnable() {
+    gameObject().scene().engine().Module<CameraSystem>().AddBrain(*this);
+}
+
+void CameraBrain::OnDisable() {
+    gameObject().scene().engine().Module<CameraSystem>().RemoveBrain(*this);
+}
+
+VirtualCameraBase* CameraBrain::ChooseLiveCamera() const {
+    VirtualCameraBase* best = nullptr;
+    for (const auto& handle : gameObject().scene().engine().Module<CameraSystem>().virtualCameras()) {
+        VirtualCameraBase* camera = handle.Get();
+        if (camera == nullptr || !camera->isActiveAndEnabled() || camera->parentGroup() != nullptr) {
+            continue;
+        }
+        if (camera->Outranks(best)) {
+            best = camera;
+        }
+    }
+    return best;
+}
+
+void CameraBrain::UpdateBrain(float deltaTime) {
+    if (!_blender.Update(ChooseLiveCamera(), _defaultBlend, deltaTime)) {
+        return;
+    }
+    const CameraState& state = _blender.output();
+    transform().SetPosition(state.position);
+    transform().SetRotation(state.rotation);
+    if (auto* camera = gameObject().GetComponent<Camera>()) {
+        camera->SetFieldOfView(state.fieldOfView);
+        camera->SetOrthographicSize(state.orthographicSize);
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/camera/CameraBlend.h"
+#include "engine/camera/CameraBlender.h"
+#include "engine/core/Component.h"
+
+class VirtualCameraBase;
+
+// Sits on the real camera's object and makes the camera show the highest-priority live top-level
+// virtual camera (ties: the one that became live last), blending to a new one by the default
+// blend. It runs at FrameStep::CameraBrain, after LateUpdate, in game time (a time scale of zero
+// freezes blends). It writes the object's transform and, when the object has a Camera, its field
+// of view and orthographic size. With no live virtual camera the camera stays where it is.
+class CameraBrain : public Component {
+public:
+    CameraBrain() = default;
+    CameraBrain(const CameraBrain&) = default;
+
+    const CameraBlendDefinition& DefaultBlend() const { return _defaultBlend; }
+    void SetDefaultBlend(CameraBlendDefinition blend) { _defaultBlend = blend; }
+
+    VirtualCameraBase* ActiveVirtualCamera() const { return _blender.activeCamera(); }
+    bool IsBlending() const { return _blender.IsBlending(); }
+    // Seconds since the running blend started (0 when none runs).
+    float blendElapsed() const { return _blender.IsBlending() ? _blender.blendElapsed() : 0.0f; }
+
+    // The top-level live camera that should show now.
+    VirtualCameraBase* ChooseLiveCamera() const;
+    // One frame of the brain (what the camera system calls).
+    void UpdateBrain(float deltaTime);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    CameraBlendDefinition _defaultBlend;
+    CameraBlender _blender;
+};

@@ -1,0 +1,17 @@
+#include "engine/camera/VirtualCamera.h"
+
+#include <glm/geometric.hpp>
+
+CameraState VirtualCamera::ComputeState(float /*deltaTime*/) {
+    Transform& own = transform();
+    if (Transform* follow = _follow.Get()) {
+        own.SetPosition(follow->position() + _followOffset);
+    }
+    if (Transform* target = _lookAt.Get()) {
+        const glm::vec3 toTarget = target->position() - own.position();
+        if (glm::dot(toTarget, toTarget) > 0.0f) {
+            own.LookAt(target->position());
+        }
+    }
+    return {own.position(), own.rotation(), _fieldOfView, _orthographicSize};
+}

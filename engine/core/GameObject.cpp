@@ -1,0 +1,97 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+
+GameObject::GameObject(std::string name, Scene& scene) : Object(std::move(name)), _scene(&scene) {
+    auto transform = std::make_unique<Transform>();
+    transform->BindType<Transform>();
+    transform->SetName(Name());
+    transform->_gameObject = this;
+    _transform = transform.get();
+    _components.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() {
+    // Children first, then components in reverse order, so nothing outlives what it hangs from.
+    _children.clear();
+    while (!_components.empty()) {
+        _components.pop_back();
+    }
+}
+
+Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
+    Component& added = *component;
+    if (dynamic_cast<Transform*>(component.get()) != nullptr) {
+        ReplaceTransform(std::move(component));
+    } else {
+        Attach(std::move(component));
+    }
+    return added;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& added = *component;
+    if (added.Name().empty()) {
+        added.SetName(Name());
+    }
+    added._gameObject = this;
+    _components.push_back(std::move(component));
+    if (_activeInHierarchy) {
+        _scene->engine().ActivateComponent(added);
+    }
+}
+
+void GameObject::ReplaceTransform(std::unique_ptr<Component> transform) {
+    auto* replacement = static_cast<Transform*>(transform.get());
+    replacement->CopyLocalPose(*_transform);
+    replacement->_gameObject = this;
+    replacement->SetName(Name());
+    _transform = replacement;
+    _components[0] = std::move(transform);
+    if (_activeInHierarchy) {
+        _scene->engine().ActivateComponent(*replacement);
+    }
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) {
+        return;
+    }
+    _activeSelf = active;
+    const bool parentActive = _parent != nullptr ? _parent->_activeInHierarchy : _scene->isActivated();
+    PropagateActive(parentActive);
+}
+
+void GameObject::SetSceneInTree(Scene& scene) {
+    _scene = &scene;
+    for (auto& child : _children) {
+        child->SetSceneInTree(scene);
+    }
+}
+
+void GameObject::PropagateActive(bool parentActive) {
+    const bool active = parentActive && _activeSelf;
+    if (active == _activeInHierarchy) {
+        // Children may still differ when the parent chain did not change for this object.
+        return;
+    }
+    _activeInHierarchy = active;
+    Engine& engine = _scene->engine();
+    // Components of this object first, then the children in sibling order. Indices are re-read
+    // each time, because a callback may add components or children.
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component& component = *_components[i];
+        if (active) {
+            engine.ActivateComponent(component);
+        } else {
+            engine.DeactivateComponent(component);
+        }
+        if (_activeInHierarchy != active) {
+            return;  // a callback flipped this object again; that call has done the rest
+        }
+    }
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        _children[i]->PropagateActive(active);
+    }
+}

@@ -1,0 +1,149 @@
+#include "engine/data/FieldType.h"
+
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/data/FieldReader.h"
+
+using nlohmann::json;
+
+namespace {
+
+// Reads a list of `count` numbers into `out`.
+bool ReadFloats(const json& value, FieldReader& reader, const char* expected, float* out, std::size_t count) {
+    if (!value.is_array() || value.size() != count) {
+        reader.WrongType(value, expected);
+        return false;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!value[i].is_number()) {
+            reader.WrongType(value, expected);
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        out[i] = value[i].get<float>();
+    }
+    return true;
+}
+
+}  // namespace
+
+const char* const FieldCodec<bool>::kDescription = "true or false";
+bool FieldCodec<bool>::Read(void* field, const json& value, FieldReader& reader) {
+    if (!value.is_boolean()) {
+        reader.WrongType(value, kDescription);
+        return false;
+    }
+    *static_cast<bool*>(field) = value.get<bool>();
+    return true;
+}
+
+const char* const FieldCodec<int>::kDescription = "a whole number";
+bool FieldCodec<int>::Read(void* field, const json& value, FieldReader& reader) {
+    if (!value.is_number_integer()) {
+        reader.WrongType(value, kDescription);
+        return false;
+    }
+    const auto number = value.get<std::int64_t>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        reader.Error("the number " + value.dump() + " is too large for a whole-number field");
+        return false;
+    }
+    *static_cast<int*>(field) = static_cast<int>(number);
+    return true;
+}
+
+const char* const FieldCodec<float>::kDescription = "a number";
+bool FieldCodec<float>::Read(void* field, const json& value, FieldReader& reader) {
+    if (!value.is_number()) {
+        reader.WrongType(value, kDescription);
+        return false;
+    }
+    *static_cast<float*>(field) = value.get<float>();
+    return true;
+}
+
+const char* const FieldCodec<std::string>::kDescription = "a string";
+bool FieldCodec<std::string>::Read(void* field, const json& value, FieldReader& reader) {
+    if (!value.is_string()) {
+        reader.WrongType(value, kDescription);
+        return false;
+    }
+    *static_cast<std::string*>(field) = value.get<std::string>();
+    return true;
+}
+
+const char* const FieldCodec<glm::vec2>::kDescription = "a list of 2 numbers";
+bool FieldCodec<glm::vec2>::Read(void* field, const json& value, FieldReader& reader) {
+    return ReadFloats(value, reader, kDescription, &static_cast<glm::vec2*>(field)->x, 2);
+}
+
+const char* const FieldCodec<glm::vec3>::kDescription = "a list of 3 numbers";
+bool FieldCodec<glm::vec3>::Read(void* field, const json& value, FieldReader& reader) {
+    return ReadFloats(value, reader, kDescription, &static_cast<glm::vec3*>(field)->x, 3);
+}
+
+const char* const FieldCodec<glm::vec4>::kDescription = "a list of 4 numbers";
+bool FieldCodec<glm::vec4>::Read(void* field, const json& value, FieldReader& reader) {
+    return ReadFloats(value, reader, kDescription, &static_cast<glm::vec4*>(field)->x, 4);
+}
+
+const char* const FieldCodec<Color>::kDescription = "a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a])";
+bool FieldCodec<Color>::Read(void* field, const json& value, FieldReader& reader) {
+    auto& color = *static_cast<Color*>(field);
+    if (value.is_string()) {
+        if (auto parsed = Color::FromHex(value.get_ref<const std::string&>())) {
+            color = *parsed;
+            return true;
+        }
+        reader.WrongType(value, kDescription);
+        return false;
+    }
+    float channels[4] = {0, 0, 0, 1};
+    if (value.is_array() && value.size() == 3) {
+        if (!ReadFloats(value, reader, kDescription, channels, 3)) {
+            return false;
+        }
+    } else if (!ReadFloats(value, reader, kDescription, channels, 4)) {
+        return false;
+    }
+    color = Color{channels[0], channels[1], channels[2], channels[3]};
+    return true;
+}
+
+const char* ToString(ArgKind kind) {
+    switch (kind) {
+        case ArgKind::None:
+            return "no argument";
+        case ArgKind::Bool:
+            return "true or false";
+        case ArgKind::Int:
+            return "a whole number";
+        case ArgKind::Float:
+            return "a number";
+        case ArgKind::String:
+            return "a string";
+        case ArgKind::Unsupported:
+            break;
+    }
+    return "a value scene events cannot pass";
+}
+
+void ResolvedCall::InvokeWithConstant() const {
+    Object* object = target.Get();
+    if (object == nullptr || method == nullptr) {
+        return;
+    }
+    std::visit(
+        [&](const auto& value) {
+            using V = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<V, std::monostate>) {
+                method->invoke(*object, *method, nullptr);
+            } else {
+                method->invoke(*object, *method, &value);
+            }
+        },
+        constant);
+}

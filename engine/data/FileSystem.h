@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+// The few file-system calls the saved stores make, behind an interface so that tests can cut a
+// save at any step (a short write, a failed fsync or close, a crash before or after the rename)
+// and check what a fresh load finds afterwards.
+//
+// Calls return 0 on success or an errno value (Write: the byte count, or minus an errno value).
+// They are thin: no retries, no loops; the callers decide what a failure means. Paths are plain
+// POSIX paths; descriptors are POSIX descriptors.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // A new file opened for writing, failing with EEXIST when `path` exists (O_CREAT | O_EXCL).
+    virtual int CreateNew(const std::string& path, int& descriptor) = 0;
+    // May write fewer bytes than asked (a short write), or fail with EINTR.
+    virtual std::ptrdiff_t Write(int descriptor, const char* data, std::size_t size) = 0;
+    virtual int Sync(int descriptor) = 0;
+    // Releases the descriptor even when it fails: it must not be closed again.
+    virtual int Close(int descriptor) = 0;
+    // Replaces `to` atomically when it exists.
+    virtual int Rename(const std::string& from, const std::string& to) = 0;
+    // Makes the folder's entries (the renames in it) durable.
+    virtual int SyncFolder(const std::string& folder) = 0;
+    virtual int Remove(const std::string& path) = 0;
+    // One folder (not its parents); EEXIST when it exists.
+    virtual int MakeFolder(const std::string& path) = 0;
+    // The whole file into `bytes`; ENOENT when it does not exist.
+    virtual int ReadAll(const std::string& path, std::string& bytes) = 0;
+    virtual bool Exists(const std::string& path) = 0;
+};
+
+// The real thing, on POSIX calls.
+class PosixFileSystem : public FileSystem {
+public:
+    int CreateNew(const std::string& path, int& descriptor) override;
+    std::ptrdiff_t Write(int descriptor, const char* data, std::size_t size) override;
+    int Sync(int descriptor) override;
+    int Close(int descriptor) override;
+    int Rename(const std::string& from, const std::string& to) override;
+    int SyncFolder(const std::string& folder) override;
+    int Remove(const std::string& path) override;
+    int MakeFolder(const std::string& path) override;
+    int ReadAll(const std::string& path, std::string& bytes) override;
+    bool Exists(const std::string& path) override;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <variant>
+
+#include "engine/core/Handle.h"
+
+class Object;
+
+// The argument a method called by a scene event takes: none, or one value of these kinds.
+enum class ArgKind : std::uint8_t { None, Bool, Int, Float, String, Unsupported };
+
+template <class A>
+constexpr ArgKind ArgKindOf() {
+    using T = std::decay_t<A>;
+    if constexpr (std::is_void_v<T>) {
+        return ArgKind::None;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return ArgKind::Bool;
+    } else if constexpr (std::is_same_v<T, int>) {
+        return ArgKind::Int;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return ArgKind::Float;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return ArgKind::String;
+    } else {
+        return ArgKind::Unsupported;
+    }
+}
+
+const char* ToString(ArgKind kind);
+
+// A constant argument read from data: its alternative matches the method's ArgKind.
+using MethodArg = std::variant<std::monostate, bool, int, float, std::string>;
+
+// A method of a registered type that scene events may call. `invoke` is one small function per
+// (class, argument type); the member function pointer is kept as bytes in `member`. `argument`
+// points to a value of the method's argument type (ignored when it takes none).
+struct MethodInfo {
+    std::string name;
+    ArgKind argument = ArgKind::None;
+    void (*invoke)(Object& target, const MethodInfo& method, const void* argument) = nullptr;
+    alignas(void*) unsigned char member[2 * sizeof(void*)] = {};
+};
+
+template <class Owner, class A, class M>
+void InvokeMember(Object& target, const MethodInfo& method, const void* argument) {
+    M function;
+    std::memcpy(&function, method.member, sizeof(M));
+    auto& owner = static_cast<Owner&>(target);
+    if constexpr (std::is_void_v<A>) {
+        (void)argument;
+        (owner.*function)();
+    } else {
+        (owner.*function)(*static_cast<const A*>(argument));
+    }
+}
+
+// One persistent call of a scene event, resolved at load time: the target (an object, a component
+// or an asset), the method, and either a constant or the event's own argument.
+struct ResolvedCall {
+    Handle<Object> target;
+    const MethodInfo* method = nullptr;
+    MethodArg constant;
+    bool eventArgument = false;
+    std::string description;  // "Object/Path.Type.Method" for logs and tools
+
+    // Calls the method with the constant (or no argument). A dead target is skipped.
+    void InvokeWithConstant() const;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/data/Prefab.h"
+
+class Engine;
+
+// The prefabs of content/prefabs/, each read on first use and kept for the whole run.
+class PrefabLibrary final : public EngineModule {
+public:
+    explicit PrefabLibrary(Engine& engine) : _engine(engine) {}
+
+    // The prefab content/prefabs/<name>.json, or null (logged once) when it is missing or cannot be
+    // read. A prefab that contains itself, directly or through others, is refused.
+    Prefab* Load(std::string_view name);
+
+private:
+    Engine& _engine;
+    std::unordered_map<std::string, std::unique_ptr<Prefab>> _prefabs;  // null: failed to load
+    std::vector<std::string> _loading;
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/data/SavedFile.h"
+
+class FileSystem;
+
+// A persistent key-value store: what SavePrefs and EnginePrefs sit on.
+//
+// Keys are any strings. A key holds one value of one type (int, float, bool or string); setting
+// it with another type replaces value and type. Reading a key with a type other than the one
+// it holds returns the default, as reading an absent key does (an int 1 is not a bool true).
+//
+// Changes live in memory at once and mark the store dirty; Flush() writes a dirty store through
+// its SavedFile (crash-safe, with a backup). A failed write keeps the store dirty so that the
+// next Flush writes it again from memory; the first failure of a streak logs one error line, a
+// success after a streak one info line. Setting the value a key already holds (same type, same
+// bits) changes nothing and does not dirty the store.
+//
+// The store reads its file on the first access after construction (or explicitly with Load()),
+// so a folder can still be chosen before anything is read.
+class PrefsStore {
+public:
+    using Value = std::variant<int, float, bool, std::string>;
+
+    // `name` starts the log lines ("SavePrefs"); the file is `fileName` in `folder`. `files`
+    // must outlive the store.
+    PrefsStore(FileSystem& files, std::string folder, std::string fileName, std::string name);
+
+    int GetInt(std::string_view key, int defaultValue = 0);
+    float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    bool GetBool(std::string_view key, bool defaultValue = false);
+    std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    void SetInt(std::string_view key, int value) { Set(key, Value(value)); }
+    void SetFloat(std::string_view key, float value) { Set(key, Value(value)); }
+    void SetBool(std::string_view key, bool value) { Set(key, Value(value)); }
+    void SetString(std::string_view key, std::string_view value) { Set(key, Value(std::string(value))); }
+    bool HasKey(std::string_view key);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Reads the file (or its backup), replacing what is in memory. Done once on first access.
+    void Load();
+    // Writes the store when it is dirty. True when nothing is left unwritten.
+    bool Flush();
+    bool IsDirty() const { return _dirty; }
+    std::size_t Count();
+    const SavedFile& File() const { return _file; }
+    const std::string& Name() const { return _name; }
+
+    // The payload format (inside the SavedFile header), little-endian:
+    //   u32 entry count, then per entry in key order: u8 type (1 int, 2 float, 3 bool, 4 string),
+    //   u32 key length, key bytes, then the value: i32 | f32 bits | u8 0 or 1 | u32 length + bytes.
+    // Floats keep their exact bits (NaN and -0 included). Decode refuses anything else, including
+    // trailing bytes and repeated keys.
+    using Entries = std::map<std::string, Value, std::less<>>;
+    static std::string EncodeEntries(const Entries& entries);
+    static std::optional<Entries> DecodeEntries(std::string_view payload);
+
+private:
+    const Value* Find(std::string_view key);
+    void Set(std::string_view key, Value value);
+    void EnsureLoaded() {
+        if (!_loaded) {
+            Load();
+        }
+    }
+
+    SavedFile _file;
+    std::string _name;
+    Entries _entries;
+    bool _loaded = false;
+    bool _dirty = false;
+    int _failedWrites = 0;  // in the current streak
+};

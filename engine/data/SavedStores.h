@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/EngineModule.h"
+#include "engine/data/PrefsStore.h"
+
+class Engine;
+class FileSystem;
+
+// The engine's two saved stores, one pair per engine so that each test's fresh engine starts
+// clean: the game's (SavePrefs, in "saves.dat") and the engine's own preferences (EnginePrefs,
+// in "engine-prefs.dat"), each with its ".bak" backup, in the data folder.
+//
+// The data folder defaults to DataFolder() (the XDG rule); a front end or a test moves it with
+// SetDataFolder before the stores are first used. Moving it later writes what is pending to the
+// old folder and reads the stores again from the new one at their next use.
+//
+// When files are written: a change only marks its store dirty; the module writes the dirty
+// stores once a frame, in the scene-operations step (the last step that runs game code before
+// destruction), on Save(), and when the engine is destroyed. So a crash loses at most the
+// changes of the frame in progress; changes made during the destruction step of a frame are
+// written with the next frame. A failed write is tried again the next frame from memory; what
+// still cannot be written when the engine is destroyed (or the folder moves) is lost, with an
+// error line.
+class SavedStores : public EngineModule {
+public:
+    static constexpr const char* kSavePrefsFile = "saves.dat";
+    static constexpr const char* kEnginePrefsFile = "engine-prefs.dat";
+
+    explicit SavedStores(Engine& engine);
+    ~SavedStores() override;
+    SavedStores(const SavedStores&) = delete;
+    SavedStores& operator=(const SavedStores&) = delete;
+
+    void SetDataFolder(std::string folder);
+    // The folder in use (resolving the default on first call).
+    const std::string& Folder();
+    // Replaces the real file system (tests inject faults); applies from the stores' next use,
+    // like a folder change.
+    void SetFileSystem(std::shared_ptr<FileSystem> files);
+
+    PrefsStore& SavePrefsStore();
+    PrefsStore& EnginePrefsStore();
+
+    // Writes both stores if dirty; true when both are written.
+    bool Save();
+
+    std::uint32_t FrameSteps() const override { return StepBit(FrameStep::SceneOperations); }
+    void RunFrameStep(FrameStep step) override;
+
+private:
+    void CloseStores();
+
+    std::shared_ptr<FileSystem> _files;
+    std::optional<std::string> _folder;
+    std::optional<PrefsStore> _savePrefs;
+    std::optional<PrefsStore> _enginePrefs;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+// What a camera does to its target before drawing: fill it with the sky, with its background
+// colour, clear only depth (draw over what is there), or nothing at all (keep colour and depth,
+// which is how the contract keeps its ink in a render texture).
+enum class CameraClearFlags : unsigned char { Skybox, SolidColor, Depth, Nothing };

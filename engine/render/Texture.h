@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/core/Object.h"
+
+// A picture that the front end uploads or renders into: the base of render textures and of
+// textures shown by raw images. Only its size is known to the engine; pixels live with the front
+// end. Owned like any data asset, so components may point at it.
+class Texture : public Object {
+public:
+    explicit Texture(std::string name = {}, int width = 0, int height = 0)
+        : Object(std::move(name)), _width(width), _height(height) {}
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    void SetSize(int width, int height) {
+        _width = width;
+        _height = height;
+    }
+
+private:
+    int _width;
+    int _height;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/data/SceneEvent.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Selectable.h"
+
+// A UI button: a click on it (a press that begins and ends over it) raises onClick, when the
+// button is interactable. Only the left mouse button and touches click.
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    Button() = default;
+    Button(const Button&) = default;
+
+    SceneEvent<> onClick;
+
+    void OnPointerClick(PointerEventData& eventData) override;
+};

@@ -1,0 +1,103 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+void Canvas::Awake() {
+    if (dynamic_cast<RectTransform*>(&transform()) == nullptr) {
+        gameObject().AddComponent<RectTransform>();
+    }
+}
+
+void Canvas::OnEnable() {
+    gameObject().scene().engine().Module<EventSystem>().AddCanvas(*this);
+    UpdatePlacement();
+}
+
+void Canvas::OnDisable() {
+    gameObject().scene().engine().Module<EventSystem>().RemoveCanvas(*this);
+}
+
+Camera* Canvas::worldCamera() const {
+    return _worldCamera.Get();
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    _worldCamera = camera;
+}
+
+bool Canvas::isRootCanvas() const {
+    GameObject* parent = gameObject().parent();
+    return parent == nullptr || parent->GetComponentInParent<Canvas>() == nullptr;
+}
+
+Canvas& Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (GameObject* object = gameObject().parent(); object != nullptr; object = object->parent()) {
+        if (auto* canvas = object->GetComponent<Canvas>()) {
+            root = canvas;
+        }
+    }
+    return *root;
+}
+
+RectTransform& Canvas::rectTransform() const {
+    return static_cast<RectTransform&>(transform());
+}
+
+bool Canvas::IsScreenOverlay() const {
+    return _renderMode == RenderMode::ScreenSpaceOverlay ||
+           (_renderMode == RenderMode::ScreenSpaceCamera && _worldCamera.Get() == nullptr);
+}
+
+Camera* Canvas::EventCamera() const {
+    return IsScreenOverlay() ? nullptr : _worldCamera.Get();
+}
+
+void Canvas::UpdatePlacement() {
+    if (_renderMode == RenderMode::WorldSpace || !isRootCanvas()) {
+        return;
+    }
+    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    if (rect == nullptr) {
+        return;
+    }
+    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    if (auto* scaler = gameObject().GetComponent<CanvasScaler>()) {
+        SetScaleFactor(scaler->ComputeScaleFactor(screen));
+    }
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({0.0f, 0.0f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta(screen / _scaleFactor);
+    Camera* camera = EventCamera();
+    if (camera == nullptr) {
+        rect->SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
+        rect->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        rect->SetLocalScale(glm::vec3(_scaleFactor));
+        return;
+    }
+    // In front of the camera, scaled so that the canvas exactly fills the camera's view there.
+    const Transform& eye = camera->transform();
+    const float visibleHeight =
+        camera->orthographic() ? 2.0f * camera->orthographicSize()
+                               : 2.0f * _planeDistance * std::tan(glm::radians(camera->fieldOfView()) * 0.5f);
+    const float unitsPerCanvasUnit = visibleHeight / (screen.y / _scaleFactor);
+    rect->SetPosition(eye.position() + eye.forward() * _planeDistance);
+    rect->SetRotation(eye.rotation());
+    rect->SetLocalScale(glm::vec3(unitsPerCanvasUnit));
+}
+
+void Canvas::ForceUpdateCanvases() {
+    if (Engine* engine = Engine::Current()) {
+        engine->Module<EventSystem>().UpdateCanvases();
+    }
+}

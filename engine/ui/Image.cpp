@@ -1,0 +1,9 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+void Image::SetFillAmount(float amount) {
+    // A NaN would stick; it reads as empty.
+    _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+}

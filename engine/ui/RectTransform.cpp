@@ -1,0 +1,91 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+
+RectTransform::Rect RectTransform::ParentRect() const {
+    if (const auto* parentRect = dynamic_cast<const RectTransform*>(parent())) {
+        return parentRect->rect();
+    }
+    return {};
+}
+
+RectTransform::Rect RectTransform::RectIn(const Rect& parentRect) const {
+    const glm::vec2 size = parentRect.size() * (_anchorMax - _anchorMin) + _sizeDelta;
+    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+}
+
+glm::vec2 RectTransform::AnchorReference(const Rect& parentRect) const {
+    const glm::vec2 anchor = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
+    return parentRect.min() + parentRect.size() * anchor;
+}
+
+glm::vec2 RectTransform::anchoredPosition() const {
+    const glm::vec3 local = localPosition();
+    return glm::vec2(local.x, local.y) - AnchorReference(ParentRect());
+}
+
+void RectTransform::SetAnchoredPosition(glm::vec2 position) {
+    const glm::vec2 xy = AnchorReference(ParentRect()) + position;
+    SetLocalPosition({xy.x, xy.y, localPosition().z});
+}
+
+template <class F>
+void RectTransform::ChangeRect(F&& change) {
+    const Rect oldRect = rect();
+    change();
+    KeepChildrenAnchored(oldRect);
+}
+
+void RectTransform::KeepChildrenAnchored(const Rect& oldRect) {
+    const Rect newRect = rect();
+    for (const auto& child : gameObject().children()) {
+        auto* childRect = dynamic_cast<RectTransform*>(&child->transform());
+        if (childRect == nullptr) {
+            continue;
+        }
+        const Rect childOld = childRect->RectIn(oldRect);
+        const glm::vec2 shift = childRect->AnchorReference(newRect) - childRect->AnchorReference(oldRect);
+        const glm::vec3 local = childRect->localPosition();
+        childRect->SetLocalPosition({local.x + shift.x, local.y + shift.y, local.z});
+        childRect->KeepChildrenAnchored(childOld);
+    }
+}
+
+void RectTransform::SetAnchorMin(glm::vec2 anchor) {
+    const glm::vec2 position = anchoredPosition();
+    ChangeRect([&] { _anchorMin = anchor; });
+    SetAnchoredPosition(position);
+}
+
+void RectTransform::SetAnchorMax(glm::vec2 anchor) {
+    const glm::vec2 position = anchoredPosition();
+    ChangeRect([&] { _anchorMax = anchor; });
+    SetAnchoredPosition(position);
+}
+
+void RectTransform::SetPivot(glm::vec2 pivot) {
+    const glm::vec2 position = anchoredPosition();
+    ChangeRect([&] { _pivot = pivot; });
+    SetAnchoredPosition(position);
+}
+
+void RectTransform::SetSizeDelta(glm::vec2 sizeDelta) {
+    const glm::vec2 position = anchoredPosition();
+    ChangeRect([&] { _sizeDelta = sizeDelta; });
+    SetAnchoredPosition(position);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const Rect parentRect = ParentRect();
+    glm::vec2 delta = _sizeDelta;
+    const int i = axis == Axis::Horizontal ? 0 : 1;
+    delta[i] = size - parentRect.size()[i] * (_anchorMax[i] - _anchorMin[i]);
+    SetSizeDelta(delta);
+}
+
+std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
+    const Rect r = rect();
+    return {TransformPoint({r.x, r.y, 0.0f}), TransformPoint({r.x, r.y + r.height, 0.0f}),
+            TransformPoint({r.x + r.width, r.y + r.height, 0.0f}),
+            TransformPoint({r.x + r.width, r.y, 0.0f})};
+}

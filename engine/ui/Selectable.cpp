@@ -1,0 +1,16 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/core/ObjectRemap.h"
+#include "engine/ui/Graphic.h"
+
+Graphic* Selectable::targetGraphic() const {
+    return _targetGraphic.Get();
+}
+
+void Selectable::SetTargetGraphic(Graphic* graphic) {
+    _targetGraphic = graphic;
+}
+
+void Selectable::RemapReferences(const ObjectRemap& remap) {
+    remap.Apply(_targetGraphic);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
+
+// Where lines sit in the text's rectangle.
+enum class TextAlignment : unsigned char {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+// A UI text. It keeps the text exactly as set (markup included); with rich text on (the default)
+// the markup of RichText styles it, and runs() and plainText() give the styled runs and the text
+// without markup; with it off the whole text is one run shown as written. The font is a content
+// path (empty: the default font); sizes are in points.
+class Text : public Graphic {
+public:
+    Text() = default;
+    Text(const Text&) = default;
+
+    const std::string& text() const { return _text; }
+    void SetText(std::string text);
+    float fontSize() const { return _fontSize; }
+    void SetFontSize(float size) { _fontSize = size; }
+    const std::string& font() const { return _font; }
+    void SetFont(std::string fontPath) { _font = std::move(fontPath); }
+    bool richText() const { return _richText; }
+    void SetRichText(bool rich);
+    TextAlignment alignment() const { return _alignment; }
+    void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
+
+    const std::vector<TextRun>& runs() const;
+    const std::string& plainText() const;
+
+private:
+    void Refresh() const;
+
+    std::string _text;
+    float _fontSize = 36.0f;
+    std::string _font;
+    bool _richText = true;
+    TextAlignment _alignment = TextAlignment::UpperLeft;
+    mutable ParsedText _parsed;
+    mutable bool _dirty = false;
+};

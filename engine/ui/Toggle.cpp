@@ -1,0 +1,43 @@
+#include "engine/ui/Toggle.h"
+
+#include "engine/core/ObjectRemap.h"
+#include "engine/ui/Graphic.h"
+
+void Toggle::SetIsOn(bool on) {
+    if (on == _isOn) {
+        return;
+    }
+    SetIsOnWithoutNotify(on);
+    onValueChanged.Invoke(_isOn);
+}
+
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    _isOn = on;
+    ShowState();
+}
+
+Graphic* Toggle::graphic() const {
+    return _graphic.Get();
+}
+
+void Toggle::SetGraphic(Graphic* graphic) {
+    _graphic = graphic;
+    ShowState();
+}
+
+void Toggle::ShowState() {
+    if (Graphic* mark = _graphic.Get()) {
+        mark->SetEnabled(_isOn);
+    }
+}
+
+void Toggle::OnPointerClick(PointerEventData& /*eventData*/) {
+    if (IsInteractable()) {
+        SetIsOn(!_isOn);
+    }
+}
+
+void Toggle::RemapReferences(const ObjectRemap& remap) {
+    Selectable::RemapReferences(remap);
+    remap.Apply(_graphic);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+
+#include "game/variables/EmptyScriptableObject.h"
+#include "game/variables/Variable.h"
+
+class EmptyScriptableObjectVariable : public Variable<Handle<EmptyScriptableObject>> {};

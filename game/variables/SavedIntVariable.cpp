@@ -1,0 +1,15 @@
+#include "game/variables/SavedIntVariable.h"
+
+#include "engine/data/SavePrefs.h"
+
+int SavedIntVariable::Value() const {
+    return SavePrefs::GetInt(Key(), _defaultValue);
+}
+
+void SavedIntVariable::SetValue(int value) {
+    if (value == Value()) {
+        return;
+    }
+    SavePrefs::SetInt(Key(), value);
+    IntVariable::SetValue(value);
+}

@@ -1,0 +1,92 @@
+#include "game/variables/StringReference.h"
+
+#include <span>
+#include <utility>
+
+#include "engine/core/Format.h"
+
+VariableBase::ObjectEvent StringReference::FormatArgument::EventValueChanged() const {
+    return IsVariable() ? _variable->EventValueAsObjectChanged : VariableBase::ObjectEvent();
+}
+
+void StringReference::FormatArgument::SetEventValueChanged(VariableBase::ObjectEvent list) {
+    if (IsVariable()) {
+        _variable->EventValueAsObjectChanged = std::move(list);
+    }
+}
+
+Boxed StringReference::FormatArgument::GetArgument() const {
+    return IsVariable() ? _variable->GetValueAsObject() : Boxed(_string);
+}
+
+StringReference::~StringReference() {
+    for (const Handle<VariableBase>& hooked : _scratch.value.hooked) {
+        if (VariableBase* variable = hooked.Get()) {
+            variable->EventValueAsObjectChanged -= Bind<&StringReference::OnFormatArgumentValueChanged>(this);
+        }
+    }
+}
+
+void StringReference::FormatInto(std::string& out) {
+    std::vector<Boxed>& arguments = _scratch.value.arguments;
+    arguments.clear();
+    for (const FormatArgument& argument : _formatArguments) {
+        arguments.push_back(argument.GetArgument());
+    }
+    FormatTo(out, _format, std::span<const Boxed>(arguments));
+}
+
+std::string StringReference::Value() {
+    if (_mode != Mode::Format) {
+        return PlainValue();
+    }
+    FormatInto(_value);
+    return _value;
+}
+
+void StringReference::SetValue(const std::string& value) {
+    if (_mode != Mode::Format) {
+        PlainSetValue(value);
+    }
+}
+
+void StringReference::HookSources() {
+    if (_mode != Mode::Format) {
+        Reference::HookSources();
+        return;
+    }
+    for (FormatArgument& argument : _formatArguments) {
+        if (argument.IsVariable()) {
+            VariableBase::ObjectEvent list = argument.EventValueChanged();
+            list += Bind<&StringReference::OnFormatArgumentValueChanged>(this);
+            argument.SetEventValueChanged(std::move(list));
+            _scratch.value.hooked.emplace_back(argument._variable);
+        }
+    }
+}
+
+void StringReference::OnFormatArgumentValueChanged(const Boxed& /*oldValue*/, const Boxed& /*newValue*/) {
+    Scratch& scratch = _scratch.value;
+    if (scratch.raising > 0) {
+        // A handler of the raise below changed an argument again: format into fresh strings so
+        // that the texts the outer raise is passing stay as they are.
+        std::string old = _value;
+        std::string now;
+        FormatInto(now);
+        if (now != old) {
+            _value = now;
+            Handlers().Invoke(old, now);
+        }
+        return;
+    }
+    FormatInto(scratch.previous);
+    if (scratch.previous == _value) {
+        return;
+    }
+    std::swap(scratch.previous, _value);
+    if (HasHandlers()) {
+        ++scratch.raising;
+        Handlers().Invoke(scratch.previous, _value);
+        --scratch.raising;
+    }
+}

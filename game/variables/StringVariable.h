@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+#include "game/variables/Variable.h"
+
+class StringVariable : public Variable<std::string> {};

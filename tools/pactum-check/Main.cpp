@@ -1,0 +1,88 @@
+// pactum-check: loads every data asset, prefab and scene of a content folder, resolves every
+// reference and scene-event call, and prints each problem as "file: object path: field: message".
+// Exit code 0 when the content is clean, 1 when anything is wrong, 2 on a usage error.
+//
+//   pactum-check [content-folder]      (default: content)
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/data/AssetLoader.h"
+#include "engine/data/PrefabLibrary.h"
+#include "engine/data/Resources.h"
+#include "engine/data/SceneBuilder.h"
+#include "engine/data/TypeRegistry.h"
+
+#include "game/GameRegistration.h"
+
+namespace {
+
+// The part of a content path between its folder and ".json": "prefabs/ui/Button.json" -> "ui/Button".
+std::string NameIn(std::string_view path, std::string_view folder) {
+    path.remove_prefix(folder.size() + 1);
+    path.remove_suffix(5);
+    return std::string(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 2 ||
+        (argc == 2 && (std::string_view(argv[1]) == "-h" || std::string_view(argv[1]) == "--help"))) {
+        std::fprintf(stderr, "usage: pactum-check [content-folder]\n");
+        return 2;
+    }
+    const std::string root = argc == 2 ? argv[1] : "content";
+    if (!std::filesystem::is_directory(root)) {
+        std::fprintf(stderr, "pactum-check: %s is not a folder\n", root.c_str());
+        return 2;
+    }
+
+    Engine engine;
+    engine.Logger().SetCapture(true);
+    engine.Logger().SetEcho(false);
+    // Every folder's registration function is used here, as by the game (the engine's own types are
+    // always registered).
+    engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
+    Resources& resources = engine.Module<Resources>();
+    resources.SetContentRoot(root);
+
+    const std::size_t assets = resources.ListFiles("assets", ".json").size();
+    AssetLoader::LoadAll(engine, false);
+
+    const auto prefabs = resources.ListFiles("prefabs", ".json");
+    for (const std::string& file : prefabs) {
+        engine.Module<PrefabLibrary>().Load(NameIn(file, "prefabs"));
+    }
+
+    const auto scenes = resources.ListFiles("scenes", ".json");
+    for (const std::string& file : scenes) {
+        SceneBuilder builder(engine, file);
+        Scene& scene = engine.CreateScene(NameIn(file, "scenes"), false);
+        if (std::optional<std::string> text = resources.LoadText(file); text && builder.ParseText(*text)) {
+            builder.BuildAll(scene);
+        }
+        engine.UnloadScene(scene);
+    }
+
+    std::size_t problems = 0;
+    for (const LogEntry& entry : engine.Logger().Entries()) {
+        if (entry.level != LogLevel::Error) {
+            continue;
+        }
+        std::string_view message = entry.message;
+        if (message.substr(0, 6) == "Data: ") {
+            message.remove_prefix(6);
+        }
+        std::printf("%.*s\n", static_cast<int>(message.size()), message.data());
+        ++problems;
+    }
+    std::printf("pactum-check: %zu assets, %zu prefabs, %zu scenes, %zu problem%s\n", assets, prefabs.size(),
+                scenes.size(), problems, problems == 1 ? "" : "s");
+    return problems == 0 ? 0 : 1;
+}
