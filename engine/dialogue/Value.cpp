@@ -5,6 +5,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/Culture.h"
+#include "engine/core/NumberFormat.h"
+
 namespace Yarn {
 
 namespace {
@@ -199,36 +202,17 @@ bool ParseNumber(std::string_view text, float& number) {
 }
 
 void AppendNumber(std::string& out, float number) {
-    if (std::isnan(number)) {
-        out += "NaN";
-        return;
-    }
-    if (std::isinf(number)) {
-        out += number < 0 ? "-Infinity" : "Infinity";
-        return;
-    }
-    if (number == 0.0f) {
-        out += '0';
-        return;
-    }
-    std::array<char, 32> buffer{};
-    char* first = buffer.data();
-    char* last = buffer.data() + buffer.size();
-    // Whole numbers below 10^7 are the common case (counters, gold): print them as integers.
+    // Whole numbers below 10^7 are the common case (counters, gold): print them directly.
     if (std::fabs(number) < 1e7f && std::floor(number) == number) {
-        auto result = std::to_chars(first, last, static_cast<long>(number));
-        out.append(first, result.ptr);
+        std::array<char, 16> buffer{};
+        auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<long>(number));
+        out.append(buffer.data(), result.ptr);
         return;
     }
-    // Seven significant digits, in exponent form exactly when the exponent is below -4 or 7 and
-    // above, without trailing zeros: "%.7g", with the exponent letter writers expect.
-    auto result = std::to_chars(first, last, number, std::chars_format::general, 7);
-    for (char* c = first; c != result.ptr; ++c) {
-        if (*c == 'e') {
-            *c = 'E';
-        }
-    }
-    out.append(first, result.ptr);
+    // Seven significant digits, in exponent form ("1E+07", "1E-05") when the exponent is -5 or
+    // below, or 7 and above; the engine's general format does exactly that.
+    static const Culture kInvariant = Culture::Invariant();
+    ::AppendNumber(out, number, "G7", kInvariant);
 }
 
 }  // namespace Yarn
