@@ -4,31 +4,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/dialogue/TextScan.h"
+
 namespace Yarn {
 
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t';
-}
-bool IsWordStart(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-bool IsWordChar(char c) {
-    return IsWordStart(c) || (c >= '0' && c <= '9');
-}
-
-std::string_view Trim(std::string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsSpace(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsSpace(text[end - 1])) {
-        --end;
-    }
-    return text.substr(begin, end - begin);
-}
+using TextScan::IsSpace;
+using TextScan::IsWordChar;
+using TextScan::IsWordStart;
+using TextScan::Trim;
 
 bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;

@@ -4,19 +4,15 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/dialogue/TextScan.h"
+
 namespace Yarn {
 
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsWordStart(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-bool IsWordChar(char c) {
-    return IsWordStart(c) || IsDigit(c);
-}
+using TextScan::IsDigit;
+using TextScan::IsWordChar;
+using TextScan::IsWordStart;
 
 struct WordOperator {
     std::string_view word;

@@ -2,32 +2,21 @@
 
 #include "engine/dialogue/ExpressionParser.h"
 #include "engine/dialogue/TextParser.h"
+#include "engine/dialogue/TextScan.h"
 
 namespace Yarn {
 
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t';
-}
-bool IsWordChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
+using TextScan::IsSpace;
+using TextScan::IsWordChar;
+using TextScan::Trim;
 
 std::size_t SkipSpaces(std::string_view text, std::size_t pos) {
     while (pos < text.size() && IsSpace(text[pos])) {
         ++pos;
     }
     return pos;
-}
-
-std::string_view Trim(std::string_view text) {
-    std::size_t begin = SkipSpaces(text, 0);
-    std::size_t end = text.size();
-    while (end > begin && IsSpace(text[end - 1])) {
-        --end;
-    }
-    return text.substr(begin, end - begin);
 }
 
 bool StartsWith(std::string_view text, std::size_t pos, std::string_view prefix) {
@@ -78,15 +67,21 @@ void NodeCompiler::Compile(Node& node, std::vector<NodeReference>& references) {
     node.sourceLines = std::move(_code.lines);
 }
 
-NodeCompiler::End NodeCompiler::ParseBlock(Block& block, bool inIf, int depth) {
-    while (_index < _lines.size()) {
-        const SourceLine& line = _lines[_index];
-        std::size_t start = 0;
-        int indent = MeasureIndent(line.text, start);
-        if (IsSkippable(line.text.substr(start))) {
-            ++_index;
-            continue;
+bool NodeCompiler::NextStatement(std::size_t& start, int& indent) {
+    for (; _index < _lines.size(); ++_index) {
+        indent = MeasureIndent(_lines[_index].text, start);
+        if (!IsSkippable(_lines[_index].text.substr(start))) {
+            return true;
         }
+    }
+    return false;
+}
+
+NodeCompiler::End NodeCompiler::ParseBlock(Block& block, bool inIf, int depth) {
+    std::size_t start = 0;
+    int indent = 0;
+    while (NextStatement(start, indent)) {
+        const SourceLine& line = _lines[_index];
         if (block.parentIndent >= 0) {
             if (indent <= block.parentIndent) {
                 return End::Dedent;
@@ -282,14 +277,10 @@ void NodeCompiler::ParseShortcutGroup(int groupIndent, int depth) {
     std::vector<Option> options;
     std::vector<std::uint32_t> toEnd;
     std::uint32_t skipBodies = _code.Emit(OpCode::Jump, _lines[_index].number);
-    while (_index < _lines.size()) {
+    std::size_t start = 0;
+    int indent = 0;
+    while (NextStatement(start, indent)) {
         const SourceLine& line = _lines[_index];
-        std::size_t start = 0;
-        int indent = MeasureIndent(line.text, start);
-        if (IsSkippable(line.text.substr(start))) {
-            ++_index;
-            continue;
-        }
         if (indent != groupIndent || !StartsWith(line.text, start, "->")) {
             break;
         }

@@ -63,6 +63,8 @@ private:
     void AddReference(const SourceLine& line, std::size_t offset, std::string_view destination);
     std::uint32_t AddLine(const SourceLine& line, TextTemplate text, std::vector<std::string> tags);
 
+    // Moves to the next line that is not blank or a comment; false at the end of the body.
+    bool NextStatement(std::size_t& start, int& indent);
     static Keyword ReadKeyword(const SourceLine& line, std::size_t start);
     static int MeasureIndent(std::string_view text, std::size_t& contentStart);
     static bool IsSkippable(std::string_view content);

@@ -3,17 +3,14 @@
 #include <string_view>
 
 #include "engine/dialogue/ExpressionParser.h"
+#include "engine/dialogue/TextScan.h"
 
 namespace Yarn {
 
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t';
-}
-bool IsWordChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
+using TextScan::IsSpace;
+using TextScan::IsWordChar;
 
 bool EndsText(std::string_view text, std::size_t i, TextMode mode) {
     char c = text[i];
@@ -205,15 +202,7 @@ bool TextParser::ParseCaseText(std::size_t& pos, FormatCase& formatCase) {
 
 void TrimTemplate(TextTemplate& text) {
     if (text.parts.empty()) {
-        std::size_t begin = 0;
-        std::size_t end = text.pool.size();
-        while (begin < end && IsSpace(text.pool[begin])) {
-            ++begin;
-        }
-        while (end > begin && IsSpace(text.pool[end - 1])) {
-            --end;
-        }
-        text.pool = text.pool.substr(begin, end - begin);
+        text.pool = std::string(TextScan::Trim(text.pool));
         return;
     }
     TextPart& first = text.parts.front();

@@ -101,16 +101,4 @@ bool RenderText(const TextTemplate& text, std::span<const Value> values, std::st
     return true;
 }
 
-std::string_view TrimText(std::string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) {
-        ++begin;
-    }
-    while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t')) {
-        --end;
-    }
-    return text.substr(begin, end - begin);
-}
-
 }  // namespace Yarn

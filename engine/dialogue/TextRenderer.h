@@ -18,7 +18,4 @@ std::string_view PluralCategory(float number, bool ordinal);
 bool RenderText(const TextTemplate& text, std::span<const Value> values, std::string& out,
                 std::string& error);
 
-// The text without spaces and tabs at its ends.
-std::string_view TrimText(std::string_view text);
-
 }  // namespace Yarn

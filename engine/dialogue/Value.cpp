@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kKindNames = {"Number", "String", "Bool", "Variable", "Null"};
 
-bool IsSpace(char c) {
+bool IsWhiteSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
@@ -148,10 +148,10 @@ bool ParseNumber(std::string_view text, float& number) {
     number = 0.0f;
     std::size_t begin = 0;
     std::size_t end = text.size();
-    while (begin < end && IsSpace(text[begin])) {
+    while (begin < end && IsWhiteSpace(text[begin])) {
         ++begin;
     }
-    while (end > begin && IsSpace(text[end - 1])) {
+    while (end > begin && IsWhiteSpace(text[end - 1])) {
         --end;
     }
     // Thousands separators may appear in the integer part only; they are dropped before parsing.

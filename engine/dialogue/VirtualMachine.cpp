@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/dialogue/TextRenderer.h"
+#include "engine/dialogue/TextScan.h"
 
 namespace Yarn {
 
@@ -159,7 +160,7 @@ DialogueEvent VirtualMachine::DeliverOptions(std::vector<Option>& options, const
     _delivered.clear();
     for (const Option& option : options) {
         std::string_view optionText =
-            TrimText(std::string_view(text).substr(option.textStart, option.textLength));
+            TextScan::Trim(std::string_view(text).substr(option.textStart, option.textLength));
         _delivered.push_back({optionText, _program->Line(option.line).tags, option.line});
     }
     _choosingShortcuts = shortcuts;
@@ -281,7 +282,7 @@ DialogueEvent VirtualMachine::Run() {
                     return DialogueEvent::Error;
                 }
                 const LineInfo& info = _program->Line(instruction.a);
-                _line = {TrimText(_text), info.tags, instruction.a};
+                _line = {TextScan::Trim(_text), info.tags, instruction.a};
                 _steps = 0;
                 return instruction.op == OpCode::RunLine ? DialogueEvent::Line : DialogueEvent::Command;
             }
