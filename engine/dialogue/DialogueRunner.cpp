@@ -2,7 +2,11 @@
 
 #include <exception>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/dialogue/ObjectCommands.h"
 #include "engine/routines/Waits.h"
 
 namespace Yarn {
@@ -214,6 +218,9 @@ void DialogueRunner::RunCommand(std::string_view text) {
             StartRoutine(*this, WaitThenContinue(seconds, BeginWait()));
             return;
         }
+        if (RunObjectCommand(gameObject().scene().engine(), words)) {
+            return;
+        }
         if (DialogueViewBase* view = _dialogueUI.Get()) {
             view->RunCommand(text);
         }
@@ -239,6 +246,20 @@ void DialogueRunner::RunCommand(std::string_view text) {
         Log::Error("Yarn: the handler of the command '" + words[0] + "' failed", this);
         _waiting = false;
     }
+}
+
+bool DialogueRunner::RunObjectCommand(Engine& engine, std::span<const std::string> words) {
+    ObjectCommands* commands = engine.FindModule<ObjectCommands>();
+    try {
+        return commands != nullptr && commands->Run(words);
+    } catch (const std::exception& exception) {
+        Log::Error("Yarn: the command '" + words[0] + "' on '" +
+                       (words.size() > 1 ? words[1] : std::string()) + "' failed: " + exception.what(),
+                   this);
+    } catch (...) {
+        Log::Error("Yarn: the command '" + words[0] + "' failed", this);
+    }
+    return true;
 }
 
 Routine DialogueRunner::WaitThenContinue(double seconds, std::uint32_t token) {

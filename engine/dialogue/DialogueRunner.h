@@ -19,6 +19,8 @@
 #include "engine/dialogue/VirtualMachine.h"
 #include "engine/routines/Routine.h"
 
+class Engine;
+
 namespace Yarn {
 
 // Plays dialogue programs in a scene: lines and options go to the view `_dialogueUI`, commands
@@ -28,9 +30,10 @@ namespace Yarn {
 // Commands: the text is split at every space; the first word picks the handler, the other words
 // are its parameters. A plain handler runs and the dialogue goes on; a blocking one holds the
 // dialogue until it calls its completion (once; later calls and calls after Stop do nothing).
-// "wait <seconds>" is built in (game time, '.' as the decimal point). Any other command goes to
-// the view's RunCommand as its whole text. The runner registers `visited(node)`: true once the
-// node has completed in this runner.
+// "wait <seconds>" is built in (game time, '.' as the decimal point). A command whose second word
+// names an active object with components that declare it (ObjectCommands) goes to them. Any other
+// command goes to the view's RunCommand as its whole text, and a line with no view goes on at once. The
+// runner registers `visited(node)`: true once the node has completed in this runner.
 //
 // Nothing starts by itself: call StartDialogue. Failures inside handlers are logged and the
 // dialogue goes on; nothing is thrown to the caller.
@@ -89,6 +92,7 @@ private:
     void Advance();
     void Deliver(DialogueEvent event);
     void RunCommand(std::string_view text);
+    bool RunObjectCommand(Engine& engine, std::span<const std::string> words);
     Routine WaitThenContinue(double seconds, std::uint32_t token);
     // A completion for what is being waited for now: valid once, and only in this dialogue.
     std::uint32_t BeginWait() { return ++_waitToken; }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/dialogue/Compiler.h"
+#include "engine/dialogue/ObjectCommands.h"
 
 #include "tests/support/TestEngine.h"
 
@@ -168,6 +169,33 @@ TEST_F(DialogueRunnerTest, VariablesGoToTheStorageComponentWhenThereIsOne) {
     _runner.StartDialogue();
     EXPECT_EQ(storage.writes, std::vector<std::string>{"$evil=42"});
     EXPECT_EQ(_view.events.back(), "COMPLETE");
+}
+
+}  // namespace
+
+namespace {
+
+class WordsProbe : public Component {
+public:
+    void SetInt(std::span<const std::string> words) { received.emplace_back(words.begin(), words.end()); }
+    std::vector<std::vector<std::string>> received;
+};
+
+TEST_F(DialogueRunnerTest, ACommandNamingAnActiveObjectGoesToTheComponentsThatDeclareIt) {
+    _engine.Module<Yarn::ObjectCommands>().Declare<WordsProbe, &WordsProbe::SetInt>("set_int");
+    GameObject& parent = _engine.Create("Holder");
+    WordsProbe& probe = _engine.Create("Score", &parent).AddComponent<WordsProbe>();
+    GameObject& hidden = _engine.Create("Hidden");
+    hidden.AddComponent<WordsProbe>();
+    hidden.SetActive(false);
+    Load(
+        "title: Start\n---\n<<set_int Score 5 more>>\n<<set_int Hidden 1>>\n<<set_int Nobody 2>>\n<<other "
+        "Score>>\n===\n");
+    _runner.StartDialogue();
+    EXPECT_EQ(probe.received, (std::vector<std::vector<std::string>>{{"5", "more"}}));
+    EXPECT_EQ(_view.events,
+              (std::vector<std::string>{"START", "UNANSWERED set_int Hidden 1", "UNANSWERED set_int Nobody 2",
+                                        "UNANSWERED other Score", "COMPLETE"}));
 }
 
 }  // namespace
