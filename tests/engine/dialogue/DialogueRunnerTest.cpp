@@ -9,6 +9,7 @@
 #include "engine/dialogue/Compiler.h"
 #include "engine/dialogue/ObjectCommands.h"
 
+#include "tests/engine/dialogue/ScriptRun.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -53,11 +54,7 @@ protected:
         _runner._dialogueUI = _view;
     }
 
-    void Load(std::string_view source) {
-        Yarn::CompileResult result = Yarn::Compiler::Compile("Test.yarn", source);
-        ASSERT_NE(result.program, nullptr);
-        _runner.Add(result.program);
-    }
+    void Load(std::string_view source) { _runner.Add(CompileForTest(source)); }
 
     TestEngine _engine;
     GameObject& _object;

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+#include "tests/engine/dialogue/ScriptRun.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -41,19 +42,16 @@ protected:
 
     void Record(std::string event) { _events.push_back(std::move(event)); }
 
-    void Load(std::string_view source) {
-        Yarn::CompileResult result = Yarn::Compiler::Compile("Test.yarn", source);
-        ASSERT_NE(result.program, nullptr);
-        _runner.Add(result.program);
-    }
+    void Load(std::string_view source) { _runner.Add(CompileForTest(source)); }
 
+    // Declared first so that the events outlive the engine, whose teardown still reports the end.
+    std::vector<std::string> _events;
     TestEngine _engine;
     GameObject& _object;
     Yarn::DialogueUI& _ui;
     Yarn::DialogueRunner& _runner;
     std::vector<Button*> _buttons;
     std::vector<Text*> _labels;
-    std::vector<std::string> _events;
 };
 
 TEST_F(DialogueUITest, ShowsLinesWaitsForTheTapAndOffersOptionsOnTheButtons) {

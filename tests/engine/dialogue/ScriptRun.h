@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/dialogue/Compiler.h"
 #include "engine/dialogue/InMemoryVariableStorage.h"
 #include "engine/dialogue/ScriptedRunner.h"
@@ -31,6 +33,17 @@ inline std::string RunScript(std::string_view source, std::vector<std::size_t> c
         out += (out.empty() ? "" : "\n") + event;
     }
     return out;
+}
+
+// The program of a script that must compile (a failure of the test otherwise).
+inline std::shared_ptr<const Yarn::Program> CompileForTest(std::string_view source) {
+    Yarn::CompileResult result = Yarn::Compiler::Compile("Test.yarn", source);
+    for (const Yarn::Diagnostic& diagnostic : result.diagnostics) {
+        if (diagnostic.severity == Yarn::Severity::Error) {
+            ADD_FAILURE() << diagnostic.Format();
+        }
+    }
+    return result.program;
 }
 
 // A one-node script from its body lines.
