@@ -96,8 +96,9 @@ TEST_F(YarnProgramTest, AScriptWithOnlyWarningsLogsThemAndKeepsItsProgram) {
 
     ASSERT_NE(program.GetProgram(), nullptr);
     EXPECT_EQ(engine.Errors(), std::vector<std::string>{});
-    EXPECT_EQ(engine.Warnings(), std::vector<std::string>{"Yarn: Lost.yarn:4:10: warning: there is no node named "
-                                                          "'Nowhere'\n[[Onward|Nowhere]]\n         ^"});
+    EXPECT_EQ(engine.Warnings(),
+              std::vector<std::string>{"Yarn: Lost.yarn:4:10: warning: there is no node named "
+                                       "'Nowhere'\n[[Onward|Nowhere]]\n         ^"});
 }
 
 }  // namespace

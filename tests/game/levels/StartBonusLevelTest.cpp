@@ -9,9 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Asset.h"
 
+#include "game/dialogue/YarnProgramVariable.h"
 #include "game/levels/SceneLoader.h"
 #include "game/levels/SceneUnloader.h"
-#include "game/dialogue/YarnProgramVariable.h"
 #include "game/variables/BoolVariable.h"
 #include "game/variables/IntVariable.h"
 #include "game/world/CharacterViewVariable.h"
