@@ -37,8 +37,8 @@ namespace Yarn {
 // runner registers `visited(node)`: true once the node has completed in this runner.
 //
 // The programs of `_yarnPrograms` (assets named by content) are added when the runner wakes; code
-// adds others with Add. Nothing starts by itself: call StartDialogue. Failures inside handlers are logged and
-// the dialogue goes on; nothing is thrown to the caller.
+// adds others with Add. Nothing starts by itself: call StartDialogue. Failures inside handlers are
+// logged and the dialogue goes on; nothing is thrown to the caller.
 class DialogueRunner : public Component {
 public:
     using CommandHandler = std::function<void(std::span<const std::string> parameters)>;
