@@ -5,6 +5,7 @@
 //   pactum-check [content-folder]      (default: content)
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "engine/data/AssetLoader.h"
 #include "engine/data/PrefabLibrary.h"
 #include "engine/data/Resources.h"
+#include "engine/data/SavedStores.h"
 #include "engine/data/SceneBuilder.h"
 #include "engine/data/TypeRegistry.h"
 
@@ -28,6 +30,22 @@ std::string NameIn(std::string_view path, std::string_view folder) {
     path.remove_suffix(5);
     return std::string(path);
 }
+
+struct ScratchFolder {
+    std::string path;
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pactum-check-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            path = pattern;
+        }
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path.empty()) {
+            std::filesystem::remove_all(path, ignored);
+        }
+    }
+};
 
 }  // namespace
 
@@ -43,6 +61,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Assets get their enable step as in play (so dialogue programs compile and persisted variables
+    // read their stores), against a throw-away data folder: checking never touches saved progress.
+    ScratchFolder scratch;
     Engine engine;
     engine.Logger().SetCapture(true);
     engine.Logger().SetEcho(false);
@@ -53,7 +74,10 @@ int main(int argc, char** argv) {
     resources.SetContentRoot(root);
 
     const std::size_t assets = resources.ListFiles("assets", ".json").size();
-    AssetLoader::LoadAll(engine, false);
+    if (!scratch.path.empty()) {
+        engine.Module<SavedStores>().SetDataFolder(scratch.path);
+    }
+    AssetLoader::LoadAll(engine, !scratch.path.empty());
 
     const auto prefabs = resources.ListFiles("prefabs", ".json");
     for (const std::string& file : prefabs) {
