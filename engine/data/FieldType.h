@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <glm/ext/quaternion_float.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -24,6 +25,7 @@
 
 class FieldReader;
 class Prefab;
+struct FieldInfo;
 
 // The names of an enum that fields hold by name.
 struct EnumInfo {
@@ -34,12 +36,14 @@ struct EnumInfo {
 
 // How one C++ field type is read from JSON: one instance per type (FieldTypeOf<F>()), shared by
 // every field of that type. `read` reports its own errors through the reader and returns false
-// when the value was refused (the field then keeps its default). `remap` is set for types holding
-// handles: after a prefab is copied, handles into the template are pointed at the copies.
+// when the value was refused (the field then keeps its default). `remap` is set for types that may
+// hold handles: after a prefab is copied, handles into the template are pointed at the copies.
+// `field` is the registered field being read or re-pointed (a list passes its own to its items),
+// which tells an enum its names and a record its fields.
 struct FieldType {
     const char* description = "";  // what the JSON value must be, for messages: "a number"
     bool (*read)(void* field, const nlohmann::json& value, FieldReader& reader) = nullptr;
-    void (*remap)(void* field, const ObjectRemap& remap) = nullptr;
+    void (*remap)(void* field, const FieldInfo& info, const ObjectRemap& remap) = nullptr;
 };
 
 // FieldCodec<F>: kDescription and Read for each supported field type. The plain types are defined
@@ -63,17 +67,30 @@ PACTUM_PLAIN_CODEC(glm::vec2);
 PACTUM_PLAIN_CODEC(glm::vec3);
 PACTUM_PLAIN_CODEC(glm::vec4);
 PACTUM_PLAIN_CODEC(Color);
+PACTUM_PLAIN_CODEC(glm::quat);  // Euler angles in degrees, [x, y, z], as the transform applies them
 #undef PACTUM_PLAIN_CODEC
+
+// A record: a plain struct registered with TypeRegistry::RegisterType<R>(name) and its own fields,
+// read from a JSON object of those fields (fields left out keep their defaults).
+template <class R>
+concept RecordType = std::is_class_v<R> && !
+std::is_base_of_v<Object, R>&& std::is_default_constructible_v<R>;
+
+// F itself, or the element of a list.
+template <class F>
+struct ElementOfImpl {
+    using Type = F;
+};
+template <class F>
+struct ElementOfImpl<std::vector<F>> {
+    using Type = F;
+};
+template <class F>
+using ElementOf = typename ElementOfImpl<F>::Type;
 
 // The enum type inside F (F itself or the element of a list), or void.
 template <class F>
-struct EnumOfImpl {
-    using Type = std::conditional_t<std::is_enum_v<F>, F, void>;
-};
-template <class F>
-struct EnumOfImpl<std::vector<F>> : EnumOfImpl<F> {};
-template <class F>
-using EnumOf = typename EnumOfImpl<F>::Type;
+using EnumOf = std::conditional_t<std::is_enum_v<ElementOf<F>>, ElementOf<F>, void>;
 
 // Whether fields of type F hold handles that a prefab copy must re-point (FieldCodec<F>::kRemaps).
 template <class F>
@@ -99,6 +116,22 @@ bool ReadList(const nlohmann::json& value, FieldReader& reader, void* list,
 bool ReadCalls(const nlohmann::json& value, FieldReader& reader, ArgKind eventArgument,
                std::vector<ResolvedCall>& calls);
 }  // namespace field_detail
+
+// Every record type shares these two functions: the record's registered fields (FieldInfo::record)
+// say what to read and which handles to re-point.
+struct RecordCodec {
+    static constexpr const char* kDescription = "an object of fields";
+    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader);
+    static constexpr bool kRemaps = true;  // only walked when the record has handle fields
+    static void Remap(void* field, const FieldInfo& info, const ObjectRemap& remap);
+};
+
+template <RecordType R>
+struct FieldCodec<R> : RecordCodec {};
+
+// Whether F is read as a record (a class with no codec of its own).
+template <class F>
+constexpr bool kIsRecord = std::is_base_of_v<RecordCodec, FieldCodec<F>>;
 
 template <class E>
     requires std::is_enum_v<E>
@@ -137,7 +170,9 @@ struct FieldCodec<Handle<T>> {
         return ok;
     }
     static constexpr bool kRemaps = true;
-    static void Remap(void* field, const ObjectRemap& remap) { remap.Apply(*static_cast<Handle<T>*>(field)); }
+    static void Remap(void* field, const FieldInfo& /*info*/, const ObjectRemap& remap) {
+        remap.Apply(*static_cast<Handle<T>*>(field));
+    }
 };
 
 // A data asset, by name. Assets live for the whole run, so a pointer is safe to keep.
@@ -175,14 +210,17 @@ struct FieldCodec<std::vector<F>> {
     static_assert(!std::is_same_v<F, bool>,
                   "use std::vector<int> or a struct: std::vector<bool> has no elements");
     static constexpr const char* kDescription = "a list";
+    // Every item starts from its default, so a record item left partly unset does not keep an older
+    // item's values.
     static void* Resize(void* list, std::size_t count) {
         auto& typed = *static_cast<std::vector<F>*>(list);
+        typed.clear();
         typed.resize(count);
         return typed.data();
     }
     static bool Read(void* field, const nlohmann::json& value, FieldReader& reader);
     static constexpr bool kRemaps = HasRemap<F>();
-    static void Remap(void* field, const ObjectRemap& remap);
+    static void Remap(void* field, const FieldInfo& info, const ObjectRemap& remap);
 };
 
 template <class... Args>
@@ -221,7 +259,7 @@ struct FieldCodec<SceneEvent<Args...>> {
     }
     static constexpr bool kRemaps = true;
     // A copied prefab's calls that targeted the template now target the copies.
-    static void Remap(void* field, const ObjectRemap& remap) {
+    static void Remap(void* field, const FieldInfo& /*info*/, const ObjectRemap& remap) {
         auto& event = *static_cast<SceneEvent<Args...>*>(field);
         event.RebuildPersistentCalls([&](typename SceneEvent<Args...>::PersistentCall& call) {
             if (Object* copy = remap.Find(call.resolved.target.Id())) {
@@ -252,8 +290,8 @@ bool FieldCodec<std::vector<F>>::Read(void* field, const nlohmann::json& value, 
 }
 
 template <class F>
-void FieldCodec<std::vector<F>>::Remap(void* field, const ObjectRemap& remap) {
+void FieldCodec<std::vector<F>>::Remap(void* field, const FieldInfo& info, const ObjectRemap& remap) {
     for (F& item : *static_cast<std::vector<F>*>(field)) {
-        FieldCodec<F>::Remap(&item, remap);
+        FieldCodec<F>::Remap(&item, info, remap);
     }
 }
