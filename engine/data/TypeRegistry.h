@@ -89,12 +89,25 @@ public:
     // A method scene events may call: no argument, or one bool, int, float or string.
     template <class Owner>
     TypeBuilder& Method(std::string name, void (Owner::*method)()) {
-        AddMethod<Owner, void>(std::move(name), method);
+        AddMethod<Owner, void>(std::move(name), method, &InvokeMember<Owner, void, decltype(method)>);
         return *this;
     }
     template <class Owner, class A>
     TypeBuilder& Method(std::string name, void (Owner::*method)(A)) {
-        AddMethod<Owner, std::decay_t<A>>(std::move(name), method);
+        using Arg = std::decay_t<A>;
+        AddMethod<Owner, Arg>(std::move(name), method, &InvokeMember<Owner, Arg, decltype(method)>);
+        return *this;
+    }
+    // A method written as a function of the type, where the type's own function does not fit (it
+    // returns a value, takes a string_view or more arguments): a lambda converts, and a method with
+    // an argument names its type: `.Method<std::string>("SetTrigger", [](Animator& a, std::string t) {...})`.
+    TypeBuilder& Method(std::string name, void (*function)(C&)) {
+        AddMethod<C, void>(std::move(name), function, &InvokeFunction<C, void>);
+        return *this;
+    }
+    template <class A>
+    TypeBuilder& Method(std::string name, void (*function)(C&, A)) {
+        AddMethod<C, A>(std::move(name), function, &InvokeFunction<C, A>);
         return *this;
     }
 
@@ -104,17 +117,17 @@ public:
 
 private:
     template <class Owner, class A, class M>
-    void AddMethod(std::string name, M method) {
+    void AddMethod(std::string name, M method, decltype(MethodInfo::invoke) invoke) {
         static_assert(std::is_base_of_v<Object, C>, "records have no methods scene events may call");
         static_assert(std::is_base_of_v<Owner, C>, "the method must belong to the type or a base");
         static_assert(sizeof(M) <= sizeof(MethodInfo{}.member), "member function pointer too large");
+        static_assert(std::is_void_v<A> || ArgKindOf<A>() != ArgKind::Unsupported,
+                      "scene events pass a bool, int, float or string");
         MethodInfo& info = _info.methods.emplace_back();
         info.name = std::move(name);
         info.argument = ArgKindOf<A>();
-        static_assert(std::is_void_v<A> || ArgKindOf<A>() != ArgKind::Unsupported,
-                      "scene events pass a bool, int, float or string");
         std::memcpy(info.member, &method, sizeof(M));
-        info.invoke = &InvokeMember<Owner, A, M>;
+        info.invoke = invoke;
     }
 
     TypeInfo& _info;
