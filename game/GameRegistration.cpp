@@ -1,14 +1,25 @@
 #include "game/GameRegistration.h"
 
 #include "engine/animation/AnimationRegistration.h"
+#include "engine/camera/CameraRegistration.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/render/RenderRegistration.h"
+#include "engine/ui/UiRegistration.h"
 
+#include "game/levels/LevelsRegistration.h"
 #include "game/publisher/PublisherRegistration.h"
+#include "game/world/WorldRegistration.h"
 
 void RegisterGameTypes(TypeRegistry& registry) {
-    // The engine modules' types first: game types may hold their records and enums.
+    // The engine modules first, in layer order: game types may hold their records and enums.
+    registry.Use(&RegisterRenderTypes);
+    registry.Use(&RegisterPhysicsTypes);
     registry.Use(&RegisterAnimationTypes);
-    // One line per subsystem folder, bottom layer first, as each gains a registration file:
-    // registry.Use(&RegisterVariablesTypes);
+    registry.Use(&RegisterCameraTypes);
+    registry.Use(&RegisterUiTypes);
+    // One line per subsystem folder, bottom layer first.
     registry.Use(&RegisterPublisherTypes);
+    registry.Use(&RegisterWorldTypes);
+    registry.Use(&RegisterLevelsTypes);
 }

@@ -17,13 +17,14 @@ set(allowed_engine_camera "engine/core;engine/routines;engine/data;engine/animat
 set(allowed_engine_ui "engine/core;engine/routines;engine/data;engine/input;engine/physics;engine/camera;engine/render")
 set(allowed_engine_tween "engine/core;engine/routines;engine/data;engine/animation;engine/ui")
 set(allowed_engine_dialogue "engine/core;engine/routines;engine/data;engine/ui;engine/input")
-# Inside the game, variables/ is the bottom and publisher/ the edge: the other subsystems may
-# use each other but not the publisher layer.
+# Inside the game, variables/ is the bottom; publisher/ (the publisher's service layer, which
+# reports to outside services) sits just above it and knows nothing of the other subsystems, which
+# may all call it.
 set(allowed_game_variables "engine")
+set(allowed_game_publisher "engine;game/variables")
 foreach(sub levels world dialogue rewards ui)
-  set(allowed_game_${sub} "engine;game/variables;game/levels;game/world;game/dialogue;game/rewards;game/ui")
+  set(allowed_game_${sub} "engine;game/variables;game/publisher;game/levels;game/world;game/dialogue;game/rewards;game/ui")
 endforeach()
-set(allowed_game_publisher "engine;game")
 # Files at the root of game/ (the registration list) see every subsystem.
 set(allowed_game_root "engine;game")
 set(allowed_app "engine;game")

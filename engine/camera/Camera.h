@@ -7,12 +7,14 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/physics/Ray.h"
 #include "engine/render/CameraClearFlags.h"
-#include "engine/render/Color.h"
 
 class Texture;
+
+class TypeRegistry;
 
 // A rendering camera at its object's transform, looking along the transform's forward axis (+Z),
 // with the transform's up as up.
@@ -82,6 +84,8 @@ protected:
     void OnDisable() override;
 
 private:
+    friend void RegisterCameraTypes(TypeRegistry& registry);
+
     // Half the visible width and height at one unit in front (perspective) or in total (orthographic).
     glm::vec2 HalfExtent() const;
 

@@ -23,7 +23,7 @@ float CameraBlendDefinition::Weight(float progress) const {
         case CameraBlendStyle::Linear:
             return t;
         case CameraBlendStyle::Custom:
-            return customCurve != nullptr ? std::clamp(customCurve(t), 0.0f, 1.0f) : t;
+            return customCurve.length() > 0 ? std::clamp(customCurve.Evaluate(t), 0.0f, 1.0f) : t;
     }
     return t;
 }

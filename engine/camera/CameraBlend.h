@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+
+#include "engine/animation/AnimationCurve.h"
 
 // The blend styles of the virtual cameras, by number as the dialogue scripts may give them.
 // Cut switches at once; the others move from the old shot to the new over the blend's time along
@@ -8,7 +11,7 @@
 //   EaseInOut  3t^2 - 2t^3 (slow start, slow end)    Linear  t
 //   EaseIn     t^2 (slow start)                       HardIn  t^3 (slower start, sharper end)
 //   EaseOut    1 - (1-t)^2 (slow end)                 HardOut 1 - (1-t)^3 (sharp start, slower end)
-//   Custom     the blend's own curve
+//   Custom     the blend's own curve, read over 0..1 (a curve with no keys blends linearly)
 enum class CameraBlendStyle : std::uint8_t {
     Cut,
     EaseInOut,
@@ -20,15 +23,15 @@ enum class CameraBlendStyle : std::uint8_t {
     Custom
 };
 
-// A custom blend curve: progress 0..1 in, weight out (values outside 0..1 are clamped). A plain
-// function for now; it becomes the engine's AnimationCurve once that exists.
-using CameraBlendCurve = float (*)(float);
-
 // How to go from one shot to the next: a style and a time in seconds.
 struct CameraBlendDefinition {
+    CameraBlendDefinition() = default;
+    CameraBlendDefinition(CameraBlendStyle blendStyle, float seconds, AnimationCurve curve = {})
+        : style(blendStyle), time(seconds), customCurve(std::move(curve)) {}
+
     CameraBlendStyle style = CameraBlendStyle::EaseInOut;
-    float time = 2.0f;                       // seconds
-    CameraBlendCurve customCurve = nullptr;  // for Custom; none blends linearly
+    float time = 2.0f;           // seconds
+    AnimationCurve customCurve;  // for Custom: progress 0..1 in, weight out (clamped to 0..1)
 
     // True when this blend takes no time (a cut, or a duration of zero or less).
     bool IsCut() const { return style == CameraBlendStyle::Cut || time <= 0.0f; }

@@ -6,21 +6,24 @@ VirtualCameraBase* CameraBlender::activeCamera() const {
     return _active.Get();
 }
 
-bool CameraBlender::Update(VirtualCameraBase* live, const CameraBlendDefinition& blend, float deltaTime) {
+bool CameraBlender::Update(VirtualCameraBase* live, CameraBlendStyle style, float time,
+                           const AnimationCurve& customCurve, float deltaTime) {
     const Handle<VirtualCameraBase> liveHandle(live);
-    if (!(liveHandle == _active) || (live != nullptr && _active.IsEmpty())) {
+    if (!(liveHandle == _active)) {
         if (live == nullptr) {
             _active.Reset();
             _blending = false;
             return _hasOutput;
         }
-        if (!_hasOutput || blend.IsCut()) {
+        if (!_hasOutput || CameraBlendDefinition{style, time, {}}.IsCut()) {
             _blending = false;
         } else {
             // From the old camera if it was showing alone, else from where the interrupted blend was.
             _from = _blending ? Handle<VirtualCameraBase>() : _active;
             _fromState = _output;
-            _blend = blend;
+            _blend.style = style;
+            _blend.time = time;
+            _blend.customCurve.Assign(customCurve);  // reuses the storage of earlier blends
             _elapsed = 0.0f;
             _blending = true;
         }

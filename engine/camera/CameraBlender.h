@@ -18,9 +18,11 @@ class VirtualCameraBase;
 // - With no live camera the output stays where it was.
 class CameraBlender {
 public:
-    // One frame: `live` is the camera that should show now (or null). Returns false while there
-    // has never been a live camera (no output yet).
-    bool Update(VirtualCameraBase* live, const CameraBlendDefinition& blend, float deltaTime);
+    // One frame: `live` is the camera that should show now (or null); a change of camera blends by
+    // the style, time and custom curve given, which are copied when the blend starts. Returns false
+    // while there has never been a live camera (no output yet).
+    bool Update(VirtualCameraBase* live, CameraBlendStyle style, float time,
+                const AnimationCurve& customCurve, float deltaTime);
 
     const CameraState& output() const { return _output; }
     VirtualCameraBase* activeCamera() const;

@@ -30,7 +30,8 @@ VirtualCameraBase* CameraBrain::ChooseLiveCamera() const {
 }
 
 void CameraBrain::UpdateBrain(float deltaTime) {
-    if (!_blender.Update(ChooseLiveCamera(), _defaultBlend, deltaTime)) {
+    if (!_blender.Update(ChooseLiveCamera(), _defaultBlendStyle, _defaultBlendTime, _customBlendCurve,
+                         deltaTime)) {
         return;
     }
     const CameraState& state = _blender.output();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/camera/CameraBlend.h"
 #include "engine/camera/CameraBlender.h"
 #include "engine/core/Component.h"
 
+class TypeRegistry;
 class VirtualCameraBase;
 
 // Sits on the real camera's object and makes the camera show the highest-priority live top-level
@@ -14,10 +17,23 @@ class VirtualCameraBase;
 class CameraBrain : public Component {
 public:
     CameraBrain() = default;
-    CameraBrain(const CameraBrain&) = default;
+    // A copy keeps the default blend and starts showing from scratch.
+    CameraBrain(const CameraBrain& other)
+        : Component(other),
+          _defaultBlendStyle(other._defaultBlendStyle),
+          _defaultBlendTime(other._defaultBlendTime),
+          _customBlendCurve(other._customBlendCurve) {}
 
-    const CameraBlendDefinition& DefaultBlend() const { return _defaultBlend; }
-    void SetDefaultBlend(CameraBlendDefinition blend) { _defaultBlend = blend; }
+    CameraBlendDefinition DefaultBlend() const {
+        return {_defaultBlendStyle, _defaultBlendTime, _customBlendCurve};
+    }
+    // The style and time of the default blend; the custom curve (for Custom) stays as it is.
+    void SetDefaultBlend(CameraBlendStyle style, float seconds) {
+        _defaultBlendStyle = style;
+        _defaultBlendTime = seconds;
+    }
+    const AnimationCurve& customBlendCurve() const { return _customBlendCurve; }
+    void SetCustomBlendCurve(AnimationCurve curve) { _customBlendCurve = std::move(curve); }
 
     VirtualCameraBase* ActiveVirtualCamera() const { return _blender.activeCamera(); }
     bool IsBlending() const { return _blender.IsBlending(); }
@@ -34,6 +50,10 @@ protected:
     void OnDisable() override;
 
 private:
-    CameraBlendDefinition _defaultBlend;
+    friend void RegisterCameraTypes(TypeRegistry& registry);
+
+    CameraBlendStyle _defaultBlendStyle = CameraBlendStyle::EaseInOut;
+    float _defaultBlendTime = 2.0f;  // seconds
+    AnimationCurve _customBlendCurve;
     CameraBlender _blender;
 };

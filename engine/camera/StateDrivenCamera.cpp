@@ -1,19 +1,55 @@
 #include "engine/camera/StateDrivenCamera.h"
 
-#include "engine/camera/CameraStateSource.h"
+#include <algorithm>
+#include <string>
+
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectRemap.h"
 
+void StateDrivenCamera::Awake() {
+    if (_instructionStates.size() != _instructionCameras.size()) {
+        Log::Error("StateDrivenCamera: the lists of instruction states and cameras differ in length (" +
+                       std::to_string(_instructionStates.size()) + " and " +
+                       std::to_string(_instructionCameras.size()) +
+                       "); the entries without a partner are ignored",
+                   this);
+    }
+}
+
+Animator* StateDrivenCamera::animatedTarget() const {
+    return _animatedTarget.Get();
+}
+
+void StateDrivenCamera::SetAnimatedTarget(Animator* target) {
+    _animatedTarget = target;
+}
+
 void StateDrivenCamera::AddInstruction(std::string state, VirtualCameraBase& camera) {
-    _instructions.push_back({std::move(state), Handle<VirtualCameraBase>(camera)});
+    const std::size_t count = instructionCount();
+    _instructionStates.resize(count);
+    _instructionCameras.resize(count);
+    _instructionStates.push_back(std::move(state));
+    _instructionCameras.emplace_back(camera);
+}
+
+void StateDrivenCamera::ClearInstructions() {
+    _instructionStates.clear();
+    _instructionCameras.clear();
+}
+
+std::size_t StateDrivenCamera::instructionCount() const {
+    return std::min(_instructionStates.size(), _instructionCameras.size());
 }
 
 VirtualCameraBase* StateDrivenCamera::LiveChild() const {
-    if (const auto* source = dynamic_cast<const CameraStateSource*>(_animatedTarget.Get())) {
-        const std::string_view state = source->CurrentStateName();
-        for (const Instruction& instruction : _instructions) {
-            VirtualCameraBase* camera = instruction.camera.Get();
-            if (instruction.state == state && camera != nullptr && camera->isActiveAndEnabled()) {
+    if (const Animator* animator = _animatedTarget.Get();
+        animator != nullptr && _layerIndex >= 0 && _layerIndex < animator->layerCount()) {
+        const std::string_view state = animator->GetCurrentAnimatorStateInfo(_layerIndex).name;
+        for (std::size_t i = 0; i < instructionCount(); ++i) {
+            VirtualCameraBase* camera = _instructionCameras[i].Get();
+            if (_instructionStates[i] == state && camera != nullptr && camera->isActiveAndEnabled()) {
                 return camera;
             }
         }
@@ -32,15 +68,15 @@ VirtualCameraBase* StateDrivenCamera::LiveChild() const {
 }
 
 CameraState StateDrivenCamera::ComputeState(float deltaTime) {
-    if (!_blender.Update(LiveChild(), _defaultBlend, deltaTime)) {
+    if (!_blender.Update(LiveChild(), _defaultBlendStyle, _defaultBlendTime, _customBlendCurve, deltaTime)) {
         return {transform().position(), transform().rotation()};
     }
     return _blender.output();
 }
 
 void StateDrivenCamera::RemapReferences(const ObjectRemap& remap) {
-    for (Instruction& instruction : _instructions) {
-        remap.Apply(instruction.camera);
+    for (Handle<VirtualCameraBase>& camera : _instructionCameras) {
+        remap.Apply(camera);
     }
     remap.Apply(_animatedTarget);
 }

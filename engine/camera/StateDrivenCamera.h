@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/camera/CameraBlend.h"
@@ -8,31 +9,52 @@
 #include "engine/camera/VirtualCameraBase.h"
 #include "engine/core/Handle.h"
 
+class Animator;
+class TypeRegistry;
+
 // A group of virtual cameras (its child objects) of which one is live at a time, chosen by the
-// state of an animated target: each instruction names a state and the child camera shown in it.
+// state its animated target (an Animator) plays: each instruction names a state and the child
+// camera shown in it.
 // When the target is in a state with no instruction (or has no target), the highest-priority live
 // child shows. Changes between children blend by the group's default blend. To the brain the group
 // is one virtual camera with its own priority.
 //
-// The animated target is any component implementing CameraStateSource (the engine's animator).
+// The state is the one playing on the animator's layer `layerIndex` (0 by default).
+// The instructions are two lists of the same length, states and cameras, as content gives them;
+// entries beyond the shorter list are ignored (and reported when the camera wakes).
 class StateDrivenCamera : public VirtualCameraBase {
 public:
-    struct Instruction {
-        std::string state;
-        Handle<VirtualCameraBase> camera;
-    };
-
     StateDrivenCamera() = default;
-    StateDrivenCamera(const StateDrivenCamera&) = default;
+    // A copy keeps the target, instructions and blend and starts showing from scratch.
+    StateDrivenCamera(const StateDrivenCamera& other)
+        : VirtualCameraBase(other),
+          _animatedTarget(other._animatedTarget),
+          _layerIndex(other._layerIndex),
+          _instructionStates(other._instructionStates),
+          _instructionCameras(other._instructionCameras),
+          _defaultBlendStyle(other._defaultBlendStyle),
+          _defaultBlendTime(other._defaultBlendTime),
+          _customBlendCurve(other._customBlendCurve) {}
 
-    Component* animatedTarget() const { return _animatedTarget.Get(); }
-    void SetAnimatedTarget(Component* target) { _animatedTarget = target; }
-    const std::vector<Instruction>& instructions() const { return _instructions; }
-    void SetInstructions(std::vector<Instruction> instructions) { _instructions = std::move(instructions); }
+    Animator* animatedTarget() const;
+    void SetAnimatedTarget(Animator* target);
+    int layerIndex() const { return _layerIndex; }
+    void SetLayerIndex(int layer) { _layerIndex = layer; }
+    // Shows `camera` while the target is in `state`.
     void AddInstruction(std::string state, VirtualCameraBase& camera);
+    void ClearInstructions();
+    std::size_t instructionCount() const;
 
-    const CameraBlendDefinition& DefaultBlend() const { return _defaultBlend; }
-    void SetDefaultBlend(CameraBlendDefinition blend) { _defaultBlend = blend; }
+    CameraBlendDefinition DefaultBlend() const {
+        return {_defaultBlendStyle, _defaultBlendTime, _customBlendCurve};
+    }
+    // The style and time of the default blend; the custom curve (for Custom) stays as it is.
+    void SetDefaultBlend(CameraBlendStyle style, float seconds) {
+        _defaultBlendStyle = style;
+        _defaultBlendTime = seconds;
+    }
+    const AnimationCurve& customBlendCurve() const { return _customBlendCurve; }
+    void SetCustomBlendCurve(AnimationCurve curve) { _customBlendCurve = std::move(curve); }
 
     // The child that should show now.
     VirtualCameraBase* LiveChild() const;
@@ -42,9 +64,18 @@ public:
     CameraState ComputeState(float deltaTime) override;
     void RemapReferences(const ObjectRemap& remap) override;
 
+protected:
+    void Awake() override;
+
 private:
-    Handle<Component> _animatedTarget;
-    std::vector<Instruction> _instructions;
-    CameraBlendDefinition _defaultBlend;
+    friend void RegisterCameraTypes(TypeRegistry& registry);
+
+    Handle<Animator> _animatedTarget;
+    int _layerIndex = 0;
+    std::vector<std::string> _instructionStates;
+    std::vector<Handle<VirtualCameraBase>> _instructionCameras;
+    CameraBlendStyle _defaultBlendStyle = CameraBlendStyle::EaseInOut;
+    float _defaultBlendTime = 2.0f;  // seconds
+    AnimationCurve _customBlendCurve;
     CameraBlender _blender;
 };

@@ -6,6 +6,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 
+class TypeRegistry;
+
 // A virtual camera with its own lens. By default its shot is its own transform (a fixed pose set in
 // the scene). With a follow target it places itself at the target's position plus a world offset;
 // with a look-at target it turns to face that target. It moves its own transform when it follows or
@@ -30,6 +32,8 @@ public:
     CameraState ComputeState(float deltaTime) override;
 
 private:
+    friend void RegisterCameraTypes(TypeRegistry& registry);
+
     Handle<Transform> _follow;
     Handle<Transform> _lookAt;
     glm::vec3 _followOffset{0.0f};

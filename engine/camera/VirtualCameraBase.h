@@ -7,6 +7,8 @@
 
 class StateDrivenCamera;
 
+class TypeRegistry;
+
 // A shot the real camera can show. A virtual camera is live while it is enabled on an active
 // object; the brain shows the live top-level camera with the highest priority (ties: the one that
 // became live last). Cameras that are children of a state-driven camera are not top-level: their
@@ -37,6 +39,8 @@ protected:
     void OnDisable() override;
 
 private:
+    friend void RegisterCameraTypes(TypeRegistry& registry);
+
     int _priority = 10;
     std::uint64_t _activation = 0;
 };

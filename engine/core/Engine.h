@@ -105,6 +105,9 @@ public:
     void ActivateComponent(Component& component);
     void DeactivateComponent(Component& component);
     void ActivateObjectTree(GameObject& object);
+    // A component about to be freed without the destroy path (a replaced Transform): leaves the
+    // tick lists so nothing points at it.
+    void ForgetComponent(Component& component) { RemoveFromTickLists(component); }
 
 private:
     struct SlotDeleter {

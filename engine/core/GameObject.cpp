@@ -47,6 +47,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Component> transform) {
     replacement->CopyLocalPose(*_transform);
     replacement->_gameObject = this;
     replacement->SetName(Name());
+    _scene->engine().ForgetComponent(*_transform);
     _transform = replacement;
     _components[0] = std::move(transform);
     if (_activeInHierarchy) {

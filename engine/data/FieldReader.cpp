@@ -118,7 +118,7 @@ bool RecordCodec::Read(void* field, const json& value, FieldReader& reader) {
     return reader.ReadRecordFields(field, *record, value);
 }
 
-void RecordCodec::Remap(void* field, const FieldInfo& info, const ObjectRemap& remap) {
+void RecordCodec::RemapIn(void* field, const FieldInfo& info, const ObjectRemap& remap) {
     if (info.record == nullptr) {
         return;
     }

@@ -36,22 +36,44 @@ struct EnumInfo {
 
 // How one C++ field type is read from JSON: one instance per type (FieldTypeOf<F>()), shared by
 // every field of that type. `read` reports its own errors through the reader and returns false
-// when the value was refused (the field then keeps its default). `remap` is set for types that may
-// hold handles: after a prefab is copied, handles into the template are pointed at the copies.
-// `field` is the registered field being read or re-pointed (a list passes its own to its items),
-// which tells an enum its names and a record its fields.
+// when the value was refused (the field then keeps its default). `remap` is set for types holding
+// handles: after a prefab is copied, handles into the template are pointed at the copies.
+// `remapIn` stands in for it in records and lists of records, whose handles are known only from
+// the record's registered fields: `info` is the field being re-pointed (a list passes its own).
 struct FieldType {
     const char* description = "";  // what the JSON value must be, for messages: "a number"
     bool (*read)(void* field, const nlohmann::json& value, FieldReader& reader) = nullptr;
-    void (*remap)(void* field, const FieldInfo& info, const ObjectRemap& remap) = nullptr;
+    void (*remap)(void* field, const ObjectRemap& remap) = nullptr;
+    void (*remapIn)(void* field, const FieldInfo& info, const ObjectRemap& remap) = nullptr;
+};
+
+// A record: a plain struct registered with TypeRegistry::RegisterType<R>(name) and its own fields,
+// read from a JSON object of those fields (fields left out keep their defaults).
+template <class R>
+concept RecordType = std::is_class_v<R> && std::is_default_constructible_v<R> &&
+                     (!std::is_base_of_v<Object, R>);
+
+// Every record type shares these functions: the record's registered fields (FieldInfo::record) say
+// what to read and which handles to re-point. A record inside a hand-written codec is not
+// supported: the record is found through the registered field being read.
+struct RecordCodec {
+    static constexpr const char* kDescription = "an object of fields";
+    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader);
+    static constexpr bool kRemapsIn = true;  // walked only when the record has handle fields
+    static void RemapIn(void* field, const FieldInfo& info, const ObjectRemap& remap);
 };
 
 // FieldCodec<F>: kDescription and Read for each supported field type. The plain types are defined
 // in FieldType.cpp; the generic ones below only adapt types and call non-template FieldReader code.
+// A class with no codec of its own is a record.
 template <class F>
-struct FieldCodec {
-    static_assert(sizeof(F) == 0, "this field type cannot be serialized; see engine/data/FieldType.h");
+struct FieldCodec : RecordCodec {
+    static_assert(RecordType<F>, "this field type cannot be serialized; see engine/data/FieldType.h");
 };
+
+// Whether F is read as a record.
+template <class F>
+constexpr bool kIsRecord = std::is_base_of_v<RecordCodec, FieldCodec<F>>;
 
 #define PACTUM_PLAIN_CODEC(Type)                                                         \
     template <>                                                                          \
@@ -70,12 +92,6 @@ PACTUM_PLAIN_CODEC(Color);
 PACTUM_PLAIN_CODEC(glm::quat);  // Euler angles in degrees, [x, y, z], as the transform applies them
 #undef PACTUM_PLAIN_CODEC
 
-// A record: a plain struct registered with TypeRegistry::RegisterType<R>(name) and its own fields,
-// read from a JSON object of those fields (fields left out keep their defaults).
-template <class R>
-concept RecordType = std::is_class_v<R> && !
-std::is_base_of_v<Object, R>&& std::is_default_constructible_v<R>;
-
 // F itself, or the element of a list.
 template <class F>
 struct ElementOfImpl {
@@ -92,11 +108,20 @@ using ElementOf = typename ElementOfImpl<F>::Type;
 template <class F>
 using EnumOf = std::conditional_t<std::is_enum_v<ElementOf<F>>, ElementOf<F>, void>;
 
-// Whether fields of type F hold handles that a prefab copy must re-point (FieldCodec<F>::kRemaps).
+// Whether fields of type F hold handles that a prefab copy must re-point (FieldCodec<F>::kRemaps),
+// and whether they may, as records do (FieldCodec<F>::kRemapsIn).
 template <class F>
 constexpr bool HasRemap() {
     if constexpr (requires { FieldCodec<F>::kRemaps; }) {
         return FieldCodec<F>::kRemaps;
+    } else {
+        return false;
+    }
+}
+template <class F>
+constexpr bool HasRemapIn() {
+    if constexpr (requires { FieldCodec<F>::kRemapsIn; }) {
+        return FieldCodec<F>::kRemapsIn;
     } else {
         return false;
     }
@@ -116,22 +141,6 @@ bool ReadList(const nlohmann::json& value, FieldReader& reader, void* list,
 bool ReadCalls(const nlohmann::json& value, FieldReader& reader, ArgKind eventArgument,
                std::vector<ResolvedCall>& calls);
 }  // namespace field_detail
-
-// Every record type shares these two functions: the record's registered fields (FieldInfo::record)
-// say what to read and which handles to re-point.
-struct RecordCodec {
-    static constexpr const char* kDescription = "an object of fields";
-    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader);
-    static constexpr bool kRemaps = true;  // only walked when the record has handle fields
-    static void Remap(void* field, const FieldInfo& info, const ObjectRemap& remap);
-};
-
-template <RecordType R>
-struct FieldCodec<R> : RecordCodec {};
-
-// Whether F is read as a record (a class with no codec of its own).
-template <class F>
-constexpr bool kIsRecord = std::is_base_of_v<RecordCodec, FieldCodec<F>>;
 
 template <class E>
     requires std::is_enum_v<E>
@@ -170,9 +179,7 @@ struct FieldCodec<Handle<T>> {
         return ok;
     }
     static constexpr bool kRemaps = true;
-    static void Remap(void* field, const FieldInfo& /*info*/, const ObjectRemap& remap) {
-        remap.Apply(*static_cast<Handle<T>*>(field));
-    }
+    static void Remap(void* field, const ObjectRemap& remap) { remap.Apply(*static_cast<Handle<T>*>(field)); }
 };
 
 // A data asset, by name. Assets live for the whole run, so a pointer is safe to keep.
@@ -220,7 +227,9 @@ struct FieldCodec<std::vector<F>> {
     }
     static bool Read(void* field, const nlohmann::json& value, FieldReader& reader);
     static constexpr bool kRemaps = HasRemap<F>();
-    static void Remap(void* field, const FieldInfo& info, const ObjectRemap& remap);
+    static void Remap(void* field, const ObjectRemap& remap);
+    static constexpr bool kRemapsIn = HasRemapIn<F>();
+    static void RemapIn(void* field, const FieldInfo& info, const ObjectRemap& remap);
 };
 
 template <class... Args>
@@ -259,7 +268,7 @@ struct FieldCodec<SceneEvent<Args...>> {
     }
     static constexpr bool kRemaps = true;
     // A copied prefab's calls that targeted the template now target the copies.
-    static void Remap(void* field, const FieldInfo& /*info*/, const ObjectRemap& remap) {
+    static void Remap(void* field, const ObjectRemap& remap) {
         auto& event = *static_cast<SceneEvent<Args...>*>(field);
         event.RebuildPersistentCalls([&](typename SceneEvent<Args...>::PersistentCall& call) {
             if (Object* copy = remap.Find(call.resolved.target.Id())) {
@@ -279,6 +288,9 @@ const FieldType& FieldTypeOf() {
         if constexpr (HasRemap<F>()) {
             made.remap = &FieldCodec<F>::Remap;
         }
+        if constexpr (HasRemapIn<F>()) {
+            made.remapIn = &FieldCodec<F>::RemapIn;
+        }
         return made;
     }();
     return type;
@@ -290,8 +302,15 @@ bool FieldCodec<std::vector<F>>::Read(void* field, const nlohmann::json& value, 
 }
 
 template <class F>
-void FieldCodec<std::vector<F>>::Remap(void* field, const FieldInfo& info, const ObjectRemap& remap) {
+void FieldCodec<std::vector<F>>::Remap(void* field, const ObjectRemap& remap) {
     for (F& item : *static_cast<std::vector<F>*>(field)) {
-        FieldCodec<F>::Remap(&item, info, remap);
+        FieldCodec<F>::Remap(&item, remap);
+    }
+}
+
+template <class F>
+void FieldCodec<std::vector<F>>::RemapIn(void* field, const FieldInfo& info, const ObjectRemap& remap) {
+    for (F& item : *static_cast<std::vector<F>*>(field)) {
+        FieldCodec<F>::RemapIn(&item, info, remap);
     }
 }

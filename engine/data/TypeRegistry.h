@@ -82,7 +82,8 @@ public:
     // A serialized value read through functions: `get` gives the value the content starts from (null:
     // a default F), `set` receives it once read, even when part of it was refused. Give F explicitly
     // so that lambdas convert: `.Property<AnimatorDefinition>("definition", get, set)`. Only for
-    // components and assets, and not for values holding handles (a prefab copy cannot re-point them).
+    // components and assets. A prefab copy does not re-point handles in a property (so none may be
+    // held directly; a record's are left as read).
     template <class F>
     TypeBuilder& Property(std::string name, F (*get)(const C&), void (*set)(C&, F));
 
@@ -263,7 +264,7 @@ template <class C>
 template <class F>
 TypeBuilder<C>& TypeBuilder<C>::Property(std::string name, F (*get)(const C&), void (*set)(C&, F)) {
     static_assert(std::is_base_of_v<Object, C>, "record values are plain fields");
-    static_assert(!HasRemap<F>() || kIsRecord<ElementOf<F>>, "a property cannot hold handles: use a field");
+    static_assert(!HasRemap<F>(), "a property cannot hold handles: use a field");
     FieldInfo& field = _info.fields.emplace_back();
     field.name = std::move(name);
     field.type = &FieldTypeOf<F>();

@@ -8,6 +8,8 @@
 
 class Rigidbody;
 
+class TypeRegistry;
+
 // The base of the physics volumes. A collider takes part in ray casts and contacts while it is
 // enabled on an active object; its layer is its object's layer. A trigger is a volume that reports
 // what enters and leaves it and that ray casts hit only when asked to (see Physics). Sizes follow
@@ -31,6 +33,8 @@ protected:
     void OnDisable() override;
 
 private:
+    friend void RegisterPhysicsTypes(TypeRegistry& registry);
+
     bool _isTrigger = false;
 };
 
@@ -48,6 +52,8 @@ public:
     Shape WorldShape() const override;
 
 private:
+    friend void RegisterPhysicsTypes(TypeRegistry& registry);
+
     glm::vec3 _center{0.0f};
     glm::vec3 _size{1.0f};
 };
@@ -65,6 +71,8 @@ public:
     Shape WorldShape() const override;
 
 private:
+    friend void RegisterPhysicsTypes(TypeRegistry& registry);
+
     glm::vec3 _center{0.0f};
     float _radius = 0.5f;
 };
@@ -84,6 +92,8 @@ public:
     Shape WorldShape() const override;
 
 private:
+    friend void RegisterPhysicsTypes(TypeRegistry& registry);
+
     glm::vec3 _center{0.0f};
     glm::vec2 _size{10.0f, 10.0f};
 };

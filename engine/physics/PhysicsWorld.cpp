@@ -59,8 +59,12 @@ void PhysicsWorld::RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, flo
                               std::uint32_t layerMask, QueryTriggerInteraction triggers) const {
     hits.clear();
     ForEachHit(ray, maxDistance, layerMask, triggers, [&](const RaycastHit& hit) { hits.push_back(hit); });
-    std::sort(hits.begin(), hits.end(),
-              [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& x, const RaycastHit& y) {
+        if (x.distance != y.distance) {
+            return x.distance < y.distance;
+        }
+        return x.collider.Id().Packed() < y.collider.Id().Packed();
+    });
 }
 
 bool PhysicsWorld::PairLess(const Contact& x, const Contact& y) {
@@ -128,7 +132,8 @@ namespace {
 // Calls `call(listener)` on the enabled listeners of `object`.
 template <class F>
 void CallListeners(GameObject& object, F&& call) {
-    for (std::size_t i = 0; i < object.components().size(); ++i) {
+    const Handle<GameObject> alive(&object);  // a callback may destroy the object at once
+    for (std::size_t i = 0; alive && i < object.components().size(); ++i) {
         Component* component = object.components()[i].get();
         auto* listener = dynamic_cast<ContactListener*>(component);
         if (listener != nullptr && component->isActiveAndEnabled()) {

@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+class TypeRegistry;
+
 // Marks an object (and the colliders on it and below it) as a body that moves. There is no
 // simulation: bodies move only when their transforms are moved, so every body behaves as a
 // kinematic one; the isKinematic flag is kept for content and has no other effect.
@@ -17,5 +19,7 @@ public:
     void SetIsKinematic(bool kinematic) { _isKinematic = kinematic; }
 
 private:
+    friend void RegisterPhysicsTypes(TypeRegistry& registry);
+
     bool _isKinematic = true;
 };

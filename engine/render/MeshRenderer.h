@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/render/Color.h"
 #include "engine/render/PrimitiveMesh.h"
+
+class TypeRegistry;
 
 // Draws one of the built-in meshes at its object's transform in a flat colour (lit by the front
 // end's single light). Only stores what is drawn; drawing is the front end's job.
@@ -18,6 +20,8 @@ public:
     void SetColor(Color color) { _color = color; }
 
 private:
+    friend void RegisterRenderTypes(TypeRegistry& registry);
+
     PrimitiveType _mesh = PrimitiveType::Cube;
     Color _color = Color::kWhite;
 };

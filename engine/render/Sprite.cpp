@@ -3,7 +3,7 @@
 #include <utility>
 
 Sprite::Sprite(std::string name, std::string imagePath, glm::vec2 sizePixels)
-    : Object(std::move(name)), _imagePath(std::move(imagePath)), _size(sizePixels) {}
+    : Asset(std::move(name)), _imagePath(std::move(imagePath)), _size(sizePixels) {}
 
 Sprite::Sprite(std::string name, Color flatColor, glm::vec2 sizePixels)
-    : Object(std::move(name)), _flatColor(flatColor), _size(sizePixels) {}
+    : Asset(std::move(name)), _flatColor(flatColor), _size(sizePixels) {}

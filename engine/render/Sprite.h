@@ -5,19 +5,22 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/core/Object.h"
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
+#include "engine/data/Asset.h"
+
+class TypeRegistry;
 
 // A named picture that UI images and sprite renderers show: either an image file of the content
 // folder (a path relative to content/, loaded by the front end when it draws) or a flat colour (for
-// placeholders and plain panels). A data asset: owned by whoever loads it (the asset database or a
-// test) and alive for the whole run, so components may point at it.
+// placeholders and plain panels), when the path is empty. A data asset: owned by the asset database
+// (or a test) and alive for the whole run, so components may point at it.
 //
 // Sizes are in pixels of the image; pixelsPerUnit converts them to world units for sprite
 // renderers. The border (left, bottom, right, top, in pixels) marks the edges that a sliced draw
 // keeps unstretched.
-class Sprite : public Object {
+class Sprite : public Asset {
 public:
+    Sprite() = default;
     Sprite(std::string name, std::string imagePath, glm::vec2 sizePixels = {100.0f, 100.0f});
     Sprite(std::string name, Color flatColor, glm::vec2 sizePixels = {100.0f, 100.0f});
 
@@ -36,9 +39,11 @@ public:
     glm::vec2 worldSize() const { return _size / _pixelsPerUnit; }
 
 private:
+    friend void RegisterRenderTypes(TypeRegistry& registry);
+
     std::string _imagePath;
     Color _flatColor = Color::kWhite;
-    glm::vec2 _size;
+    glm::vec2 _size{100.0f, 100.0f};
     float _pixelsPerUnit = 100.0f;
     glm::vec4 _border{0.0f};
 };

@@ -2,10 +2,11 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/render/Color.h"
 
 class Sprite;
+class TypeRegistry;
 
 // How a sprite renderer fills its area: Simple draws the sprite at its own world size (the `size`
 // is ignored); Sliced stretches the middle of the sprite to `size` and keeps the border edges;
@@ -38,6 +39,8 @@ public:
     glm::vec2 DrawnSize() const;
 
 private:
+    friend void RegisterRenderTypes(TypeRegistry& registry);
+
     const Sprite* _sprite = nullptr;
     Color _color = Color::kWhite;
     SpriteDrawMode _drawMode = SpriteDrawMode::Simple;

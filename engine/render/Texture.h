@@ -3,15 +3,15 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Object.h"
+#include "engine/data/Asset.h"
 
 // A picture that the front end uploads or renders into: the base of render textures and of
 // textures shown by raw images. Only its size is known to the engine; pixels live with the front
-// end. Owned like any data asset, so components may point at it.
-class Texture : public Object {
+// end. A data asset, so components may point at it.
+class Texture : public Asset {
 public:
     explicit Texture(std::string name = {}, int width = 0, int height = 0)
-        : Object(std::move(name)), _width(width), _height(height) {}
+        : Asset(std::move(name)), _width(width), _height(height) {}
 
     int width() const { return _width; }
     int height() const { return _height; }

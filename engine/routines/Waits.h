@@ -52,6 +52,11 @@ public:
 
 // Resumes once `predicate()` is true; it is checked once per frame in the Routines step, from the
 // frame after the wait began (so it always waits at least one frame).
+//
+// GCC 12 miscompiles a temporary awaitable that holds a non-trivially-copyable lambda directly in
+// the co_await expression (`co_await WaitUntil([shared]{...})` releases the capture twice). Capture
+// plain values or handles, or put the wait in a named local first: `auto wait = WaitUntil(...);
+// co_await wait;`.
 template <class Predicate>
 class WaitUntil : public PolledWait<WaitUntil<Predicate>> {
 public:

@@ -12,9 +12,7 @@
 #include "engine/ui/RectTransform.h"
 
 void Canvas::Awake() {
-    if (dynamic_cast<RectTransform*>(&transform()) == nullptr) {
-        gameObject().AddComponent<RectTransform>();
-    }
+    RectTransform::Ensure(gameObject());
 }
 
 void Canvas::OnEnable() {
@@ -50,7 +48,7 @@ Canvas& Canvas::rootCanvas() {
 }
 
 RectTransform& Canvas::rectTransform() const {
-    return static_cast<RectTransform&>(transform());
+    return RectTransform::Ensure(gameObject());
 }
 
 bool Canvas::IsScreenOverlay() const {
@@ -66,10 +64,7 @@ void Canvas::UpdatePlacement() {
     if (_renderMode == RenderMode::WorldSpace || !isRootCanvas()) {
         return;
     }
-    auto* rect = dynamic_cast<RectTransform*>(&transform());
-    if (rect == nullptr) {
-        return;
-    }
+    RectTransform* rect = &rectTransform();
     const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     if (auto* scaler = gameObject().GetComponent<CanvasScaler>()) {
         SetScaleFactor(scaler->ComputeScaleFactor(screen));

@@ -6,6 +6,8 @@
 class Camera;
 class RectTransform;
 
+class TypeRegistry;
+
 // How a canvas is placed:
 // - ScreenSpaceOverlay: on top of everything, one canvas unit = scaleFactor pixels; the root
 //   rectangle covers the screen (its world coordinates are screen pixels).
@@ -61,6 +63,8 @@ protected:
     void OnDisable() override;
 
 private:
+    friend void RegisterUiTypes(TypeRegistry& registry);
+
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     Handle<Camera> _worldCamera;
     float _planeDistance = 100.0f;

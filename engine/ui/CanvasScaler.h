@@ -4,6 +4,8 @@
 
 #include "engine/core/Component.h"
 
+class TypeRegistry;
+
 // Scales the canvas on its object to the screen:
 // - ConstantPixelSize: the canvas scale is scaleFactor (a canvas unit is that many pixels);
 // - ScaleWithScreenSize: the canvas is laid out at referenceResolution and scaled to the screen,
@@ -31,6 +33,8 @@ public:
     float ComputeScaleFactor(glm::vec2 screenSize) const;
 
 private:
+    friend void RegisterUiTypes(TypeRegistry& registry);
+
     ScaleMode _uiScaleMode = ScaleMode::ConstantPixelSize;
     glm::vec2 _referenceResolution{800.0f, 600.0f};
     float _matchWidthOrHeight = 0.0f;

@@ -129,7 +129,8 @@ void EventSystem::RaycastAll(glm::vec2 screenPoint, std::vector<RaycastResult>& 
             RaycastCanvas(*canvas, screenPoint, canvas->gameObject(), depth);
         }
     }
-    std::stable_sort(_uiHits.begin(), _uiHits.end(), [](const UiHit& x, const UiHit& y) {
+    // Every graphic has its own depth, so the order is total; plain sort does not allocate.
+    std::sort(_uiHits.begin(), _uiHits.end(), [](const UiHit& x, const UiHit& y) {
         if (x.overlay != y.overlay) {
             return x.overlay;
         }
@@ -151,8 +152,12 @@ void EventSystem::RaycastAll(glm::vec2 screenPoint, std::vector<RaycastResult>& 
             raycaster->Raycast(screenPoint, _worldHits);
         }
     }
-    std::stable_sort(_worldHits.begin(), _worldHits.end(),
-                     [](const RaycastResult& x, const RaycastResult& y) { return x.distance < y.distance; });
+    std::sort(_worldHits.begin(), _worldHits.end(), [](const RaycastResult& x, const RaycastResult& y) {
+        if (x.distance != y.distance) {
+            return x.distance < y.distance;
+        }
+        return x.gameObject.Id().Packed() < y.gameObject.Id().Packed();
+    });
     results.insert(results.end(), _worldHits.begin(), _worldHits.end());
 }
 

@@ -2,12 +2,14 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/render/Color.h"
 
 class Camera;
 class Canvas;
 class RectTransform;
+
+class TypeRegistry;
 
 // The base of everything a canvas draws (images, raw images, texts): a colour and whether pointer
 // ray casts can hit it. A graphic is hit when it is enabled on an active object under an enabled
@@ -36,6 +38,8 @@ protected:
     void Awake() override;
 
 private:
+    friend void RegisterUiTypes(TypeRegistry& registry);
+
     Color _color = Color::kWhite;
     bool _raycastTarget = true;
 };

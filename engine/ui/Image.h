@@ -4,6 +4,8 @@
 
 class Sprite;
 
+class TypeRegistry;
+
 // How an image fills its rectangle: the whole sprite stretched (Simple), stretched with unstretched
 // borders (Sliced), repeated (Tiled), or partly drawn by its fill amount (Filled).
 enum class ImageType : unsigned char { Simple, Sliced, Tiled, Filled };
@@ -30,12 +32,14 @@ public:
     void SetFillOrigin(int origin) { _fillOrigin = origin; }
     bool fillClockwise() const { return _fillClockwise; }
     void SetFillClockwise(bool clockwise) { _fillClockwise = clockwise; }
-    float fillAmount() const { return _fillAmount; }
+    float fillAmount() const;
     void SetFillAmount(float amount);
     bool preserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
 
 private:
+    friend void RegisterUiTypes(TypeRegistry& registry);
+
     const Sprite* _sprite = nullptr;
     ImageType _type = ImageType::Simple;
     FillMethod _fillMethod = FillMethod::Radial360;

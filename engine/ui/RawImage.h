@@ -6,6 +6,8 @@
 
 class Texture;
 
+class TypeRegistry;
+
 // A UI graphic that shows a texture as it is (a render texture, for example), through a UV
 // rectangle (x, y, width, height in 0..1 of the texture). The texture is not owned; null draws a
 // plain rectangle in the colour.
@@ -20,6 +22,8 @@ public:
     void SetUvRect(glm::vec4 rect) { _uvRect = rect; }
 
 private:
+    friend void RegisterUiTypes(TypeRegistry& registry);
+
     Texture* _texture = nullptr;
     glm::vec4 _uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 };

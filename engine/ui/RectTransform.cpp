@@ -1,6 +1,25 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+
+RectTransform& RectTransform::Ensure(GameObject& object) {
+    if (auto* rect = dynamic_cast<RectTransform*>(&object.transform())) {
+        return *rect;
+    }
+    return object.AddComponent<RectTransform>();
+}
+
+void RectTransform::Awake() {
+    if (!std::isnan(_anchoredPositionOnWake.x)) {
+        SetAnchoredPosition(_anchoredPositionOnWake);
+        _anchoredPositionOnWake = glm::vec2(std::numeric_limits<float>::quiet_NaN());
+    }
+}
 
 RectTransform::Rect RectTransform::ParentRect() const {
     if (const auto* parentRect = dynamic_cast<const RectTransform*>(parent())) {
@@ -88,4 +107,26 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
     return {TransformPoint({r.x, r.y, 0.0f}), TransformPoint({r.x, r.y + r.height, 0.0f}),
             TransformPoint({r.x + r.width, r.y + r.height, 0.0f}),
             TransformPoint({r.x + r.width, r.y, 0.0f})};
+}
+
+bool RectTransform::ScreenPointToLocalPoint(const RectTransform& rect, glm::vec2 screenPoint,
+                                            const Camera* camera, glm::vec2& local) {
+    const glm::vec3 planePoint = rect.position();
+    Ray ray;
+    if (camera != nullptr) {
+        ray = camera->ScreenPointToRay(screenPoint);
+    } else {
+        ray = Ray({screenPoint.x, screenPoint.y, planePoint.z - 1.0f}, {0.0f, 0.0f, 1.0f});
+    }
+    const glm::vec3 normal = rect.forward();
+    const float facing = glm::dot(ray.direction, normal);
+    if (std::abs(facing) < 1e-6f) {
+        return false;
+    }
+    const float distance = glm::dot(planePoint - ray.origin, normal) / facing;
+    if (distance < 0.0f) {
+        return false;  // behind the camera
+    }
+    local = glm::vec2(rect.InverseTransformPoint(ray.GetPoint(distance)));
+    return true;
 }

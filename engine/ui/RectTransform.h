@@ -1,11 +1,17 @@
 #pragma once
 
 #include <array>
+#include <limits>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Transform.h"
+
+class Camera;
+class GameObject;
+
+class TypeRegistry;
 
 // A rectangle in its parent's rectangle, placed by anchors (the part of the parent it hangs on,
 // normalised 0..1 from the parent's lower left), a pivot (normalised point of its own that sits at
@@ -60,10 +66,24 @@ public:
     // The corners of the rectangle in world space: lower left, upper left, upper right, lower right.
     std::array<glm::vec3, 4> GetWorldCorners() const;
 
+    // The object's RectTransform, replacing its Transform first when it has none.
+    static RectTransform& Ensure(GameObject& object);
+
     // The parent's rectangle (empty when the parent is not a RectTransform).
     Rect ParentRect() const;
 
+    // The point of `rect`'s plane under a screen point (pixels), in `rect`'s local space, seen
+    // through `camera` (null: world coordinates are screen pixels, as on an overlay canvas).
+    // False when the plane is seen edge-on or lies behind the camera.
+    static bool ScreenPointToLocalPoint(const RectTransform& rect, glm::vec2 screenPoint,
+                                        const Camera* camera, glm::vec2& local);
+
+protected:
+    void Awake() override;
+
 private:
+    friend void RegisterUiTypes(TypeRegistry& registry);
+
     Rect RectIn(const Rect& parentRect) const;
     glm::vec2 AnchorReference(const Rect& parentRect) const;
     // Runs `change` and then moves the child rectangles so that they keep their anchored positions.
@@ -71,6 +91,9 @@ private:
     void ChangeRect(F&& change);
     void KeepChildrenAnchored(const Rect& oldRect);
 
+    // An anchored position given by content, applied when the object wakes (the parents' rectangles
+    // are placed by then); NaN when there is none.
+    glm::vec2 _anchoredPositionOnWake{std::numeric_limits<float>::quiet_NaN()};
     glm::vec2 _anchorMin{0.5f, 0.5f};
     glm::vec2 _anchorMax{0.5f, 0.5f};
     glm::vec2 _pivot{0.5f, 0.5f};

@@ -5,6 +5,8 @@
 
 class Graphic;
 
+class TypeRegistry;
+
 // The base of the UI controls: whether the player can use the control now, and the graphic that
 // shows it (its ray-cast target). A control that is not interactable ignores pointer events.
 class Selectable : public Component {
@@ -23,6 +25,8 @@ public:
     void RemapReferences(const ObjectRemap& remap) override;
 
 private:
+    friend void RegisterUiTypes(TypeRegistry& registry);
+
     bool _interactable = true;
     Handle<Graphic> _targetGraphic;
 };

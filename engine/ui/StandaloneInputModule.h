@@ -7,6 +7,8 @@
 #include "engine/input/Touch.h"
 #include "engine/ui/PointerEventData.h"
 
+class TypeRegistry;
+
 // Turns the frame's mouse and touch input into pointer events (see EventHandlers.h), through the
 // event system's ray casts. While any finger touches, the touches are processed, one pointer per
 // finger; otherwise the mouse's left button is. Pointer enter and exit are not sent.
@@ -22,7 +24,9 @@
 class StandaloneInputModule : public Component {
 public:
     StandaloneInputModule() = default;
-    StandaloneInputModule(const StandaloneInputModule&) : Component() {}
+    // A copy keeps the settings, not the pointers of the original.
+    StandaloneInputModule(const StandaloneInputModule& other)
+        : Component(other), _dragThreshold(other._dragThreshold) {}
 
     float dragThreshold() const { return _dragThreshold; }
     void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
@@ -47,6 +51,8 @@ protected:
     void ProcessDrag(PointerEventData& data);
 
 private:
+    friend void RegisterUiTypes(TypeRegistry& registry);
+
     PointerEventData& GetPointerData(int pointerId, bool& created);
     void RemovePointerData(int pointerId);
     void RaycastPointer(PointerEventData& data);

@@ -1,15 +1,5 @@
 #include "engine/ui/Text.h"
 
-void Text::SetText(std::string text) {
-    _text = std::move(text);
-    _dirty = true;
-}
-
-void Text::SetRichText(bool rich) {
-    _richText = rich;
-    _dirty = true;
-}
-
 const std::vector<TextRun>& Text::runs() const {
     Refresh();
     return _parsed.runs;
@@ -21,10 +11,11 @@ const std::string& Text::plainText() const {
 }
 
 void Text::Refresh() const {
-    if (!_dirty) {
+    if (_parsedSource == _text && _parsedRich == _richText) {
         return;
     }
-    _dirty = false;
+    _parsedSource = _text;
+    _parsedRich = _richText;
     if (_richText) {
         RichText::Parse(_text, _parsed);
         return;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
+
+class TypeRegistry;
 
 // Where lines sit in the text's rectangle.
 enum class TextAlignment : unsigned char {
@@ -29,13 +32,13 @@ public:
     Text(const Text&) = default;
 
     const std::string& text() const { return _text; }
-    void SetText(std::string text);
+    void SetText(std::string text) { _text = std::move(text); }
     float fontSize() const { return _fontSize; }
     void SetFontSize(float size) { _fontSize = size; }
     const std::string& font() const { return _font; }
     void SetFont(std::string fontPath) { _font = std::move(fontPath); }
     bool richText() const { return _richText; }
-    void SetRichText(bool rich);
+    void SetRichText(bool rich) { _richText = rich; }
     TextAlignment alignment() const { return _alignment; }
     void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
 
@@ -43,6 +46,8 @@ public:
     const std::string& plainText() const;
 
 private:
+    friend void RegisterUiTypes(TypeRegistry& registry);
+
     void Refresh() const;
 
     std::string _text;
@@ -50,6 +55,9 @@ private:
     std::string _font;
     bool _richText = true;
     TextAlignment _alignment = TextAlignment::UpperLeft;
+    // The parse of the text as it was last read, so that a text written by any path (a loader
+    // writing the field, SetText) is parsed again when it changed.
     mutable ParsedText _parsed;
-    mutable bool _dirty = false;
+    mutable std::string _parsedSource;
+    mutable bool _parsedRich = true;
 };

@@ -20,6 +20,10 @@ Graphic* Toggle::graphic() const {
     return _graphic.Get();
 }
 
+void Toggle::OnEnable() {
+    ShowState();
+}
+
 void Toggle::SetGraphic(Graphic* graphic) {
     _graphic = graphic;
     ShowState();

@@ -7,6 +7,8 @@
 
 class Graphic;
 
+class TypeRegistry;
+
 // An on/off switch: a click flips isOn when it is interactable. onValueChanged(isOn) is raised only
 // when the value really changes, whether by a click or by SetIsOn. The optional graphic (the check
 // mark) is enabled exactly while the toggle is on.
@@ -26,7 +28,12 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
     void RemapReferences(const ObjectRemap& remap) override;
 
+protected:
+    void OnEnable() override;
+
 private:
+    friend void RegisterUiTypes(TypeRegistry& registry);
+
     void ShowState();
 
     bool _isOn = true;

@@ -1,12 +1,11 @@
 #include "engine/camera/CameraBrain.h"
 
-#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
-#include "engine/camera/CameraStateSource.h"
 #include "engine/camera/StateDrivenCamera.h"
 #include "engine/camera/VirtualCamera.h"
 
@@ -14,11 +13,11 @@
 
 namespace {
 
-class FakeAnimator : public Component, public CameraStateSource {
-public:
-    std::string state = "idle";
-    std::string_view CurrentStateName() const override { return state; }
-};
+AnimatorDefinition ShotStates() {
+    AnimatorDefinition definition;
+    definition.layers = {{"Base", {{"idle", 1.0f, true}, {"talk", 1.0f, true}, {"unknown", 1.0f, true}}, {}}};
+    return definition;
+}
 
 class BrainScene : public ::testing::Test {
 protected:
@@ -26,7 +25,7 @@ protected:
         GameObject& cameraObject = engine.Create("Main Camera");
         camera = &cameraObject.AddComponent<Camera>();
         brain = &cameraObject.AddComponent<CameraBrain>();
-        brain->SetDefaultBlend({CameraBlendStyle::Linear, 1.0f});
+        brain->SetDefaultBlend(CameraBlendStyle::Linear, 1.0f);
     }
     VirtualCamera& AddShot(const std::string& name, glm::vec3 position, int priority,
                            GameObject* parent = nullptr) {
@@ -53,7 +52,7 @@ TEST_F(BrainScene, ShowsTheHighestPriorityLiveCameraAndTheLatestOnTies) {
     EXPECT_FALSE(brain->IsBlending());  // the first shot is cut to
     EXPECT_FLOAT_EQ(CameraX(), 2.0f);
 
-    brain->SetDefaultBlend({CameraBlendStyle::Cut, 0.0f});
+    brain->SetDefaultBlend(CameraBlendStyle::Cut, 0.0f);
     low.SetPriority(20);  // a tie: the one live for longer loses... unless it became live later
     engine.StepFrames(1);
     EXPECT_EQ(brain->ActiveVirtualCamera(), &high);
@@ -93,6 +92,20 @@ TEST_F(BrainScene, BlendsForTheBlendsDurationAlongItsCurve) {
     EXPECT_FLOAT_EQ(camera->fieldOfView(), 30.0f);
 }
 
+TEST_F(BrainScene, CustomBlendFollowsTheCurveKeptAcrossStyleChanges) {
+    AddShot("From", {0, 0, 0}, 10);
+    VirtualCamera& to = AddShot("To", {8, 0, 0}, 5);
+    brain->SetCustomBlendCurve(AnimationCurve::Linear(0.0f, 0.0f, 0.5f, 1.0f));  // there by half time
+    brain->SetDefaultBlend(CameraBlendStyle::Custom, 1.0f);
+    engine.StepFrames(1);
+    to.SetPriority(50);
+    engine.StepFrames(1 + 15);  // a quarter of the time: half way along the curve
+    EXPECT_NEAR(CameraX(), 4.0f, 1e-3f);
+    engine.StepFrames(15);
+    EXPECT_NEAR(CameraX(), 8.0f, 1e-3f);
+    EXPECT_TRUE(brain->IsBlending());  // the blend still lasts its full time
+}
+
 TEST_F(BrainScene, InterruptedBlendContinuesFromWhereTheViewWas) {
     VirtualCamera& a = AddShot("A", {0, 0, 0}, 10);
     VirtualCamera& b = AddShot("B", {10, 0, 0}, 5);
@@ -127,21 +140,25 @@ TEST(CameraBlend, EachStyleFollowsItsCurve) {
             EXPECT_FLOAT_EQ(blend.Weight(0.0f), 0.0f);
         }
     }
-    const CameraBlendDefinition custom{CameraBlendStyle::Custom, 1.0f, [](float t) {
-                                           return std::sqrt(t) * 2.0f;
-                                       }};
-    EXPECT_FLOAT_EQ(custom.Weight(0.0625f), 0.5f);
-    EXPECT_FLOAT_EQ(custom.Weight(0.5f), 1.0f);  // clamped
+    // A custom curve that reaches full weight halfway and holds it.
+    const CameraBlendDefinition custom{CameraBlendStyle::Custom, 1.0f,
+                                       AnimationCurve::Linear(0.0f, 0.0f, 0.5f, 1.0f)};
+    EXPECT_FLOAT_EQ(custom.Weight(0.25f), 0.5f);
+    EXPECT_FLOAT_EQ(custom.Weight(0.75f), 1.0f);
+    const CameraBlendDefinition overshoot{CameraBlendStyle::Custom, 1.0f,
+                                          AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 2.0f)};
+    EXPECT_FLOAT_EQ(overshoot.Weight(0.75f), 1.0f);                                                 // clamped
+    EXPECT_FLOAT_EQ((CameraBlendDefinition{CameraBlendStyle::Custom, 1.0f}.Weight(0.25f)), 0.25f);  // no keys
     EXPECT_TRUE((CameraBlendDefinition{CameraBlendStyle::Linear, 0.0f}.IsCut()));
 }
 
 TEST_F(BrainScene, StateDrivenCameraShowsTheChildOfTheAnimatorsState) {
     GameObject& animatorObject = engine.Create("Animator");
-    FakeAnimator& animator = animatorObject.AddComponent<FakeAnimator>();
+    Animator& animator = animatorObject.AddComponent<Animator>(ShotStates());
     GameObject& group = engine.Create("Shots");
     StateDrivenCamera& driven = group.AddComponent<StateDrivenCamera>();
     driven.SetAnimatedTarget(&animator);
-    driven.SetDefaultBlend({CameraBlendStyle::Cut, 0.0f});
+    driven.SetDefaultBlend(CameraBlendStyle::Cut, 0.0f);
     VirtualCamera& idle = AddShot("Idle", {1, 0, 0}, 10, &group);
     VirtualCamera& talk = AddShot("Talk", {2, 0, 0}, 0, &group);
     AddShot("Elsewhere", {9, 0, 0}, 5);  // top level, lower than the group
@@ -153,13 +170,13 @@ TEST_F(BrainScene, StateDrivenCameraShowsTheChildOfTheAnimatorsState) {
     EXPECT_EQ(driven.activeChild(), &idle);
     EXPECT_FLOAT_EQ(CameraX(), 1.0f);
 
-    animator.state = "talk";
+    animator.Play("talk");
     engine.StepFrames(1);
     EXPECT_EQ(driven.activeChild(), &talk);
     EXPECT_FLOAT_EQ(CameraX(), 2.0f);
 
-    driven.SetDefaultBlend({CameraBlendStyle::EaseInOut, 1.5f});
-    animator.state = "idle";
+    driven.SetDefaultBlend(CameraBlendStyle::EaseInOut, 1.5f);
+    animator.Play("idle");
     engine.StepFrames(1);
     EXPECT_TRUE(driven.IsBlending());
     engine.StepFrames(45);  // half of 1.5 s: ease-in-out is symmetric
@@ -168,7 +185,7 @@ TEST_F(BrainScene, StateDrivenCameraShowsTheChildOfTheAnimatorsState) {
     EXPECT_FALSE(driven.IsBlending());
     EXPECT_FLOAT_EQ(CameraX(), 1.0f);
 
-    animator.state = "unknown";  // no instruction: the highest-priority live child
+    animator.Play("unknown");  // no instruction: the highest-priority live child
     engine.StepFrames(1);
     EXPECT_EQ(driven.LiveChild(), &idle);
 }

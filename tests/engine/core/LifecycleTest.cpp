@@ -248,3 +248,30 @@ TEST(Lifecycle, ComponentsWithoutUpdateLeaveTheTickLists) {
 }
 
 }  // namespace
+
+namespace {
+
+class WideTransform : public Transform {};
+
+// Adds a Transform subtype to another object from its Start, after that object's own Transform has
+// joined the tick lists this frame.
+class TransformReplacer : public Component {
+public:
+    GameObject* target = nullptr;
+
+protected:
+    void Start() override { target->AddComponent<WideTransform>(); }
+};
+
+TEST(Lifecycle, ReplacingATransformThatAlreadyTicksLeavesNoDanglingEntry) {
+    TestEngine engine;
+    GameObject& target = engine.Create("Target");
+    engine.Create("Replacer").AddComponent<TransformReplacer>().target = &target;
+    target.transform().SetLocalPosition({1, 2, 3});
+    engine.StepFrames(3);  // under ASan a stale tick-list entry is a use after free
+    EXPECT_NE(dynamic_cast<WideTransform*>(&target.transform()), nullptr);
+    EXPECT_EQ(target.transform().localPosition(), glm::vec3(1, 2, 3));
+    EXPECT_TRUE(engine.Errors().empty());
+}
+
+}  // namespace

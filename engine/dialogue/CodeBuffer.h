@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/dialogue/Program.h"
+
+namespace Yarn {
+
+// Instructions being compiled, each with the source line it came from.
+struct CodeBuffer {
+    std::vector<Instruction> code;
+    std::vector<std::uint32_t> lines;
+
+    std::uint32_t Size() const { return static_cast<std::uint32_t>(code.size()); }
+
+    std::uint32_t Emit(OpCode op, std::uint32_t line, std::uint32_t a = 0, std::uint32_t b = 0,
+                       std::uint16_t count = 0) {
+        code.push_back({op, count, a, b, 0});
+        lines.push_back(line);
+        return Size() - 1;
+    }
+
+    // Expression code never jumps, so it can be moved from one buffer to another as it is.
+    void Append(const CodeBuffer& other) {
+        code.insert(code.end(), other.code.begin(), other.code.end());
+        lines.insert(lines.end(), other.lines.begin(), other.lines.end());
+    }
+
+    void Clear() {
+        code.clear();
+        lines.clear();
+    }
+};
+
+}  // namespace Yarn

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/dialogue/DialogueViewBase.h"
+#include "engine/dialogue/InMemoryVariableStorage.h"
+#include "engine/dialogue/Library.h"
+#include "engine/dialogue/VariableStorageBehaviour.h"
+#include "engine/dialogue/VirtualMachine.h"
+#include "engine/routines/Routine.h"
+
+class Engine;
+
+namespace Yarn {
+
+// Plays dialogue programs in a scene: lines and options go to the view `_dialogueUI`, commands
+// to the handlers registered by name, variables to `_variableStorage` (a dialogue without one
+// keeps its variables in memory until the runner is cleared).
+//
+// Commands: the text is split at every space; the first word picks the handler, the other words
+// are its parameters. A plain handler runs and the dialogue goes on; a blocking one holds the
+// dialogue until it calls its completion (once; later calls and calls after Stop do nothing).
+// "wait <seconds>" is built in (game time, '.' as the decimal point). A command whose second word
+// names an active object with components that declare it (ObjectCommands) goes to them. Any other
+// command goes to the view's RunCommand as its whole text, and a line with no view goes on at once. The
+// runner registers `visited(node)`: true once the node has completed in this runner.
+//
+// Nothing starts by itself: call StartDialogue. Failures inside handlers are logged and the
+// dialogue goes on; nothing is thrown to the caller.
+class DialogueRunner : public Component {
+public:
+    using CommandHandler = std::function<void(std::span<const std::string> parameters)>;
+    using BlockingCommandHandler =
+        std::function<void(std::span<const std::string> parameters, std::function<void()> onComplete)>;
+
+    std::string _startNode = "Start";
+    Handle<VariableStorageBehaviour> _variableStorage;
+    Handle<DialogueViewBase> _dialogueUI;
+
+    DialogueRunner();
+    DialogueRunner(const DialogueRunner& other);
+
+    void Add(std::shared_ptr<const Program> program);
+    void StartDialogue() { StartDialogue(_startNode); }
+    void StartDialogue(std::string_view node);
+    void Stop();
+    void Clear();
+    bool IsDialogueRunning() const { return _machine.IsRunning(); }
+
+    // Refused, with an error in the log, when the name has a handler already (of either kind).
+    bool AddCommandHandler(std::string name, CommandHandler handler);
+    bool AddBlockingCommandHandler(std::string name, BlockingCommandHandler handler);
+    // Removing a name without a handler does nothing.
+    void RemoveCommandHandler(std::string_view name);
+
+    // The functions scripts may call; the game registers its own here.
+    Library& Functions() { return _library; }
+
+protected:
+    void OnDestroy() override { Stop(); }
+
+private:
+    // The storage the machine sees: the component when there is one, memory otherwise.
+    class Storage : public VariableStorage {
+    public:
+        explicit Storage(DialogueRunner& runner) : _runner(runner) {}
+        Value GetValue(std::string_view name) const override { return Target().GetValue(name); }
+        void SetValue(std::string_view name, const Value& value) override { Target().SetValue(name, value); }
+        void ResetToDefaults() override { Target().ResetToDefaults(); }
+
+    private:
+        VariableStorage& Target() const;
+        DialogueRunner& _runner;
+    };
+    struct Handler {
+        CommandHandler plain;
+        BlockingCommandHandler blocking;
+    };
+
+    void RegisterVisited();
+    bool AddHandler(std::string name, Handler handler);
+    void Advance();
+    void Deliver(DialogueEvent event);
+    void RunCommand(std::string_view text);
+    bool RunObjectCommand(Engine& engine, std::span<const std::string> words);
+    Routine WaitThenContinue(double seconds, std::uint32_t token);
+    // A completion for what is being waited for now: valid once, and only in this dialogue.
+    std::uint32_t BeginWait() { return ++_waitToken; }
+    bool EndWait(std::uint32_t token);
+
+    Storage _storage{*this};
+    InMemoryVariableStorage _memory;
+    Library _library;
+    VirtualMachine _machine{_storage, _library};
+    std::vector<std::shared_ptr<const Program>> _programs;
+    std::unordered_map<std::string, Handler> _handlers;
+    std::unordered_set<std::string> _visited;
+    std::vector<std::string> _words;
+    std::uint32_t _waitToken = 0;
+    bool _waiting = false;
+    bool _advancing = false;
+    bool _advanceAgain = false;
+};
+
+}  // namespace Yarn

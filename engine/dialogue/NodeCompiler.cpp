@@ -1,0 +1,573 @@
+#include "engine/dialogue/NodeCompiler.h"
+
+#include "engine/dialogue/ExpressionParser.h"
+#include "engine/dialogue/TextParser.h"
+#include "engine/dialogue/TextScan.h"
+
+namespace Yarn {
+
+namespace {
+
+using TextScan::IsSpace;
+using TextScan::IsWordChar;
+using TextScan::Trim;
+
+std::size_t SkipSpaces(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && IsSpace(text[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
+bool StartsWith(std::string_view text, std::size_t pos, std::string_view prefix) {
+    return text.substr(pos, prefix.size()) == prefix;
+}
+
+std::string TooDeep() {
+    return "this is nested too deeply (more than " + std::to_string(NodeCompiler::kMaxNesting) +
+           " levels of <<if>> and options inside each other)";
+}
+
+}  // namespace
+
+int NodeCompiler::MeasureIndent(std::string_view text, std::size_t& contentStart) {
+    int indent = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && IsSpace(text[i]); ++i) {
+        indent = text[i] == '\t' ? (indent / 8 + 1) * 8 : indent + 1;
+        if (indent > 1000000) {
+            indent = 1000000;
+        }
+    }
+    contentStart = i;
+    return indent;
+}
+
+bool NodeCompiler::IsSkippable(std::string_view content) {
+    content = Trim(content);
+    return content.empty() || content.substr(0, 2) == "//";
+}
+
+NodeCompiler::Keyword NodeCompiler::ReadKeyword(const SourceLine& line, std::size_t start) {
+    std::size_t pos = SkipSpaces(line.text, start + 2);
+    std::size_t end = pos;
+    while (end < line.text.size() && IsWordChar(line.text[end])) {
+        ++end;
+    }
+    return {line.text.substr(pos, end - pos), end};
+}
+
+void NodeCompiler::Compile(Node& node, std::vector<NodeReference>& references) {
+    _references = &references;
+    Block top;
+    ParseBlock(top, false, 0);
+    std::uint32_t lastLine = _lines.empty() ? node.line : _lines.back().number;
+    _code.Emit(_hasLinks ? OpCode::ShowLinks : OpCode::Stop, lastLine);
+    node.code = std::move(_code.code);
+    node.sourceLines = std::move(_code.lines);
+}
+
+bool NodeCompiler::NextStatement(std::size_t& start, int& indent) {
+    for (; _index < _lines.size(); ++_index) {
+        indent = MeasureIndent(_lines[_index].text, start);
+        if (!IsSkippable(_lines[_index].text.substr(start))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+NodeCompiler::End NodeCompiler::ParseBlock(Block& block, bool inIf, int depth) {
+    std::size_t start = 0;
+    int indent = 0;
+    while (NextStatement(start, indent)) {
+        const SourceLine& line = _lines[_index];
+        if (block.parentIndent >= 0) {
+            if (indent <= block.parentIndent) {
+                return End::Dedent;
+            }
+            if (block.bodyIndent < 0) {
+                block.bodyIndent = indent;
+            } else if (indent < block.bodyIndent) {
+                _reporter.Error(line, start,
+                                "bad indentation: this line is indented less than the lines above it in the "
+                                "option's body, but more than the option's '->'");
+                block.bodyIndent = indent;
+            }
+        }
+        std::string_view text = line.text;
+        if (StartsWith(text, start, "->")) {
+            if (depth + 1 > kMaxNesting) {
+                ReportTooDeep(line, start);
+                ++_index;
+                continue;
+            }
+            ParseShortcutGroup(indent, depth + 1);
+            continue;
+        }
+        if (StartsWith(text, start, "<<")) {
+            Keyword keyword = ReadKeyword(line, start);
+            if (keyword.word == "elseif" || keyword.word == "else" || keyword.word == "endif") {
+                if (_skippedIfs > 0) {
+                    // Belongs to an <<if>> left out for being too deep: already reported.
+                    _skippedIfs -= keyword.word == "endif" ? 1 : 0;
+                    ++_index;
+                    continue;
+                }
+                if (inIf) {
+                    return keyword.word == "endif" ? End::EndIf
+                                                   : (keyword.word == "else" ? End::Else : End::ElseIf);
+                }
+                _reporter.Error(
+                    line, start,
+                    "<<" + std::string(keyword.word) +
+                        ">> has no <<if>> to belong to (an <<if>> outside an option's body cannot be "
+                        "continued inside it)");
+                ++_index;
+                continue;
+            }
+            if (keyword.word == "if") {
+                if (depth + 1 > kMaxNesting) {
+                    ReportTooDeep(line, start);
+                    ++_skippedIfs;
+                    ++_index;
+                    continue;
+                }
+                ParseIf(block, depth + 1);
+                continue;
+            }
+            ParseCommand(line, start, keyword);
+            ++_index;
+            continue;
+        }
+        if (StartsWith(text, start, "[[")) {
+            ParseLinks(line, start);
+        } else if (text[start] == '#') {
+            _reporter.Error(
+                line, start,
+                "a line cannot start with '#': hashtags go at the end of a line, option or command");
+        } else {
+            ParseLine(line, start);
+        }
+        ++_index;
+    }
+    return End::Body;
+}
+
+void NodeCompiler::ReportTooDeep(const SourceLine& line, std::size_t start) {
+    // Once per node: everything nested deeper is left out, and saying so on every line helps no one.
+    if (!_reportedTooDeep) {
+        _reporter.Error(line, start, TooDeep());
+        _reportedTooDeep = true;
+    }
+}
+
+bool NodeCompiler::ParseCondition(const SourceLine& line, Keyword keyword, CodeBuffer& out,
+                                  std::vector<std::string>* tags) {
+    std::size_t pos = SkipSpaces(line.text, keyword.after);
+    if (StartsWith(line.text, pos, ">>") || pos >= line.text.size()) {
+        _reporter.Error(line, pos,
+                        "<<" + std::string(keyword.word) + ">> needs a condition, like <<" +
+                            std::string(keyword.word) + " $gold > 5>>");
+        return false;
+    }
+    ExpressionParser expression(line, _reporter, _builder, out);
+    if (!expression.Parse(pos)) {
+        return false;
+    }
+    if (!ExpectCommandEnd(line, pos, "<<" + std::string(keyword.word) + ">>")) {
+        return false;
+    }
+    return ParseTail(line, pos, tags, "'>>'");
+}
+
+bool NodeCompiler::ExpectCommandEnd(const SourceLine& line, std::size_t& pos, std::string_view what) {
+    pos = SkipSpaces(line.text, pos);
+    if (StartsWith(line.text, pos, ">>")) {
+        pos += 2;
+        return true;
+    }
+    CodeBuffer unused;
+    ExpressionParser describer(line, _reporter, _builder, unused);
+    std::string found = describer.Describe(pos);
+    if (found == "'='") {
+        _reporter.Error(line, pos, "use '==' or 'is' to compare; '=' only sets a variable in <<set>>");
+    } else {
+        _reporter.Error(line, pos, "expected '>>' to end the " + std::string(what) + ", but found " + found);
+    }
+    return false;
+}
+
+void NodeCompiler::ParseIf(Block& block, int depth) {
+    const SourceLine& ifLine = _lines[_index];
+    std::size_t ifStart = 0;
+    MeasureIndent(ifLine.text, ifStart);
+    CodeBuffer condition;
+    if (!ParseCondition(ifLine, ReadKeyword(ifLine, ifStart), condition, nullptr)) {
+        condition.Clear();
+        condition.Emit(OpCode::PushBool, ifLine.number, 0);
+    }
+    _code.Append(condition);
+    ++_index;
+    std::uint32_t pendingFalse = _code.Emit(OpCode::JumpIfFalse, ifLine.number);
+    bool hasPendingFalse = true;
+    std::vector<std::uint32_t> toEnd;
+    bool sawElse = false;
+    End end = ParseBlock(block, true, depth);
+    while (end == End::ElseIf || end == End::Else) {
+        const SourceLine& line = _lines[_index];
+        std::size_t start = 0;
+        MeasureIndent(line.text, start);
+        Keyword keyword = ReadKeyword(line, start);
+        if (sawElse) {
+            _reporter.Error(line, start, "<<" + std::string(keyword.word) + ">> cannot come after <<else>>");
+        } else {
+            toEnd.push_back(_code.Emit(OpCode::Jump, line.number));
+            _code.code[pendingFalse].a = _code.Size();
+            hasPendingFalse = false;
+            if (end == End::ElseIf) {
+                condition.Clear();
+                if (!ParseCondition(line, keyword, condition, nullptr)) {
+                    condition.Clear();
+                    condition.Emit(OpCode::PushBool, line.number, 0);
+                }
+                _code.Append(condition);
+                pendingFalse = _code.Emit(OpCode::JumpIfFalse, line.number);
+                hasPendingFalse = true;
+            } else {
+                sawElse = true;
+                std::size_t pos = keyword.after;
+                if (ExpectCommandEnd(line, pos, "<<else>>")) {
+                    ParseTail(line, pos, nullptr, "'>>'");
+                }
+            }
+        }
+        ++_index;
+        end = ParseBlock(block, true, depth);
+    }
+    if (end == End::EndIf) {
+        const SourceLine& line = _lines[_index];
+        std::size_t start = 0;
+        MeasureIndent(line.text, start);
+        std::size_t pos = ReadKeyword(line, start).after;
+        if (ExpectCommandEnd(line, pos, "<<endif>>")) {
+            ParseTail(line, pos, nullptr, "'>>'");
+        }
+        ++_index;
+    } else {
+        _reporter.Error(ifLine, ifStart, "this <<if>> is never closed: add <<endif>> after its last line");
+    }
+    if (hasPendingFalse) {
+        _code.code[pendingFalse].a = _code.Size();
+    }
+    for (std::uint32_t jump : toEnd) {
+        _code.code[jump].a = _code.Size();
+    }
+}
+
+void NodeCompiler::ParseShortcutGroup(int groupIndent, int depth) {
+    struct Option {
+        CodeBuffer code;
+        std::uint32_t line = 0;
+        std::uint16_t count = 0;
+        std::uint32_t body = 0;
+        std::uint32_t sourceLine = 0;
+        bool valid = false;
+    };
+    std::vector<Option> options;
+    std::vector<std::uint32_t> toEnd;
+    std::uint32_t skipBodies = _code.Emit(OpCode::Jump, _lines[_index].number);
+    std::size_t start = 0;
+    int indent = 0;
+    while (NextStatement(start, indent)) {
+        const SourceLine& line = _lines[_index];
+        if (indent != groupIndent || !StartsWith(line.text, start, "->")) {
+            break;
+        }
+        Option option;
+        option.sourceLine = line.number;
+        std::size_t errorsBefore = _reporter.ErrorCount();
+        CodeBuffer values;
+        TextTemplate text;
+        std::size_t pos = start + 2;
+        std::vector<std::string> tags;
+        TextParser parser(line, _reporter, _builder, values);
+        if (parser.Parse(pos, TextMode::Line, text)) {
+            TrimTemplate(text);
+            if (text.parts.empty() && text.pool.empty()) {
+                _reporter.Error(line, start, "this option has no text after '->'");
+            }
+            bool hasCondition = false;
+            if (StartsWith(line.text, pos, "<<")) {
+                Keyword keyword = ReadKeyword(line, pos);
+                if (keyword.word != "if") {
+                    _reporter.Error(
+                        line, pos,
+                        "only <<if ...>> may follow an option's text; a command needs a line of its "
+                        "own in the option's body");
+                } else {
+                    hasCondition = true;
+                    ParseCondition(line, keyword, option.code, &tags);
+                }
+            } else {
+                ParseTail(line, pos, &tags, "the option's text");
+            }
+            option.code.Append(values);
+            option.count = static_cast<std::uint16_t>(text.valueCount | (hasCondition ? kHasCondition : 0u));
+        }
+        if (_reporter.ErrorCount() == errorsBefore && text.valueCount < kHasCondition) {
+            option.line = AddLine(line, std::move(text), std::move(tags));
+            option.valid = true;
+        }
+        ++_index;
+        option.body = _code.Size();
+        Block body;
+        body.parentIndent = groupIndent;
+        ParseBlock(body, false, depth);
+        toEnd.push_back(_code.Emit(OpCode::Jump, line.number));
+        options.push_back(std::move(option));
+    }
+    _code.code[skipBodies].a = _code.Size();
+    for (const Option& option : options) {
+        if (option.valid) {
+            _code.Append(option.code);
+            _code.Emit(OpCode::AddShortcut, option.sourceLine, option.line, option.body, option.count);
+        }
+    }
+    _code.Emit(OpCode::ShowShortcuts, options.empty() ? 0 : options.back().sourceLine);
+    for (std::uint32_t jump : toEnd) {
+        _code.code[jump].a = _code.Size();
+    }
+}
+
+void NodeCompiler::ParseLine(const SourceLine& line, std::size_t start) {
+    std::size_t errorsBefore = _reporter.ErrorCount();
+    CodeBuffer values;
+    TextTemplate text;
+    std::size_t pos = start;
+    TextParser parser(line, _reporter, _builder, values);
+    if (!parser.Parse(pos, TextMode::Line, text)) {
+        return;
+    }
+    TrimTemplate(text);
+    std::vector<std::string> tags;
+    if (StartsWith(line.text, pos, "<<")) {
+        Keyword keyword = ReadKeyword(line, pos);
+        if (keyword.word != "if") {
+            _reporter.Error(line, pos,
+                            "a command must stand on its own line: only <<if ...>> may follow a line's text");
+            return;
+        }
+        std::size_t conditionStart = pos;
+        CodeBuffer ignored;
+        if (!ParseCondition(line, keyword, ignored, &tags)) {
+            return;
+        }
+        _reporter.Warning(
+            line, conditionStart,
+            "this <<if>> has no effect after a line: the line always shows; put the line between "
+            "<<if ...>> and <<endif>> instead");
+    } else if (!ParseTail(line, pos, &tags, "the line's text")) {
+        return;
+    }
+    if (_reporter.ErrorCount() != errorsBefore) {
+        return;
+    }
+    std::uint16_t count = text.valueCount;
+    _code.Append(values);
+    _code.Emit(OpCode::RunLine, line.number, AddLine(line, std::move(text), std::move(tags)), 0, count);
+}
+
+void NodeCompiler::ParseLinks(const SourceLine& line, std::size_t start) {
+    std::size_t pos = start;
+    std::vector<std::string> tags;
+    std::vector<std::uint32_t> optionLines;
+    while (StartsWith(line.text, pos, "[[")) {
+        std::size_t open = pos;
+        pos += 2;
+        CodeBuffer values;
+        TextTemplate text;
+        TextParser parser(line, _reporter, _builder, values);
+        if (!parser.Parse(pos, TextMode::Link, text)) {
+            return;
+        }
+        if (pos >= line.text.size()) {
+            _reporter.Error(line, open, "this link is never closed: add ']]' at its end");
+            return;
+        }
+        if (line.text[pos] == ']') {
+            // [[Node]]: a jump, named by the raw text between the brackets.
+            std::string_view name = Trim(line.text.substr(open + 2, pos - open - 2));
+            if (text.valueCount > 0) {
+                _reporter.Error(line, open + 2, "a jump [[Node]] takes a node's name, not an inline value");
+                return;
+            }
+            if (!CheckNodeName(line, open + 2, name)) {
+                return;
+            }
+            pos += 2;
+            AddReference(line, open + 2, name);
+            _code.Emit(OpCode::RunNode, line.number, _builder.InternString(name), kNoNode);
+            continue;
+        }
+        std::size_t nameStart = pos + 1;
+        std::size_t close = line.text.find("]]", nameStart);
+        if (close == std::string_view::npos) {
+            _reporter.Error(line, open, "this link is never closed: add ']]' at its end");
+            return;
+        }
+        std::string_view name = Trim(line.text.substr(nameStart, close - nameStart));
+        if (!CheckNodeName(line, nameStart, name)) {
+            return;
+        }
+        pos = close + 2;
+        TrimTemplate(text);
+        std::uint16_t count = text.valueCount;
+        _code.Append(values);
+        AddReference(line, nameStart, name);
+        std::uint32_t lineIndex = AddLine(line, std::move(text), {});
+        optionLines.push_back(lineIndex);
+        std::uint32_t added = _code.Emit(OpCode::AddLinkOption, line.number, lineIndex, kNoNode, count);
+        _code.code[added].c = _builder.InternString(name);
+        _hasLinks = true;
+        pos = SkipSpaces(line.text, pos);
+    }
+    if (ParseTail(line, pos, &tags, "']]'")) {
+        for (std::uint32_t index : optionLines) {
+            _builder.MutableLine(index).tags = tags;
+        }
+    }
+}
+
+void NodeCompiler::ParseCommand(const SourceLine& line, std::size_t start, Keyword keyword) {
+    std::size_t errorsBefore = _reporter.ErrorCount();
+    CodeBuffer code;
+    std::size_t pos = keyword.after;
+    std::vector<std::string> tags;
+    if (keyword.word == "set") {
+        ExpressionParser expression(line, _reporter, _builder, code);
+        if (!expression.ParseAssignment(pos) || !ExpectCommandEnd(line, pos, "<<set>>")) {
+            return;
+        }
+    } else if (keyword.word == "call") {
+        ExpressionParser expression(line, _reporter, _builder, code);
+        std::size_t callStart = SkipSpaces(line.text, pos);
+        if (!expression.Parse(pos)) {
+            return;
+        }
+        if (!expression.LastWasCall()) {
+            _reporter.Error(line, callStart,
+                            "<<call>> needs a function call, like <<call play_sound(\"bell\")>>");
+            return;
+        }
+        if (!ExpectCommandEnd(line, pos, "<<call>>")) {
+            return;
+        }
+        code.Emit(OpCode::Pop, line.number);
+    } else if (keyword.word == "stop" && StartsWith(line.text, SkipSpaces(line.text, pos), ">>")) {
+        pos = SkipSpaces(line.text, pos) + 2;
+        code.Emit(OpCode::Stop, line.number);
+    } else {
+        TextTemplate text;
+        pos = start + 2;
+        TextParser parser(line, _reporter, _builder, code);
+        if (!parser.Parse(pos, TextMode::Command, text)) {
+            return;
+        }
+        if (pos >= line.text.size()) {
+            _reporter.Error(line, start, "this command is never closed: add '>>' at its end");
+            return;
+        }
+        pos += 2;
+        TrimTemplate(text);
+        if (text.parts.empty() && text.pool.empty()) {
+            _reporter.Error(line, start, "this command is empty: write its name between '<<' and '>>'");
+            return;
+        }
+        if (!ParseTail(line, pos, &tags, "'>>'")) {
+            return;
+        }
+        std::uint16_t count = text.valueCount;
+        code.Emit(OpCode::RunCommand, line.number, AddLine(line, std::move(text), std::move(tags)), 0, count);
+        _code.Append(code);
+        return;
+    }
+    if (ParseTail(line, pos, &tags, "'>>'") && _reporter.ErrorCount() == errorsBefore) {
+        _code.Append(code);
+    }
+}
+
+bool NodeCompiler::ParseTail(const SourceLine& line, std::size_t pos, std::vector<std::string>* tags,
+                             std::string_view what) {
+    std::string_view text = line.text;
+    bool afterTags = false;
+    while (true) {
+        pos = SkipSpaces(text, pos);
+        if (pos >= text.size() || StartsWith(text, pos, "//")) {
+            return true;
+        }
+        if (text[pos] != '#') {
+            std::string message = afterTags ? "only more hashtags or a comment may follow a hashtag"
+                                            : "only hashtags or a comment may follow " + std::string(what);
+            if (StartsWith(text, pos, "<<")) {
+                message += "; a command needs a line of its own";
+            }
+            _reporter.Error(line, pos, message);
+            return false;
+        }
+        std::size_t end = pos + 1;
+        while (end < text.size() && !IsSpace(text[end]) && text[end] != '#' && text[end] != '$' &&
+               text[end] != '<') {
+            ++end;
+        }
+        if (end == pos + 1) {
+            _reporter.Error(line, pos, "a '#' must be followed by the hashtag's text, like #happy");
+            return false;
+        }
+        if (tags != nullptr) {
+            tags->emplace_back(text.substr(pos + 1, end - pos - 1));
+        }
+        afterTags = true;
+        pos = end;
+    }
+}
+
+bool NodeCompiler::CheckNodeName(const SourceLine& line, std::size_t offset, std::string_view name) {
+    if (name.empty()) {
+        _reporter.Error(line, offset, "this link needs the name of the node it goes to");
+        return false;
+    }
+    for (char c : name) {
+        if (IsSpace(c) || std::string_view("[]<>{}|:#$").find(c) != std::string_view::npos) {
+            _reporter.Error(line, offset,
+                            "'" + std::string(name) +
+                                "' cannot be a node's name: names cannot contain spaces or " +
+                                "any of [ ] < > { } | : # $");
+            return false;
+        }
+    }
+    return true;
+}
+
+void NodeCompiler::AddReference(const SourceLine& line, std::size_t offset, std::string_view destination) {
+    Reporter probe(_reporter.File(), _scratchDiagnostics);
+    probe.Warning(line, offset, {});
+    NodeReference reference;
+    reference.instruction = _code.Size();
+    reference.destination = std::string(destination);
+    reference.where = std::move(_scratchDiagnostics.back());
+    _scratchDiagnostics.clear();
+    _references->push_back(std::move(reference));
+}
+
+std::uint32_t NodeCompiler::AddLine(const SourceLine& line, TextTemplate text,
+                                    std::vector<std::string> tags) {
+    LineInfo info;
+    info.text = std::move(text);
+    info.tags = std::move(tags);
+    info.file = _file;
+    info.line = line.number;
+    return _builder.AddLine(std::move(info));
+}
+
+}  // namespace Yarn

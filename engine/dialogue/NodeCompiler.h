@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/dialogue/CodeBuffer.h"
+#include "engine/dialogue/Diagnostic.h"
+
+namespace Yarn {
+
+// A link or jump to a node by name, resolved once every file is compiled.
+struct NodeReference {
+    std::uint32_t node = 0;         // index of the node that holds the instruction
+    std::uint32_t instruction = 0;  // its RunNode or AddLinkOption
+    std::string destination;
+    Diagnostic where;  // the location, ready to become a warning if the node does not exist
+};
+
+// Compiles the body of one node: lines, commands, <<set>>, <<call>>, <<if>> blocks, <<stop>>,
+// link options, jumps and shortcut-option groups.
+//
+// Indentation matters only under shortcut options: an option's body is the run of lines indented
+// deeper than its '->' (a tab counts to the next multiple of 8 columns). Everywhere else it is
+// free. Blocks nest at most kMaxNesting deep; deeper ones are reported, never followed.
+class NodeCompiler {
+public:
+    static constexpr int kMaxNesting = 64;
+
+    NodeCompiler(std::span<const SourceLine> body, Reporter& reporter, ProgramBuilder& builder,
+                 std::uint32_t fileIndex)
+        : _lines(body), _reporter(reporter), _builder(builder), _file(fileIndex) {}
+
+    // Fills `node.code` and `node.sourceLines`; the links and jumps found go to `references`
+    // (with `node` still to be set by the caller).
+    void Compile(Node& node, std::vector<NodeReference>& references);
+
+private:
+    enum class End { Body, Dedent, ElseIf, Else, EndIf };
+    struct Block {
+        int parentIndent = -1;  // the '->' of the option whose body this is, or -1
+        int bodyIndent = -1;    // set by the body's first line
+    };
+    struct Keyword {
+        std::string_view word;
+        std::size_t after = 0;  // just past the word
+    };
+
+    End ParseBlock(Block& block, bool inIf, int depth);
+    void ParseIf(Block& block, int depth);
+    void ParseShortcutGroup(int groupIndent, int depth);
+    void ParseLine(const SourceLine& line, std::size_t start);
+    void ParseLinks(const SourceLine& line, std::size_t start);
+    void ParseCommand(const SourceLine& line, std::size_t start, Keyword keyword);
+    bool ParseCondition(const SourceLine& line, Keyword keyword, CodeBuffer& out,
+                        std::vector<std::string>* tags);
+    bool ExpectCommandEnd(const SourceLine& line, std::size_t& pos, std::string_view what);
+    bool ParseTail(const SourceLine& line, std::size_t pos, std::vector<std::string>* tags,
+                   std::string_view what);
+    bool CheckNodeName(const SourceLine& line, std::size_t offset, std::string_view name);
+    void ReportTooDeep(const SourceLine& line, std::size_t start);
+    void AddReference(const SourceLine& line, std::size_t offset, std::string_view destination);
+    std::uint32_t AddLine(const SourceLine& line, TextTemplate text, std::vector<std::string> tags);
+
+    // Moves to the next line that is not blank or a comment; false at the end of the body.
+    bool NextStatement(std::size_t& start, int& indent);
+    static Keyword ReadKeyword(const SourceLine& line, std::size_t start);
+    static int MeasureIndent(std::string_view text, std::size_t& contentStart);
+    static bool IsSkippable(std::string_view content);
+
+    std::span<const SourceLine> _lines;
+    Reporter& _reporter;
+    ProgramBuilder& _builder;
+    std::uint32_t _file;
+    std::size_t _index = 0;
+    CodeBuffer _code;
+    bool _hasLinks = false;
+    bool _reportedTooDeep = false;
+    int _skippedIfs = 0;  // <<if>>s left out for nesting too deeply, whose <<endif>> is still to come
+    std::vector<NodeReference>* _references = nullptr;
+    std::vector<Diagnostic> _scratchDiagnostics;
+};
+
+}  // namespace Yarn

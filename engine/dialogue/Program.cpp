@@ -1,0 +1,57 @@
+#include "engine/dialogue/Program.h"
+
+namespace Yarn {
+
+const Node* Program::FindNode(std::string_view title) const {
+    std::uint32_t index = NodeIndex(title);
+    return index == kNoNode ? nullptr : &_nodes[index];
+}
+
+std::uint32_t Program::NodeIndex(std::string_view title) const {
+    auto it = _nodeIndex.find(std::string(title));
+    return it == _nodeIndex.end() ? kNoNode : it->second;
+}
+
+ProgramBuilder::ProgramBuilder() : _program(std::make_shared<Program>()) {}
+
+std::uint32_t ProgramBuilder::AddFile(std::string name) {
+    _program->_files.push_back(std::move(name));
+    return static_cast<std::uint32_t>(_program->_files.size() - 1);
+}
+
+std::uint32_t ProgramBuilder::InternString(std::string_view text) {
+    auto [it, added] = _stringIndex.try_emplace(std::string(text), 0u);
+    if (added) {
+        it->second = static_cast<std::uint32_t>(_program->_strings.size());
+        _program->_strings.emplace_back(text);
+    }
+    return it->second;
+}
+
+std::uint32_t ProgramBuilder::AddLine(LineInfo line) {
+    _program->_lines.push_back(std::move(line));
+    return static_cast<std::uint32_t>(_program->_lines.size() - 1);
+}
+
+bool ProgramBuilder::AddNode(Node node) {
+    auto [it, added] = _program->_nodeIndex.try_emplace(node.title, 0u);
+    if (!added) {
+        return false;
+    }
+    it->second = static_cast<std::uint32_t>(_program->_nodes.size());
+    _program->_nodes.push_back(std::move(node));
+    return true;
+}
+
+const Node* ProgramBuilder::FindNode(std::string_view title) const {
+    return _program->FindNode(title);
+}
+
+std::shared_ptr<const Program> ProgramBuilder::Finish() {
+    std::shared_ptr<const Program> done = std::move(_program);
+    _program = std::make_shared<Program>();
+    _stringIndex.clear();
+    return done;
+}
+
+}  // namespace Yarn

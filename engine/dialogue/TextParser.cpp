@@ -1,0 +1,220 @@
+#include "engine/dialogue/TextParser.h"
+
+#include <string_view>
+
+#include "engine/dialogue/ExpressionParser.h"
+#include "engine/dialogue/TextScan.h"
+
+namespace Yarn {
+
+namespace {
+
+using TextScan::IsSpace;
+using TextScan::IsWordChar;
+
+bool EndsText(std::string_view text, std::size_t i, TextMode mode) {
+    char c = text[i];
+    char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    switch (mode) {
+        case TextMode::Line:
+            return c == '#' || (c == '/' && next == '/') || (c == '<' && next == '<');
+        case TextMode::Link:
+            return c == '|' || (c == ']' && next == ']');
+        case TextMode::Command:
+            return c == '>' && next == '>';
+    }
+    return false;
+}
+
+void FlushLiteral(TextTemplate& result, std::size_t& literalStart) {
+    if (result.pool.size() > literalStart) {
+        result.parts.push_back({TextPartKind::Literal, 0, static_cast<std::uint32_t>(literalStart),
+                                static_cast<std::uint32_t>(result.pool.size() - literalStart)});
+    }
+    literalStart = result.pool.size();
+}
+
+}  // namespace
+
+bool TextParser::Fail(std::size_t offset, std::string message) {
+    _reporter.Error(_line, offset, std::move(message));
+    return false;
+}
+
+bool TextParser::Parse(std::size_t& pos, TextMode mode, TextTemplate& result) {
+    std::string_view text = _line.text;
+    std::size_t literalStart = result.pool.size();
+    bool hasSpecial = false;
+    while (pos < text.size() && !EndsText(text, pos, mode)) {
+        char c = text[pos];
+        if (c == '{') {
+            FlushLiteral(result, literalStart);
+            if (!ParseValue(pos, result)) {
+                return false;
+            }
+            literalStart = result.pool.size();
+            hasSpecial = true;
+            continue;
+        }
+        if (c == '[' && mode != TextMode::Command) {
+            if (mode == TextMode::Line && pos + 1 < text.size() && text[pos + 1] == '[') {
+                return Fail(pos, "a link '[[...]]' must start its own line, not follow text");
+            }
+            FlushLiteral(result, literalStart);
+            if (!ParseFormat(pos, result)) {
+                return false;
+            }
+            literalStart = result.pool.size();
+            hasSpecial = true;
+            continue;
+        }
+        if (c == '}') {
+            return Fail(pos, "this '}' closes no '{': inline values are written like {$gold}");
+        }
+        result.pool += c;
+        ++pos;
+    }
+    FlushLiteral(result, literalStart);
+    if (!hasSpecial) {
+        result.parts.clear();
+    }
+    return true;
+}
+
+bool TextParser::ParseValue(std::size_t& pos, TextTemplate& result) {
+    std::size_t open = pos;
+    ++pos;
+    ExpressionParser expression(_line, _reporter, _builder, _out);
+    if (!expression.Parse(pos)) {
+        return false;
+    }
+    if (pos >= _line.text.size() || _line.text[pos] != '}') {
+        return Fail(pos, "expected '}' to close the '{' at column " + std::to_string(open + 1) +
+                             ", but found " + expression.Describe(pos));
+    }
+    ++pos;
+    if (result.valueCount == 0xFFFFu) {
+        return Fail(open, "this text has too many inline values");
+    }
+    result.parts.push_back({TextPartKind::Value, result.valueCount++, 0, 0});
+    return true;
+}
+
+bool TextParser::ParseFormat(std::size_t& pos, TextTemplate& result) {
+    std::string_view text = _line.text;
+    std::size_t open = pos;
+    ++pos;
+    while (pos < text.size() && IsSpace(text[pos])) {
+        ++pos;
+    }
+    std::size_t nameStart = pos;
+    while (pos < text.size() && IsWordChar(text[pos])) {
+        ++pos;
+    }
+    std::string_view name = text.substr(nameStart, pos - nameStart);
+    FormatFunction function;
+    if (name == "select") {
+        function.kind = FormatKind::Select;
+    } else if (name == "plural") {
+        function.kind = FormatKind::Plural;
+    } else if (name == "ordinal") {
+        function.kind = FormatKind::Ordinal;
+    } else {
+        return Fail(open, "'[' starts a format function ([select], [plural] or [ordinal]); '[" +
+                              std::string(name) +
+                              "' is none of them, and Yarn text has no other use for '['");
+    }
+    while (pos < text.size() && IsSpace(text[pos])) {
+        ++pos;
+    }
+    if (pos >= text.size() || text[pos] != '{') {
+        return Fail(pos, "[" + std::string(name) + "] needs its value in braces next, like [" +
+                             std::string(name) + " {$count} ...]");
+    }
+    std::uint16_t argument = result.valueCount;
+    // The argument is an inline value of its own; its part is replaced by the format part.
+    if (!ParseValue(pos, result)) {
+        return false;
+    }
+    result.parts.pop_back();
+    while (true) {
+        while (pos < text.size() && IsSpace(text[pos])) {
+            ++pos;
+        }
+        if (pos >= text.size()) {
+            return Fail(open,
+                        "this [" + std::string(name) + "] is never closed: add ']' after its last case");
+        }
+        if (text[pos] == ']') {
+            ++pos;
+            break;
+        }
+        std::size_t keyStart = pos;
+        while (pos < text.size() && IsWordChar(text[pos])) {
+            ++pos;
+        }
+        if (pos == keyStart) {
+            return Fail(pos, "expected a case such as one=\"...\" in [" + std::string(name) + "]");
+        }
+        FormatCase formatCase;
+        formatCase.key = std::string(text.substr(keyStart, pos - keyStart));
+        if (pos >= text.size() || text[pos] != '=' || pos + 1 >= text.size() || text[pos + 1] != '"') {
+            return Fail(pos, "expected '=\"' after the case '" + formatCase.key + "', like " +
+                                 formatCase.key + "=\"text\"");
+        }
+        pos += 2;
+        if (!ParseCaseText(pos, formatCase)) {
+            return false;
+        }
+        function.cases.push_back(std::move(formatCase));
+    }
+    result.parts.push_back(
+        {TextPartKind::Format, argument, static_cast<std::uint32_t>(result.formats.size()), 0});
+    result.formats.push_back(std::move(function));
+    return true;
+}
+
+bool TextParser::ParseCaseText(std::size_t& pos, FormatCase& formatCase) {
+    std::string_view text = _line.text;
+    std::size_t open = pos - 1;
+    formatCase.pieces.emplace_back();
+    while (pos < text.size()) {
+        char c = text[pos];
+        if (c == '\\' && pos + 1 < text.size() &&
+            (text[pos + 1] == '"' || text[pos + 1] == '\\' || text[pos + 1] == '%')) {
+            formatCase.pieces.back() += text[pos + 1];
+            pos += 2;
+            continue;
+        }
+        if (c == '"') {
+            ++pos;
+            return true;
+        }
+        if (c == '%') {
+            formatCase.pieces.emplace_back();
+        } else {
+            formatCase.pieces.back() += c;
+        }
+        ++pos;
+    }
+    return Fail(open, "this text in quotes is never closed: add a '\"' at its end");
+}
+
+void TrimTemplate(TextTemplate& text) {
+    if (text.parts.empty()) {
+        text.pool = std::string(TextScan::Trim(text.pool));
+        return;
+    }
+    TextPart& first = text.parts.front();
+    while (first.kind == TextPartKind::Literal && first.length > 0 && IsSpace(text.pool[first.offset])) {
+        ++first.offset;
+        --first.length;
+    }
+    TextPart& last = text.parts.back();
+    while (last.kind == TextPartKind::Literal && last.length > 0 &&
+           IsSpace(text.pool[last.offset + last.length - 1])) {
+        --last.length;
+    }
+}
+
+}  // namespace Yarn

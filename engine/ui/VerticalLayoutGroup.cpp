@@ -1,0 +1,55 @@
+#include "engine/ui/VerticalLayoutGroup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+void VerticalLayoutGroup::OnEnable() {
+    LayoutNow();
+}
+
+void VerticalLayoutGroup::LateUpdate() {
+    LayoutNow();
+}
+
+void VerticalLayoutGroup::LayoutNow() {
+    auto* own = dynamic_cast<RectTransform*>(&transform());
+    if (own == nullptr) {
+        return;
+    }
+    const float left = _padding.x;
+    const float right = _padding.y;
+    const float top = _padding.z;
+    const float bottom = _padding.w;
+    float y = top;
+    bool any = false;
+    for (const auto& child : gameObject().children()) {
+        auto* rect = dynamic_cast<RectTransform*>(&child->transform());
+        if (rect == nullptr || !child->activeSelf()) {
+            continue;
+        }
+        const float height = rect->rect().height;
+        if (_childControlWidth) {
+            rect->SetAnchorMin({0.0f, 1.0f});
+            rect->SetAnchorMax({1.0f, 1.0f});
+            rect->SetPivot({0.5f, 1.0f});
+            rect->SetSizeDelta({-(left + right), height});
+            rect->SetAnchoredPosition({(left - right) * 0.5f, -y});
+        } else {
+            const float across = _childAlignment == HorizontalAlignment::Left     ? 0.0f
+                                 : _childAlignment == HorizontalAlignment::Center ? 0.5f
+                                                                                  : 1.0f;
+            rect->SetAnchorMin({across, 1.0f});
+            rect->SetAnchorMax({across, 1.0f});
+            rect->SetPivot({across, 1.0f});
+            rect->SetAnchoredPosition({left * (1.0f - across) - right * across, -y});
+        }
+        y += height + _spacing;
+        any = true;
+    }
+    if (any) {
+        y -= _spacing;
+    }
+    if (_fitHeightToChildren) {
+        own->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, y + bottom);
+    }
+}

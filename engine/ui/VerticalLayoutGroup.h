@@ -1,0 +1,53 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include "engine/core/Component.h"
+
+class TypeRegistry;
+
+// How the children of a vertical layout sit across its width.
+enum class HorizontalAlignment : unsigned char { Left, Center, Right };
+
+// Stacks the active child rectangles of its object from the top down, in sibling order, each at
+// its own height, with `spacing` between them and the padding (left, right, top, bottom) inside
+// the edges. Across, a child is placed by the alignment, or stretched to the width inside the
+// padding when childControlWidth is on. With fitHeightToChildren on, the layout's own height
+// becomes the children's total plus padding (what a list inside a scroll view needs).
+//
+// Children are re-anchored to the layout's top edge. The layout is applied late in every frame
+// (so children added during the frame are placed before it is drawn) and by LayoutNow(). Heights
+// are the children's own: there is no text measuring yet, so a text child keeps the height it is
+// given.
+class VerticalLayoutGroup : public Component {
+public:
+    VerticalLayoutGroup() = default;
+    VerticalLayoutGroup(const VerticalLayoutGroup&) = default;
+
+    // left, right, top, bottom, in the layout's units
+    glm::vec4 padding() const { return _padding; }
+    void SetPadding(glm::vec4 padding) { _padding = padding; }
+    float spacing() const { return _spacing; }
+    void SetSpacing(float spacing) { _spacing = spacing; }
+    HorizontalAlignment childAlignment() const { return _childAlignment; }
+    void SetChildAlignment(HorizontalAlignment alignment) { _childAlignment = alignment; }
+    bool childControlWidth() const { return _childControlWidth; }
+    void SetChildControlWidth(bool control) { _childControlWidth = control; }
+    bool fitHeightToChildren() const { return _fitHeightToChildren; }
+    void SetFitHeightToChildren(bool fit) { _fitHeightToChildren = fit; }
+
+    void LayoutNow();
+
+protected:
+    void OnEnable() override;
+    void LateUpdate() override;
+
+private:
+    friend void RegisterUiTypes(TypeRegistry& registry);
+
+    glm::vec4 _padding{0.0f};
+    float _spacing = 0.0f;
+    HorizontalAlignment _childAlignment = HorizontalAlignment::Left;
+    bool _childControlWidth = false;
+    bool _fitHeightToChildren = false;
+};

@@ -1,0 +1,13 @@
+#include "game/levels/LevelAutoAdvance.h"
+
+#include "game/variables/IntVariable.h"
+
+void LevelAutoAdvance::Update() {
+    if (_currentLevel == nullptr || _everyFrames < 1) {
+        return;
+    }
+    if (++_framesSinceAdvance >= _everyFrames) {
+        _framesSinceAdvance = 0;
+        _currentLevel->Add(1);
+    }
+}

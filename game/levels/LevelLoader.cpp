@@ -1,0 +1,159 @@
+#include "game/levels/LevelLoader.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/routines/Waits.h"
+#include "engine/scenes/SceneManager.h"
+
+#include "game/levels/SceneLoader.h"
+#include "game/levels/StartBonusLevel.h"
+#include "game/publisher/sdk/AnalyticsManager.h"
+#include "game/publisher/sdk/ILevel.h"
+#include "game/variables/BoolVariable.h"
+#include "game/variables/EventObject.h"
+#include "game/variables/FloatVariable.h"
+
+namespace {
+
+struct LevelLoaderStatics {
+    std::shared_ptr<AsyncOperation> loadSceneOperation;
+    std::shared_ptr<AsyncOperation> unloadSceneOperation;
+};
+
+LevelLoaderStatics& Statics() {
+    return Engine::Current()->Statics<LevelLoaderStatics>();
+}
+
+SceneManager& Scenes() {
+    return Engine::Current()->Module<SceneManager>();
+}
+
+bool IsRunning(const std::shared_ptr<AsyncOperation>& operation) {
+    return operation && !operation->isDone();
+}
+
+constexpr float kOnboardingDelaySeconds = 1.3f;
+
+}  // namespace
+
+std::shared_ptr<AsyncOperation> LevelLoader::LoadSceneOperation() {
+    return Statics().loadSceneOperation;
+}
+
+std::shared_ptr<AsyncOperation> LevelLoader::UnloadSceneOperation() {
+    return Statics().unloadSceneOperation;
+}
+
+const std::string* LevelLoader::SceneForLevel(int level) const {
+    if (level < 1 || _levelScenes.empty()) {
+        return nullptr;
+    }
+    return &_levelScenes[static_cast<std::size_t>(level - 1) % _levelScenes.size()];
+}
+
+void LevelLoader::Awake() {
+    SetLevelLoaded();
+    if (_callAnalytics) {
+        Quindle::OrvoSDK::Analytics::AnalyticsManager::GetLevel(Value()).ProgressionStart();
+    }
+}
+
+void LevelLoader::SetLevelLoaded() {
+    if (_levelLoadedSinceGameLaunch != nullptr) {
+        _levelLoadedSinceGameLaunch->SetValue(true);
+    }
+}
+
+void LevelLoader::Start() {
+    ReferenceBehaviour::Start();
+    if (Value() > 1 || !_onboarding) {
+        return;
+    }
+    _bonusLevel->OnClick();
+    _dialogueCompleted->Event += Bind<&LevelLoader::OnDialogueCompleted>(this);
+}
+
+void LevelLoader::OnDialogueCompleted() {
+    _dialogueCompleted->Event -= Bind<&LevelLoader::OnDialogueCompleted>(this);
+    StartRoutine(*this, LoadOnboarding());
+}
+
+Routine LevelLoader::LoadOnboarding() {
+    co_await WaitForSeconds(kOnboardingDelaySeconds);
+    _onboarding->Load();
+}
+
+void LevelLoader::OnLevelCompleted() {
+    if (_callAnalytics) {
+        Quindle::OrvoSDK::Analytics::AnalyticsManager::GetLevel(Value()).ProgressionComplete();
+    }
+}
+
+void LevelLoader::OnValueChanged(int /*oldValue*/, int newValue) {
+    if (IsRunning(Statics().loadSceneOperation) || IsRunning(Statics().unloadSceneOperation) ||
+        _waitForSceneActivationRoutine.IsRunning()) {
+        return;
+    }
+    const std::string* scene = SceneForLevel(newValue);
+    if (scene == nullptr) {
+        Log::Error("LevelLoader: '" + gameObject().Name() + "' has no scene for level " +
+                       std::to_string(newValue) +
+                       (_levelScenes.empty() ? " (its _levelScenes list is empty)" : " (levels start at 1)") +
+                       "; nothing is loaded",
+                   this);
+        return;
+    }
+    if (Scenes().GetSceneByName(*scene) != nullptr) {
+        return;
+    }
+    _waitForSceneActivationRoutine = StartRoutine(*this, LoadScene(*scene));
+    if (!_waitingForPermission) {
+        // Permission was there at once: the routine is already past its wait.
+        _waitForSceneActivationRoutine = {};
+    }
+}
+
+Routine LevelLoader::LoadScene(std::string scene) {
+    _waitingForPermission = true;
+    while (!_allowSceneActivation.Value()) {
+        co_await NextFrame();
+    }
+    _waitingForPermission = false;
+    _waitForSceneActivationRoutine = {};
+    Log::Info("LevelLoader: loading " + scene + " in place of " + gameObject().scene().Name());
+    std::shared_ptr<AsyncOperation> load = Scenes().LoadSceneAsync(scene, LoadSceneMode::Additive);
+    Statics().loadSceneOperation = load;
+    if (!load) {
+        co_return;  // the scene manager has logged the missing scene
+    }
+    load->SetAllowSceneActivation(_allowSceneActivation.Value());
+    co_await WaitForLoadOperation();
+}
+
+Routine LevelLoader::WaitForLoadOperation() {
+    // The load this loader started: no other level load can start while it runs.
+    const std::shared_ptr<AsyncOperation> load = Statics().loadSceneOperation;
+    while (load && !load->isDone()) {
+        co_await NextFrame();
+        if (_progress != nullptr) {
+            _progress->SetValue(load->progress());
+        }
+        // A permission that turns false holds the new scene back before it activates; a finished
+        // load is left alone, so a permission that drops afterwards cannot keep the old level.
+        if (!load->isDone()) {
+            load->SetAllowSceneActivation(_allowSceneActivation.Value());
+        }
+    }
+    SetLevelLoaded();
+    std::shared_ptr<AsyncOperation> unload = Scenes().UnloadSceneAsync(gameObject().scene());
+    Statics().unloadSceneOperation = unload;
+    if (!unload) {
+        co_return;
+    }
+    // The unload destroys this loader, which normally ends the routine first. (A plain frame loop:
+    // no awaitable temporary holding a shared pointer, which GCC 12 mishandles inside co_await.)
+    while (!unload->isDone()) {
+        co_await NextFrame();
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
+#include "engine/scenes/AsyncOperation.h"
+
+#include "game/variables/BoolReference.h"
+#include "game/variables/IntReference.h"
+#include "game/variables/IntVariable.h"
+#include "game/variables/ReferenceBehaviour.h"
+
+class BoolVariable;
+class EventObject;
+class FloatVariable;
+class SceneLoader;
+class StartBonusLevel;
+
+// Turns the current level number into the loaded level scene. Each level scene holds one, bound to
+// the shared current-level variable; when the number changes, the loader of the level showing
+// loads the new level's scene additively and, once that scene is activated, unloads the scene that
+// holds the loader itself (so a loader must never sit in a scene that has to stay loaded).
+//
+// Level L plays _levelScenes[(L - 1) mod n]: after the last scene the list starts again. A level
+// change is dropped, silently, while any loader's level load or any replaced scene's unload is
+// running, and while this loader waits for _allowSceneActivation; the next change, or the next
+// enable, tries again with the number then current.
+//
+// It reports the start of its level when it is created and the completion when scene wiring calls
+// OnLevelCompleted (with _callAnalytics set). On level 1 with an onboarding loader set, its start
+// step plays the opening dialogue through _bonusLevel and loads the onboarding scene 1.3 seconds
+// after the first dialogue-completed event.
+class LevelLoader : public ReferenceBehaviour<int, IntVariable, IntReference> {
+public:
+    // Serialized fields, after the inherited _reference (the current level number, 1-based).
+    BoolVariable* _levelLoadedSinceGameLaunch = nullptr;
+    BoolReference _allowSceneActivation;  // permission to start loading and to activate
+    FloatVariable* _progress = nullptr;   // optional: load progress, 0 to 1
+    std::vector<std::string> _levelScenes;
+    std::vector<std::string> _randomLevelScenes;  // carried for content; no rule reads it
+    Handle<SceneLoader> _onboarding;              // optional
+    bool _callAnalytics = true;
+    Handle<StartBonusLevel> _bonusLevel;
+    EventObject* _dialogueCompleted = nullptr;
+
+    // Run-time: set while this loader's load waits for permission to start.
+    RoutineHandle _waitForSceneActivationRoutine;
+
+    // The most recent level-scene load and replaced-scene unload of any loader (of the current
+    // engine), or none. Never cleared: a finished one reads done.
+    static std::shared_ptr<AsyncOperation> LoadSceneOperation();
+    static std::shared_ptr<AsyncOperation> UnloadSceneOperation();
+
+    // The scene of a level number, or null for a number below 1 or an empty list.
+    const std::string* SceneForLevel(int level) const;
+
+    // Called by scene wiring when the level is complete; reports the number the reference holds now.
+    void OnLevelCompleted();
+
+    Routine LoadScene(std::string scene);
+    Routine WaitForLoadOperation();
+    Routine LoadOnboarding();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnValueChanged(int oldValue, int newValue) override;
+
+private:
+    void OnDialogueCompleted();
+    void SetLevelLoaded();
+
+    bool _waitingForPermission = false;
+};

@@ -1,0 +1,122 @@
+#include "game/levels/LevelsRegistration.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "engine/scenes/AsyncOperation.h"
+
+#include "game/levels/LevelAutoAdvance.h"
+#include "game/levels/LevelLoader.h"
+#include "game/levels/LevelsFieldCodecs.h"
+#include "game/levels/SceneDependencyManager.h"
+#include "game/levels/SceneLoader.h"
+#include "game/levels/SceneUnloader.h"
+#include "game/levels/StartBonusLevel.h"
+#include "game/levels/YarnProgram.h"
+#include "game/levels/YarnProgramVariable.h"
+#include "game/variables/BoolVariable.h"
+#include "game/variables/EventObject.h"
+#include "game/variables/FloatVariable.h"
+#include "game/variables/IntVariable.h"
+#include "game/variables/SavedIntVariable.h"
+#include "game/world/CharacterViewVariable.h"
+
+namespace {
+
+template <class V>
+void AddVariableFields(TypeBuilder<V>& type) {
+    using Base = Variable<typename V::ValueType>;
+    type.Field("_resetToDefaultValue", &Base::_resetToDefaultValue)
+        .Field("_defaultValue", &Base::_defaultValue)
+        .Field("_value", &Base::_value);
+}
+
+// The data assets the level content names. Each is registered here only when no other folder has
+// registered it before (the variables folder comes first in the game's list), so this stays
+// harmless once that folder registers its own types.
+void RegisterLevelAssetsIfMissing(TypeRegistry& registry) {
+    if (registry.Find(typeid(IntVariable)) == nullptr) {
+        auto type = registry.RegisterAsset<IntVariable>("IntVariable");
+        AddVariableFields(type);
+        type.Method("Add", static_cast<void (IntVariable::*)(int)>(&IntVariable::Add))
+            .Method("Subtract", static_cast<void (IntVariable::*)(int)>(&IntVariable::Subtract))
+            .Method("SetValue", &Variable<int>::SetValue);
+    }
+    if (registry.Find(typeid(SavedIntVariable)) == nullptr) {
+        registry.RegisterAsset<SavedIntVariable>("SavedIntVariable").Base<IntVariable>();
+    }
+    if (registry.Find(typeid(BoolVariable)) == nullptr) {
+        auto type = registry.RegisterAsset<BoolVariable>("BoolVariable");
+        AddVariableFields(type);
+        type.Method("SetValue", &Variable<bool>::SetValue).Method("Toggle", &BoolVariable::Toggle);
+    }
+    if (registry.Find(typeid(FloatVariable)) == nullptr) {
+        auto type = registry.RegisterAsset<FloatVariable>("FloatVariable");
+        AddVariableFields(type);
+        type.Field("_clamp", &FloatVariable::_clamp)
+            .Field("_minValue", &FloatVariable::_minValue)
+            .Field("_maxValue", &FloatVariable::_maxValue);
+    }
+    if (registry.Find(typeid(EventObject)) == nullptr) {
+        registry.RegisterAsset<EventObject>("EventObject").Method("Invoke", &EventObject::Invoke);
+    }
+    if (registry.Find(typeid(YarnProgram)) == nullptr) {
+        registry.RegisterAsset<YarnProgram>("YarnProgram").Field("_script", &YarnProgram::_script);
+    }
+    if (registry.Find(typeid(YarnProgramVariable)) == nullptr) {
+        registry.RegisterAsset<YarnProgramVariable>("YarnProgramVariable");
+    }
+}
+
+}  // namespace
+
+void RegisterLevelsTypes(TypeRegistry& registry) {
+    RegisterLevelAssetsIfMissing(registry);
+    if (registry.FindEnum(typeid(LoadSceneMode)) == nullptr) {
+        registry.RegisterEnum<LoadSceneMode>(
+            "LoadSceneMode", {{"Single", LoadSceneMode::Single}, {"Additive", LoadSceneMode::Additive}});
+    }
+
+    registry.RegisterComponent<SceneLoader>("SceneLoader")
+        .Field("_sceneName", &SceneLoader::_sceneName)
+        .Field("_loadSceneMode", &SceneLoader::_loadSceneMode)
+        .Field("_preload", &SceneLoader::_preload)
+        .Method("Preload", &SceneLoader::Preload)
+        .Method("AllowSceneActivation", &SceneLoader::AllowSceneActivation)
+        .Method("Load", static_cast<void (SceneLoader::*)()>(&SceneLoader::Load))
+        // Load(seconds): scene events name one method per name, so the delayed load has its own.
+        .Method("WaitAndLoad", static_cast<void (SceneLoader::*)(float)>(&SceneLoader::Load))
+        .Method("Unload", &SceneLoader::Unload);
+
+    registry.RegisterComponent<SceneUnloader>("SceneUnloader")
+        .Method("UnloadScene", static_cast<void (SceneUnloader::*)()>(&SceneUnloader::UnloadScene));
+
+    registry.RegisterComponent<SceneDependencyManager>("SceneDependencyManager")
+        .Field("_requiredScenes", &SceneDependencyManager::_requiredScenes)
+        .Field("_loadProgress", &SceneDependencyManager::_loadProgress);
+
+    registry.RegisterComponent<StartBonusLevel>("StartBonusLevel")
+        .Field("_bonusLevels", &StartBonusLevel::_bonusLevels)
+        .Field("_levelIndex", &StartBonusLevel::_levelIndex)
+        .Field("_bonusLevelFade", &StartBonusLevel::_bonusLevelFade)
+        .Field("_currentYarnProgram", &StartBonusLevel::_currentYarnProgram)
+        .Field("_currentCharacterViewPrefab", &StartBonusLevel::_currentCharacterViewPrefab)
+        .Field("_dialogueSceneLoader", &StartBonusLevel::_dialogueSceneLoader)
+        .Field("_unloaderSelf", &StartBonusLevel::_unloaderSelf)
+        .Method("OnClick", &StartBonusLevel::OnClick);
+
+    registry.RegisterComponent<LevelLoader>("LevelLoader")
+        .Field("_reference", &LevelLoader::_reference)
+        .Field("_levelLoadedSinceGameLaunch", &LevelLoader::_levelLoadedSinceGameLaunch)
+        .Field("_allowSceneActivation", &LevelLoader::_allowSceneActivation)
+        .Field("_progress", &LevelLoader::_progress)
+        .Field("_levelScenes", &LevelLoader::_levelScenes)
+        .Field("_randomLevelScenes", &LevelLoader::_randomLevelScenes)
+        .Field("_onboarding", &LevelLoader::_onboarding)
+        .Field("_callAnalytics", &LevelLoader::_callAnalytics)
+        .Field("_bonusLevel", &LevelLoader::_bonusLevel)
+        .Field("_dialogueCompleted", &LevelLoader::_dialogueCompleted)
+        .Method("OnLevelCompleted", &LevelLoader::OnLevelCompleted);
+
+    registry.RegisterComponent<LevelAutoAdvance>("LevelAutoAdvance")
+        .Field("_currentLevel", &LevelAutoAdvance::_currentLevel)
+        .Field("_everyFrames", &LevelAutoAdvance::_everyFrames);
+}

@@ -1,0 +1,12 @@
+#include "game/world/BilllboardToCamera.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Transform.h"
+
+#include "game/world/CameraLookup.h"
+
+void BilllboardToCamera::LateUpdate() {
+    if (Camera* camera = PublishedCamera(_camera)) {
+        transform().SetRotation(camera->transform().rotation());
+    }
+}

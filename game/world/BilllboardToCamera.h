@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+class CameraVariable;
+
+// A flat billboard parallel to the screen: late in every frame its rotation becomes the published
+// camera's. Frames without a living camera leave the rotation alone.
+class BilllboardToCamera : public Component {
+public:
+    // Serialized field.
+    CameraVariable* _camera = nullptr;
+
+protected:
+    void LateUpdate() override;
+};

@@ -1,0 +1,19 @@
+#include "game/world/CameraVariableSetter.h"
+
+#include "engine/camera/Camera.h"
+
+#include "game/variables/CameraVariable.h"
+#include "game/world/CameraLookup.h"
+
+namespace Project {
+
+void CameraVariableSetter::Start() {
+    if (_cameraVariable == nullptr) {
+        return;
+    }
+    if (Camera* own = CameraToPublish(*this, "CameraVariableSetter")) {
+        _cameraVariable->SetValue(Handle<Camera>(own));
+    }
+}
+
+}  // namespace Project

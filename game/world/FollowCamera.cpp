@@ -1,0 +1,13 @@
+#include "game/world/FollowCamera.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Transform.h"
+
+void FollowCamera::LateUpdate() {
+    const Handle<Camera> camera = _camera.Value();
+    if (Camera* followed = camera.Get()) {
+        const Transform& from = followed->transform();
+        transform().SetPosition(from.position());
+        transform().SetRotation(from.rotation());
+    }
+}

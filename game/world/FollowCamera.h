@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include "game/variables/CameraReference.h"
+
+// Keeps its object at the camera's world position and rotation, late in every frame (after the
+// camera has moved this frame). Frames without a living camera leave the object where it is.
+class FollowCamera : public Component {
+public:
+    // Serialized field.
+    CameraReference _camera;
+
+protected:
+    void LateUpdate() override;
+};

@@ -1,0 +1,16 @@
+#include "game/world/LookAtCamera.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Transform.h"
+
+#include "game/world/CameraLookup.h"
+
+namespace Project {
+
+void LookAtCamera::Update() {
+    if (Camera* camera = PublishedCamera(_camera)) {
+        transform().LookAt(camera->transform().position());
+    }
+}
+
+}  // namespace Project

@@ -1,0 +1,27 @@
+#include "game/world/SetCameraVariable.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+#include "game/variables/CameraVariable.h"
+#include "game/world/CameraLookup.h"
+
+void SetCameraVariable::Awake() {
+    if (_variable == nullptr) {
+        return;
+    }
+    Camera* own = CameraToPublish(*this, "SetCameraVariable");
+    if (own == nullptr) {
+        return;
+    }
+    Camera* published = PublishedCamera(_variable);
+    if (published != nullptr && published != own) {
+        if (!_isMainCamera) {
+            Destroy(gameObject());
+            return;
+        }
+        Destroy(published->gameObject());
+    }
+    _variable->SetValue(Handle<Camera>(own));
+}

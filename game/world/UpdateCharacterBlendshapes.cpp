@@ -1,0 +1,29 @@
+#include "game/world/UpdateCharacterBlendshapes.h"
+
+#include <algorithm>
+
+#include "engine/tween/Tweens.h"
+
+void UpdateCharacterBlendshapes::OnValueChanged(float /*oldValue*/, float newValue) {
+    CharacterViewController* controller = _characterViewController.Get();
+    if (controller == nullptr) {
+        return;
+    }
+    const float target = std::clamp(newValue, 0.0f, 1.0f);
+    if (_tween.IsActive()) {
+        _tween.Kill();
+    }
+    const Handle<CharacterViewController> view = controller;
+    _tween = Tweens::To(
+                 [view] {
+                     const CharacterViewController* shown = view.Get();
+                     return shown != nullptr ? shown->Evilness() : 0.0f;
+                 },
+                 [view](float evilness) {
+                     if (CharacterViewController* shown = view.Get()) {
+                         shown->SetEvilness(evilness);
+                     }
+                 },
+                 target, kDurationSeconds)
+                 .SetTarget(*controller);
+}

@@ -1,0 +1,198 @@
+#include "engine/dialogue/DialogueRunner.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/dialogue/Compiler.h"
+#include "engine/dialogue/ObjectCommands.h"
+
+#include "tests/engine/dialogue/ScriptRun.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+// A view that writes down what it is shown. Lines are finished at once unless `holdLines`; options
+// are answered with `choice`.
+class RecordingView : public Yarn::DialogueViewBase {
+public:
+    void DialogueStarted() override { events.push_back("START"); }
+    void RunLine(const Yarn::DeliveredText& line, std::function<void()> onFinished) override {
+        events.push_back("LINE " + std::string(line.text));
+        if (holdLines) {
+            pending = std::move(onFinished);
+        } else {
+            onFinished();
+        }
+    }
+    void RunOptions(std::span<const Yarn::DeliveredText> options,
+                    std::function<void(std::size_t)> onSelected) override {
+        std::string event = "OPTIONS";
+        for (const Yarn::DeliveredText& option : options) {
+            event += " " + std::string(option.text);
+        }
+        events.push_back(event);
+        onSelected(choice);
+    }
+    void RunCommand(std::string_view text) override { events.push_back("UNANSWERED " + std::string(text)); }
+    void DialogueComplete() override { events.push_back("COMPLETE"); }
+
+    std::vector<std::string> events;
+    bool holdLines = false;
+    std::size_t choice = 0;
+    std::function<void()> pending;
+};
+
+class DialogueRunnerTest : public testing::Test {
+protected:
+    DialogueRunnerTest()
+        : _object(_engine.Create("Dialogue")),
+          _view(_object.AddComponent<RecordingView>()),
+          _runner(_object.AddComponent<Yarn::DialogueRunner>()) {
+        _runner._dialogueUI = _view;
+    }
+
+    void Load(std::string_view source) { _runner.Add(CompileForTest(source)); }
+
+    TestEngine _engine;
+    GameObject& _object;
+    RecordingView& _view;
+    Yarn::DialogueRunner& _runner;
+};
+
+TEST_F(DialogueRunnerTest, DeliversLinesOptionsAndCommandsToTheViewAndHandlers) {
+    Load(
+        "title: Start\n---\nHello.\n<<face Happy  now>>\n<<win>>\n-> A\n-> B\n    Picked B.\n"
+        "Visited: {visited(\"Start\")}\n[[Next]]\n===\ntitle: Next\n---\nVisited: "
+        "{visited(\"Start\")}\n===\n");
+    std::vector<std::vector<std::string>> faces;
+    ASSERT_TRUE(_runner.AddCommandHandler("face", [&](std::span<const std::string> parameters) {
+        faces.emplace_back(parameters.begin(), parameters.end());
+    }));
+    _view.choice = 1;
+    _runner.StartDialogue();
+    EXPECT_EQ(_view.events, (std::vector<std::string>{"START", "LINE Hello.", "UNANSWERED win", "OPTIONS A B",
+                                                      "LINE Picked B.", "LINE Visited: False",
+                                                      "LINE Visited: True", "COMPLETE"}));
+    // Split at every space: two spaces make an empty word.
+    EXPECT_EQ(faces, (std::vector<std::vector<std::string>>{{"Happy", "", "now"}}));
+    EXPECT_FALSE(_runner.IsDialogueRunning());
+    EXPECT_TRUE(_engine.Errors().empty());
+}
+
+TEST_F(DialogueRunnerTest, ALineHoldsTheDialogueUntilTheViewFinishesIt) {
+    Load("title: Start\n---\nOne.\nTwo.\n===\n");
+    _view.holdLines = true;
+    _runner.StartDialogue();
+    EXPECT_EQ(_view.events, (std::vector<std::string>{"START", "LINE One."}));
+    std::function<void()> finishOne = _view.pending;
+    finishOne();
+    finishOne();  // a second call does nothing
+    EXPECT_EQ(_view.events, (std::vector<std::string>{"START", "LINE One.", "LINE Two."}));
+    _runner.Stop();
+    _view.pending();  // too late: the dialogue is over
+    EXPECT_EQ(_view.events, (std::vector<std::string>{"START", "LINE One.", "LINE Two.", "COMPLETE"}));
+}
+
+TEST_F(DialogueRunnerTest, BlockingHandlersHoldTheDialogueUntilTheyComplete) {
+    Load("title: Start\n---\n<<sign now>>\nAfter sign.\n<<sign later>>\nAfter later.\n===\n");
+    std::function<void()> later;
+    _runner.AddBlockingCommandHandler(
+        "sign", [&](std::span<const std::string> parameters, std::function<void()> onComplete) {
+            if (parameters[0] == "now") {
+                onComplete();
+            } else {
+                later = onComplete;
+            }
+        });
+    _runner.StartDialogue();
+    EXPECT_EQ(_view.events, (std::vector<std::string>{"START", "LINE After sign."}));
+    later();
+    EXPECT_EQ(_view.events,
+              (std::vector<std::string>{"START", "LINE After sign.", "LINE After later.", "COMPLETE"}));
+}
+
+TEST_F(DialogueRunnerTest, ASecondHandlerForANameIsRefusedAndRemovedNamesReachTheView) {
+    Load("title: Start\n---\n<<face Sad>>\n===\n");
+    int first = 0;
+    EXPECT_TRUE(_runner.AddCommandHandler("face", [&](std::span<const std::string>) { ++first; }));
+    EXPECT_FALSE(_runner.AddBlockingCommandHandler(
+        "face", [](std::span<const std::string>, std::function<void()>) {}));
+    EXPECT_EQ(
+        _engine.Errors(),
+        std::vector<std::string>{"Yarn: the command 'face' already has a handler; the new one is not added"});
+    _runner.StartDialogue();
+    EXPECT_EQ(first, 1);
+    _runner.RemoveCommandHandler("face");
+    _runner.RemoveCommandHandler("never-added");
+    _runner.StartDialogue();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(_view.events.back(), "COMPLETE");
+    EXPECT_EQ(_view.events[_view.events.size() - 2], "UNANSWERED face Sad");
+}
+
+TEST_F(DialogueRunnerTest, WaitPausesForGameSecondsAndABadWaitIsLoggedAndSkipped) {
+    Load("title: Start\n---\n<<wait x>>\nBefore.\n<<wait 0.5>>\nAfter.\n===\n");
+    _runner.StartDialogue();
+    EXPECT_EQ(_engine.Errors(),
+              std::vector<std::string>{"Yarn: <<wait x>> needs one number of seconds, like <<wait 1.5>>"});
+    EXPECT_EQ(_view.events, (std::vector<std::string>{"START", "LINE Before."}));
+    _engine.StepFrames(20);
+    EXPECT_EQ(_view.events.size(), 2u);
+    _engine.StepFrames(20);
+    EXPECT_EQ(_view.events, (std::vector<std::string>{"START", "LINE Before.", "LINE After.", "COMPLETE"}));
+}
+
+TEST_F(DialogueRunnerTest, VariablesGoToTheStorageComponentWhenThereIsOne) {
+    class Storage : public Yarn::VariableStorageBehaviour {
+    public:
+        Yarn::Value GetValue(std::string_view name) const override {
+            return name == "$evil" ? Yarn::Value::Number(40) : Yarn::Value::Null();
+        }
+        void SetValue(std::string_view name, const Yarn::Value& value) override {
+            writes.push_back(std::string(name) + "=" + value.AsString());
+        }
+        void ResetToDefaults() override {}
+        std::vector<std::string> writes;
+    };
+    Storage& storage = _object.AddComponent<Storage>();
+    Load("title: Start\n---\n<<set $evil += 2>>\nEvil: {$evil}\n===\n");
+    _runner.StartDialogue();
+    EXPECT_EQ(storage.writes, std::vector<std::string>{});  // no storage set yet: memory is used
+    EXPECT_EQ(_view.events[1], "LINE Evil: 2");
+    _runner._variableStorage = storage;
+    _runner.StartDialogue();
+    EXPECT_EQ(storage.writes, std::vector<std::string>{"$evil=42"});
+    EXPECT_EQ(_view.events.back(), "COMPLETE");
+}
+
+}  // namespace
+
+namespace {
+
+class WordsProbe : public Component {
+public:
+    void SetInt(std::span<const std::string> words) { received.emplace_back(words.begin(), words.end()); }
+    std::vector<std::vector<std::string>> received;
+};
+
+TEST_F(DialogueRunnerTest, ACommandNamingAnActiveObjectGoesToTheComponentsThatDeclareIt) {
+    _engine.Module<Yarn::ObjectCommands>().Declare<WordsProbe, &WordsProbe::SetInt>("set_int");
+    GameObject& parent = _engine.Create("Holder");
+    WordsProbe& probe = _engine.Create("Score", &parent).AddComponent<WordsProbe>();
+    GameObject& hidden = _engine.Create("Hidden");
+    hidden.AddComponent<WordsProbe>();
+    hidden.SetActive(false);
+    Load(
+        "title: Start\n---\n<<set_int Score 5 more>>\n<<set_int Hidden 1>>\n<<set_int Nobody 2>>\n<<other "
+        "Score>>\n===\n");
+    _runner.StartDialogue();
+    EXPECT_EQ(probe.received, (std::vector<std::vector<std::string>>{{"5", "more"}}));
+    EXPECT_EQ(_view.events,
+              (std::vector<std::string>{"START", "UNANSWERED set_int Hidden 1", "UNANSWERED set_int Nobody 2",
+                                        "UNANSWERED other Score", "COMPLETE"}));
+}
+
+}  // namespace
