@@ -29,8 +29,8 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
 bool FieldInfo::HoldsHandles() const {
     // A record's own flag is read now, not when the field was registered, so a record that holds a
     // list of itself is still walked once its handle fields are known.
-    return address != nullptr &&
-           (type->remap != nullptr || (type->remapIn != nullptr && record != nullptr && record->handleFields));
+    return address != nullptr && (type->remap != nullptr ||
+                                  (type->remapIn != nullptr && record != nullptr && record->handleFields));
 }
 
 void FieldInfo::Remap(void* owner, const ObjectRemap& remap) const {
