@@ -16,15 +16,19 @@
 #include "engine/camera/StateDrivenCamera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Scene.h"
+#include "engine/data/AssetLoader.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneBuilder.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/RenderRegistration.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PhysicsRaycaster.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRegistration.h"
 
@@ -42,6 +46,7 @@ protected:
         registry.Use(&RegisterCameraTypes);
         registry.Use(&RegisterUiTypes);
         engine.Module<Resources>().SetContentRoot(PACTUM_FIXTURES_DIR "/data/engine");
+        AssetLoader::LoadAll(engine);
     }
 
     Scene& Load(const std::string& name, const std::string& text) {
@@ -65,6 +70,12 @@ TEST_F(EngineContentTest, AButtonFromDataOpensAnAnimatedDoorThatTheCamerasFollow
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(Camera::main(), camera);
     EXPECT_FLOAT_EQ(camera->fieldOfView(), 35.0f);
+    EXPECT_EQ(camera->cullingMask(), LayerMask::GetMask({"Default", "UI"}));
+    EXPECT_EQ(scene.Find("Main Camera")->GetComponent<PhysicsRaycaster>()->eventMask(), 16u);
+    const Texture* portrait = scene.Find("Canvas/Portrait")->GetComponent<RawImage>()->texture();
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_EQ(portrait->width(), 256);
+    EXPECT_EQ(portrait->height(), 512);
     ASSERT_NE(scene.Find("Canvas")->GetComponent<Canvas>(), nullptr);
     EXPECT_EQ(scene.Find("Canvas/Open")->GetComponent<Image>()->color(), *Color::FromHex("#FFCC00"));
     auto* title = scene.Find("Canvas/Title")->GetComponent<Text>();
@@ -112,22 +123,50 @@ TEST_F(EngineContentTest, AButtonFromDataOpensAnAnimatedDoorThatTheCamerasFollow
     EXPECT_EQ(shots->LiveChild(), scene.Find("Shots/Close")->GetComponent<VirtualCamera>());
 }
 
-TEST_F(EngineContentTest, AnimatorDefinitionErrorsNameTheStateAndTheRestStillPlays) {
-    Scene& scene =
-        Load("Door", R"({"objects": [{"name": "Door", "components": [{"type": "Animator", "fields": {
-        "_definition": {"layers": [{"name": "Base", "states": [{"name": "Closed"}, {"name": "Open", "length": "long"}]}],
-                        "parameters": [{"name": "open", "type": "Boolean"}]}}}]}]})");
-    EXPECT_EQ(engine.Errors(),
-              (std::vector<std::string>{
-                  "Data: scenes/Door.json: Door: Animator._definition.layers[0].states[1].length: expects a "
-                  "number, "
-                  "not the string \"long\"",
-                  "Data: scenes/Door.json: Door: Animator._definition.parameters[0].type: 'Boolean' is not a "
-                  "AnimatorParameterType (one of Float, Int, Bool, Trigger)"}));
-    auto* animator = scene.Find("Door")->GetComponent<Animator>();
-    EXPECT_TRUE(animator->HasState(0, "Open"));
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Closed"));
-    EXPECT_TRUE(animator->HasParameter("open"));
+// Each broken value gives one line with the path inside the value; the rest of the component loads.
+TEST_F(EngineContentTest, ErrorsInsideEngineValuesNameTheirPath) {
+    struct Case {
+        const char* what;
+        const char* text;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {"animator definition",
+         R"({"objects": [{"name": "Door", "components": [{"type": "Animator", "fields": {"_definition": {
+             "layers": [{"name": "Base", "states": [{"name": "Closed"}, {"name": "Open", "length": "long"}]}],
+             "parameters": [{"name": "open", "type": "Boolean"}]}}}]}]})",
+         {"Data: scenes/Case.json: Door: Animator._definition.layers[0].states[1].length: expects a number, "
+          "not "
+          "the string \"long\"",
+          "Data: scenes/Case.json: Door: Animator._definition.parameters[0].type: 'Boolean' is not a "
+          "AnimatorParameterType (one of Float, Int, Bool, Trigger)"}},
+        {"unknown layer",
+         R"({"objects": [{"name": "Door", "components": [{"type": "Camera", "fields": {"_cullingMask": ["UI", "Watr"]}},
+             {"type": "Animator", "fields": {"_definition": {"layers": [{"name": "Base", "states": [{"name": "Closed"},
+             {"name": "Open"}]}], "parameters": [{"name": "open", "type": "Trigger"}]}}}]}]})",
+         {"Data: scenes/Case.json: Door: Camera._cullingMask: no layer is named \"Watr\""}},
+        {"mask out of range",
+         R"({"objects": [{"name": "Door", "components": [{"type": "Camera", "fields": {"_cullingMask": -1}},
+             {"type": "Animator", "fields": {"_definition": {"layers": [{"name": "Base", "states": [{"name": "Closed"},
+             {"name": "Open"}]}], "parameters": [{"name": "open", "type": "Trigger"}]}}}]}]})",
+         {"Data: scenes/Case.json: Door: Camera._cullingMask: the number -1 is not a layer mask (0 to "
+          "4294967295)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.ClearLog();
+        Scene& scene = Load("Case", c.text);
+        EXPECT_EQ(engine.Errors(), c.errors);
+        GameObject& door = *scene.Find("Door");
+        if (auto* camera = door.GetComponent<Camera>()) {
+            EXPECT_EQ(camera->cullingMask(), 0xFFFFFFFFu);  // a refused mask keeps the default
+        }
+        auto* animator = door.GetComponent<Animator>();
+        EXPECT_TRUE(animator->HasState(0, "Open"));
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Closed"));
+        EXPECT_TRUE(animator->HasParameter("open"));
+        engine.UnloadScene(scene);
+    }
 }
 
 }  // namespace
