@@ -18,7 +18,6 @@
 #include "engine/core/Scene.h"
 #include "engine/data/AssetLoader.h"
 #include "engine/data/Resources.h"
-#include "engine/data/SceneBuilder.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsRegistration.h"
@@ -32,6 +31,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRegistration.h"
 
+#include "tests/engine/data/BuildScene.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -49,21 +49,11 @@ protected:
         AssetLoader::LoadAll(engine);
     }
 
-    Scene& Load(const std::string& name, const std::string& text) {
-        Scene& scene = engine.CreateScene(name, false);
-        SceneBuilder builder(engine, "scenes/" + name + ".json");
-        if (builder.ParseText(text)) {
-            builder.BuildAll(scene);
-        }
-        scene.Activate();
-        return scene;
-    }
-
     TestEngine engine;
 };
 
 TEST_F(EngineContentTest, AButtonFromDataOpensAnAnimatedDoorThatTheCamerasFollow) {
-    Scene& scene = Load("Stage", engine.Module<Resources>().LoadText("scenes/Stage.json").value_or(""));
+    Scene& scene = BuildSceneFile(engine, "Stage");
     ASSERT_EQ(engine.Errors(), std::vector<std::string>{});
 
     auto* camera = scene.Find("Main Camera")->GetComponent<Camera>();
@@ -155,7 +145,7 @@ TEST_F(EngineContentTest, ErrorsInsideEngineValuesNameTheirPath) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine.ClearLog();
-        Scene& scene = Load("Case", c.text);
+        Scene& scene = BuildScene(engine, "Case", c.text);
         EXPECT_EQ(engine.Errors(), c.errors);
         GameObject& door = *scene.Find("Door");
         if (auto* camera = door.GetComponent<Camera>()) {

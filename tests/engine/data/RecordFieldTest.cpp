@@ -14,8 +14,8 @@
 #include "engine/data/AssetLoader.h"
 #include "engine/data/PrefabLibrary.h"
 #include "engine/data/Resources.h"
-#include "engine/data/SceneBuilder.h"
 
+#include "tests/engine/data/BuildScene.h"
 #include "tests/engine/data/DataTestTypes.h"
 #include "tests/support/TestEngine.h"
 
@@ -110,17 +110,6 @@ protected:
         engine.Module<TypeRegistry>().Use(&RegisterDataTestTypes);
         engine.Module<TypeRegistry>().Use(&RegisterRecordTestTypes);
         engine.Module<Resources>().SetContentRoot(PACTUM_FIXTURES_DIR "/data/records");
-    }
-
-    // Builds the fixture scenes/<name>.json into a new activated scene.
-    Scene& LoadScene(const std::string& name) {
-        Scene& scene = engine.CreateScene(name, false);
-        SceneBuilder builder(engine, "scenes/" + name + ".json");
-        if (builder.ParseText(engine.Module<Resources>().LoadText("scenes/" + name + ".json").value_or(""))) {
-            builder.BuildAll(scene);
-        }
-        scene.Activate();
-        return scene;
     }
 
     TestEngine engine;
@@ -239,7 +228,7 @@ TEST_F(RecordFieldTest, EachFixtureLoadsItsRecordsOrReportsTheFaultyPart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         engine.ClearLog();
-        Scene& scene = LoadScene(c.file);
+        Scene& scene = BuildSceneFile(engine, c.file);
         EXPECT_EQ(engine.Errors(), c.errors);
         GameObject* object = scene.Find("Holder");
         Holder* holder = object != nullptr ? object->GetComponent<Holder>() : nullptr;
