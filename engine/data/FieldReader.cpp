@@ -108,7 +108,8 @@ bool RecordCodec::Read(void* field, const json& value, FieldReader& reader) {
     const FieldInfo* info = reader.currentField();
     const TypeInfo* record = info != nullptr ? info->record : nullptr;
     if (record == nullptr) {
-        reader.Error("the record type of this field is not registered");
+        reader.Error(
+            "the record type of this field is not registered (register it before the types holding it)");
         return false;
     }
     if (!value.is_object()) {

@@ -221,8 +221,8 @@ TEST_F(RecordFieldTest, EachFixtureLoadsItsRecordsOrReportsTheFaultyPart) {
              EXPECT_EQ(holder._platform.entries.size(), 1u);
          }},
         {"UnregisteredRecord",
-         {prefix("UnregisteredRecord") +
-          "Holder._unregistered: the record type of this field is not registered"},
+         {prefix("UnregisteredRecord") + "Holder._unregistered: the record type of this field is not "
+                                         "registered (register it before the types holding it)"},
          nullptr},
     };
     for (const Case& c : cases) {
