@@ -34,8 +34,17 @@ DialogueRunner::DialogueRunner(const DialogueRunner& other)
     : Component(other),
       _startNode(other._startNode),
       _variableStorage(other._variableStorage),
-      _dialogueUI(other._dialogueUI) {
+      _dialogueUI(other._dialogueUI),
+      _yarnPrograms(other._yarnPrograms) {
     RegisterVisited();
+}
+
+void DialogueRunner::Awake() {
+    for (const YarnProgram* program : _yarnPrograms) {
+        if (program != nullptr) {
+            Add(program->GetProgram());
+        }
+    }
 }
 
 void DialogueRunner::RegisterVisited() {

@@ -17,6 +17,7 @@
 #include "engine/dialogue/Library.h"
 #include "engine/dialogue/VariableStorageBehaviour.h"
 #include "engine/dialogue/VirtualMachine.h"
+#include "engine/dialogue/YarnProgram.h"
 #include "engine/routines/Routine.h"
 
 class Engine;
@@ -35,8 +36,9 @@ namespace Yarn {
 // command goes to the view's RunCommand as its whole text, and a line with no view goes on at once. The
 // runner registers `visited(node)`: true once the node has completed in this runner.
 //
-// Nothing starts by itself: call StartDialogue. Failures inside handlers are logged and the
-// dialogue goes on; nothing is thrown to the caller.
+// The programs of `_yarnPrograms` (assets named by content) are added when the runner wakes; code
+// adds others with Add. Nothing starts by itself: call StartDialogue. Failures inside handlers are
+// logged and the dialogue goes on; nothing is thrown to the caller.
 class DialogueRunner : public Component {
 public:
     using CommandHandler = std::function<void(std::span<const std::string> parameters)>;
@@ -46,6 +48,7 @@ public:
     std::string _startNode = "Start";
     Handle<VariableStorageBehaviour> _variableStorage;
     Handle<DialogueViewBase> _dialogueUI;
+    std::vector<YarnProgram*> _yarnPrograms;
 
     DialogueRunner();
     DialogueRunner(const DialogueRunner& other);
@@ -67,6 +70,7 @@ public:
     Library& Functions() { return _library; }
 
 protected:
+    void Awake() override;
     void OnDestroy() override { Stop(); }
 
 private:

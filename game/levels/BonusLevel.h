@@ -1,16 +1,18 @@
 #pragma once
 
 class Prefab;
+namespace Yarn {
 class YarnProgram;
+}
 
 // One dialogue a StartBonusLevel can start: its program and the visual template of the character
 // who speaks it. A plain value record read from content.
 class BonusLevel {
 public:
     // Serialized fields.
-    ::YarnProgram* _yarnProgram = nullptr;
+    Yarn::YarnProgram* _yarnProgram = nullptr;
     Prefab* _characterPrefab = nullptr;
 
-    ::YarnProgram* YarnProgram() const { return _yarnProgram; }
+    Yarn::YarnProgram* YarnProgram() const { return _yarnProgram; }
     Prefab* CharacterPrefab() const { return _characterPrefab; }
 };

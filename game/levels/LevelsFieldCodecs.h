@@ -9,10 +9,10 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/data/FieldType.h"
+#include "engine/dialogue/YarnProgram.h"
 
 #include "game/levels/BonusLevel.h"
 #include "game/levels/RecordFields.h"
-#include "game/levels/YarnProgram.h"
 #include "game/variables/BoolReference.h"
 #include "game/variables/IntReference.h"
 
@@ -22,7 +22,7 @@ struct FieldCodec<BonusLevel> {
     static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
         auto& record = *static_cast<BonusLevel*>(field);
         return ReadRecordFields(value, reader, kDescription,
-                                {{"_yarnProgram", &FieldTypeOf<YarnProgram*>(), &record._yarnProgram},
+                                {{"_yarnProgram", &FieldTypeOf<Yarn::YarnProgram*>(), &record._yarnProgram},
                                  {"_characterPrefab", &FieldTypeOf<Prefab*>(), &record._characterPrefab}});
     }
 };

@@ -3,6 +3,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/scenes/AsyncOperation.h"
 
+#include "game/dialogue/YarnProgramVariable.h"
 #include "game/levels/LevelAutoAdvance.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/LevelsFieldCodecs.h"
@@ -10,8 +11,6 @@
 #include "game/levels/SceneLoader.h"
 #include "game/levels/SceneUnloader.h"
 #include "game/levels/StartBonusLevel.h"
-#include "game/levels/YarnProgram.h"
-#include "game/levels/YarnProgramVariable.h"
 #include "game/variables/BoolVariable.h"
 #include "game/variables/EventObject.h"
 #include "game/variables/FloatVariable.h"
@@ -57,12 +56,6 @@ void RegisterLevelAssetsIfMissing(TypeRegistry& registry) {
     }
     if (registry.Find(typeid(EventObject)) == nullptr) {
         registry.RegisterAsset<EventObject>("EventObject").Method("Invoke", &EventObject::Invoke);
-    }
-    if (registry.Find(typeid(YarnProgram)) == nullptr) {
-        registry.RegisterAsset<YarnProgram>("YarnProgram").Field("_script", &YarnProgram::_script);
-    }
-    if (registry.Find(typeid(YarnProgramVariable)) == nullptr) {
-        registry.RegisterAsset<YarnProgramVariable>("YarnProgramVariable");
     }
 }
 

@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/routines/Waits.h"
 
+#include "game/dialogue/YarnProgramVariable.h"
 #include "game/levels/SceneLoader.h"
 #include "game/levels/SceneUnloader.h"
-#include "game/levels/YarnProgramVariable.h"
 #include "game/variables/BoolVariable.h"
 #include "game/variables/IntVariable.h"
 #include "game/world/CharacterViewVariable.h"
@@ -47,7 +47,7 @@ Routine StartBonusLevel::StartDialogue() {
     co_await WaitForSeconds(kFadeInSeconds);
 
     _currentCharacterViewPrefab->SetValue(entry.CharacterPrefab());
-    _currentYarnProgram->SetValue(Handle<YarnProgram>(entry.YarnProgram()));
+    _currentYarnProgram->SetValue(entry.YarnProgram());
     if (_unloaderSelf) {
         _levelIndex->Add(1);
     }

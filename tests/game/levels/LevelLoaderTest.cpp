@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Asset.h"
 
-#include "game/levels/YarnProgramVariable.h"
+#include "game/dialogue/YarnProgramVariable.h"
 #include "game/publisher/internal/AnalyticsManager.h"
 #include "game/publisher/internal/QuindleInternal.h"
 #include "game/variables/BoolVariable.h"
@@ -40,7 +40,7 @@ struct LevelWorld {
         fade = &database.Create<BoolVariable>("Fade");
         program = &database.Create<YarnProgramVariable>("Program");
         database.Create<CharacterViewVariable>("View");
-        database.Create<YarnProgram>("Opening");
+        database.Create<Yarn::YarnProgram>("Opening");
 
         content.WriteScene("L2", ObjectList(Loader("")));
         content.WriteScene("L3", ObjectList(Loader("")));
@@ -236,7 +236,7 @@ TEST_F(LevelLoaderTest, OnlyTheFirstLevelPlaysTheOpeningDialogueAndThenTheOnboar
         content.LoadNow("L1");
         engine.StepFrames(100);  // the opening takes 1.5 s to hand over
         EXPECT_EQ(content.IsLoaded("Dialogue"), number == 1);
-        EXPECT_EQ(program->Value().Get() != nullptr, number == 1);
+        EXPECT_EQ(program->Value() != nullptr, number == 1);
         EXPECT_FALSE(fade->Value());
 
         dialogueDone->Invoke();
@@ -259,7 +259,7 @@ TEST_F(LevelLoaderTest, OnlyTheFirstLevelPlaysTheOpeningDialogueAndThenTheOnboar
             }
         }
         engine.StepFrames(1);
-        program->SetValue(Handle<YarnProgram>());
+        program->SetValue(nullptr);
     }
     EXPECT_EQ(engine.Errors(), std::vector<std::string>{});
 }

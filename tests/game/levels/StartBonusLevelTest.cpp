@@ -9,9 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Asset.h"
 
+#include "game/dialogue/YarnProgramVariable.h"
 #include "game/levels/SceneLoader.h"
 #include "game/levels/SceneUnloader.h"
-#include "game/levels/YarnProgramVariable.h"
 #include "game/variables/BoolVariable.h"
 #include "game/variables/IntVariable.h"
 #include "game/world/CharacterViewVariable.h"
@@ -52,12 +52,12 @@ protected:
         program = &database.Create<YarnProgramVariable>("Program");
         view = &database.Create<CharacterViewVariable>("View");
         for (const char* name : {"A", "B", "C", "D"}) {
-            programs.push_back(&database.Create<YarnProgram>(name));
+            programs.push_back(&database.Create<Yarn::YarnProgram>(name));
         }
         Scene& bonus = content.LoadNow("Bonus");
         GameObject& start = *bonus.Find("Start");
         starter = &*start.GetComponent<StartBonusLevel>();
-        for (YarnProgram* entry : programs) {
+        for (Yarn::YarnProgram* entry : programs) {
             BonusLevel bonusLevel;
             bonusLevel._yarnProgram = entry;
             starter->_bonusLevels.push_back(bonusLevel);
@@ -71,7 +71,7 @@ protected:
     }
 
     std::string ProgramName() const {
-        YarnProgram* chosen = program->Value().Get();
+        Yarn::YarnProgram* chosen = program->Value();
         return chosen != nullptr ? chosen->Name() : "none";
     }
 
@@ -81,7 +81,7 @@ protected:
     BoolVariable* fade = nullptr;
     YarnProgramVariable* program = nullptr;
     CharacterViewVariable* view = nullptr;
-    std::vector<YarnProgram*> programs;
+    std::vector<Yarn::YarnProgram*> programs;
     StartBonusLevel* starter = nullptr;
 };
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/data/Asset.h"
+#include "engine/dialogue/Program.h"
+
+namespace Yarn {
+
+// A dialogue program as content names it: a data asset compiled from one script in the content
+// folder (`_script`, a path such as "dialogue/Opening.yarn"), which characters and bonus levels
+// hand to the dialogue scene and runners play.
+//
+// It compiles when the asset database enables it. Every problem of the script is logged as the
+// compiler reports it ("Yarn: dialogue/Opening.yarn:4:1: error: ..."), followed by one line that
+// names the asset; a script that does not compile, or cannot be read, leaves the asset without a
+// program (GetProgram() is null), so its dialogue does not play and the game goes on.
+class YarnProgram : public Asset {
+public:
+    // Serialized field.
+    std::string _script;
+
+    // The compiled program, shared with every runner that plays it; null until compiled, or when
+    // the script has errors.
+    const std::shared_ptr<const Program>& GetProgram() const { return _program; }
+
+    // Compiles `_script` again (the enable step does it once); true when there is a program.
+    bool Compile();
+
+protected:
+    void OnEnable() override { Compile(); }
+
+private:
+    std::shared_ptr<const Program> _program;
+};
+
+}  // namespace Yarn
