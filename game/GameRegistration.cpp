@@ -1,7 +1,12 @@
 #include "game/GameRegistration.h"
 
+#include "engine/animation/AnimationRegistration.h"
+#include "engine/camera/CameraRegistration.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/dialogue/DialogueRegistration.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/render/RenderRegistration.h"
+#include "engine/ui/UiRegistration.h"
 
 #include "game/dialogue/DialogueRegistration.h"
 #include "game/levels/LevelsRegistration.h"
@@ -9,8 +14,13 @@
 #include "game/world/WorldRegistration.h"
 
 void RegisterGameTypes(TypeRegistry& registry) {
-    // The engine's modules that content names, then one line per subsystem folder, bottom layer
-    // first.
+    // The engine modules first, in layer order (game types may hold their records and enums), then
+    // one line per subsystem folder, bottom layer first.
+    registry.Use(&RegisterRenderTypes);
+    registry.Use(&RegisterPhysicsTypes);
+    registry.Use(&RegisterAnimationTypes);
+    registry.Use(&RegisterCameraTypes);
+    registry.Use(&RegisterUiTypes);
     registry.Use(&RegisterYarnTypes);
     registry.Use(&RegisterPublisherTypes);
     registry.Use(&RegisterWorldTypes);

@@ -7,6 +7,7 @@
 #include "engine/camera/StateDrivenCamera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/Texture.h"
 
 void RegisterCameraTypes(TypeRegistry& registry) {
@@ -28,7 +29,10 @@ void RegisterCameraTypes(TypeRegistry& registry) {
         .Field("_depth", &Camera::_depth)
         .Field("_clearFlags", &Camera::_clearFlags)
         .Field("_backgroundColor", &Camera::_backgroundColor)
-        .Field("_targetTexture", &Camera::_targetTexture);
+        .Field("_targetTexture", &Camera::_targetTexture)
+        .Property<LayerMask>(
+            "_cullingMask", [](const Camera& camera) { return LayerMask{camera.cullingMask()}; },
+            [](Camera& camera, LayerMask mask) { camera.SetCullingMask(mask.value); });
     registry.RegisterType<VirtualCameraBase>("VirtualCameraBase")
         .Field("_priority", &VirtualCameraBase::_priority)
         .Method("SetPriority", &VirtualCameraBase::SetPriority);

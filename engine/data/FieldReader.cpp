@@ -64,25 +64,68 @@ void FieldReader::ReadFields(Object& target, const TypeInfo& type, const json& f
         SetField({});
         return;
     }
-    for (const auto& [name, value] : fields.items()) {
-        const FieldInfo* field = type.FindField(name);
-        if (field == nullptr) {
-            SetField(type.name + "." + name);
-            Error("unknown field of " + type.name);
-            continue;
-        }
-        SetField(type.name + "." + name);
-        ReadField(target, *field, value);
-    }
+    ReadEach(static_cast<Object*>(&target), type, fields, type.name);
     SetField({});
 }
 
 bool FieldReader::ReadField(Object& target, const FieldInfo& field, const json& value) {
+    return ReadAt(static_cast<Object*>(&target), field, value);
+}
+
+bool FieldReader::ReadRecordFields(void* record, const TypeInfo& type, const json& fields) {
+    const std::string label = _field;
+    const bool ok = ReadEach(record, type, fields, label);
+    SetField(label);
+    return ok;
+}
+
+bool FieldReader::ReadEach(void* owner, const TypeInfo& type, const json& fields, const std::string& prefix) {
+    bool ok = true;
+    for (const auto& [name, value] : fields.items()) {
+        SetField(prefix + "." + name);
+        const FieldInfo* field = type.FindField(name);
+        if (field == nullptr) {
+            Error("unknown field of " + type.name);
+            ok = false;
+            continue;
+        }
+        ok = ReadAt(owner, *field, value) && ok;
+    }
+    return ok;
+}
+
+bool FieldReader::ReadAt(void* owner, const FieldInfo& field, const json& value) {
     const FieldInfo* previous = _currentField;
     _currentField = &field;
-    const bool ok = field.type->read(field.address(target, field), value, *this);
+    const bool ok = field.readProperty != nullptr
+                        ? field.readProperty(owner, field, value, *this)
+                        : field.type->read(field.address(owner, field), value, *this);
     _currentField = previous;
     return ok;
+}
+
+bool RecordCodec::Read(void* field, const json& value, FieldReader& reader) {
+    const FieldInfo* info = reader.currentField();
+    const TypeInfo* record = info != nullptr ? info->record : nullptr;
+    if (record == nullptr) {
+        reader.Error(
+            "the record type of this field is not registered (register it before the types holding it)");
+        return false;
+    }
+    if (!value.is_object()) {
+        reader.WrongType(value, "an object of " + record->name + " fields");
+        return false;
+    }
+    return reader.ReadRecordFields(field, *record, value);
+}
+
+void RecordCodec::RemapIn(void* field, const FieldInfo& info, const ObjectRemap& remap) {
+    if (info.record == nullptr) {
+        return;
+    }
+    for (const FieldInfo& part : info.record->fields) {
+        part.Remap(field, remap);
+    }
 }
 
 // ---- the non-template parts of the generic codecs ----
@@ -198,7 +241,12 @@ Prefab* ReadPrefab(const json& value, FieldReader& reader, bool& ok) {
 bool ReadList(const json& value, FieldReader& reader, void* list, void* (*resize)(void*, std::size_t),
               std::size_t elementSize, const FieldType& element) {
     if (!value.is_array()) {
-        reader.WrongType(value, std::string("a list of ") + element.description);
+        const FieldInfo* field = reader.currentField();
+        if (field != nullptr && field->record != nullptr && element.read == &RecordCodec::Read) {
+            reader.WrongType(value, "a list of " + field->record->name + " objects");
+        } else {
+            reader.WrongType(value, std::string("a list of ") + element.description);
+        }
         return false;
     }
     auto* data = static_cast<unsigned char*>(resize(list, value.size()));

@@ -43,6 +43,9 @@ public:
     void ReadFields(Object& target, const TypeInfo& type, const nlohmann::json& fields);
     // Reads one value into one field, with the field label set.
     bool ReadField(Object& target, const FieldInfo& field, const nlohmann::json& value);
+    // Reads the JSON object `fields` into `record`, a record of type `type`, as the part of the
+    // field being read: its fields are labelled "<field>.<name>". False when anything was refused.
+    bool ReadRecordFields(void* record, const TypeInfo& type, const nlohmann::json& fields);
 
     void Error(std::string_view message);
     // "expects a number, not the string "fast""
@@ -52,6 +55,10 @@ public:
     std::size_t errorCount() const { return _errors; }
 
 private:
+    // `owner` as FieldInfo takes it; each field is labelled "<prefix>.<name>".
+    bool ReadEach(void* owner, const TypeInfo& type, const nlohmann::json& fields, const std::string& prefix);
+    bool ReadAt(void* owner, const FieldInfo& field, const nlohmann::json& value);
+
     Engine& _engine;
     TypeRegistry& _registry;
     std::string _file;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Transform.h"
 #include "engine/data/FieldReader.h"
 
 using nlohmann::json;
@@ -110,6 +111,16 @@ bool FieldCodec<Color>::Read(void* field, const json& value, FieldReader& reader
         return false;
     }
     color = Color{channels[0], channels[1], channels[2], channels[3]};
+    return true;
+}
+
+const char* const FieldCodec<glm::quat>::kDescription = "Euler angles in degrees, a list of 3 numbers";
+bool FieldCodec<glm::quat>::Read(void* field, const json& value, FieldReader& reader) {
+    glm::vec3 degrees{0.0f};
+    if (!ReadFloats(value, reader, kDescription, &degrees.x, 3)) {
+        return false;
+    }
+    *static_cast<glm::quat*>(field) = Transform::EulerToQuaternion(degrees);
     return true;
 }
 

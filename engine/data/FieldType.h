@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <glm/ext/quaternion_float.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -24,6 +25,7 @@
 
 class FieldReader;
 class Prefab;
+struct FieldInfo;
 
 // The names of an enum that fields hold by name.
 struct EnumInfo {
@@ -36,18 +38,42 @@ struct EnumInfo {
 // every field of that type. `read` reports its own errors through the reader and returns false
 // when the value was refused (the field then keeps its default). `remap` is set for types holding
 // handles: after a prefab is copied, handles into the template are pointed at the copies.
+// `remapIn` stands in for it in records and lists of records, whose handles are known only from
+// the record's registered fields: `info` is the field being re-pointed (a list passes its own).
 struct FieldType {
     const char* description = "";  // what the JSON value must be, for messages: "a number"
     bool (*read)(void* field, const nlohmann::json& value, FieldReader& reader) = nullptr;
     void (*remap)(void* field, const ObjectRemap& remap) = nullptr;
+    void (*remapIn)(void* field, const FieldInfo& info, const ObjectRemap& remap) = nullptr;
+};
+
+// A record: a plain struct registered with TypeRegistry::RegisterType<R>(name) and its own fields,
+// read from a JSON object of those fields (fields left out keep their defaults).
+template <class R>
+concept RecordType = std::is_class_v<R> && std::is_default_constructible_v<R> &&
+                     (!std::is_base_of_v<Object, R>);
+
+// Every record type shares these functions: the record's registered fields (FieldInfo::record) say
+// what to read and which handles to re-point. A record inside a hand-written codec is not
+// supported: the record is found through the registered field being read.
+struct RecordCodec {
+    static constexpr const char* kDescription = "an object of fields";
+    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader);
+    static constexpr bool kRemapsIn = true;  // walked only when the record has handle fields
+    static void RemapIn(void* field, const FieldInfo& info, const ObjectRemap& remap);
 };
 
 // FieldCodec<F>: kDescription and Read for each supported field type. The plain types are defined
 // in FieldType.cpp; the generic ones below only adapt types and call non-template FieldReader code.
+// A class with no codec of its own is a record.
 template <class F>
-struct FieldCodec {
-    static_assert(sizeof(F) == 0, "this field type cannot be serialized; see engine/data/FieldType.h");
+struct FieldCodec : RecordCodec {
+    static_assert(RecordType<F>, "this field type cannot be serialized; see engine/data/FieldType.h");
 };
+
+// Whether F is read as a record.
+template <class F>
+constexpr bool kIsRecord = std::is_base_of_v<RecordCodec, FieldCodec<F>>;
 
 #define PACTUM_PLAIN_CODEC(Type)                                                         \
     template <>                                                                          \
@@ -63,23 +89,39 @@ PACTUM_PLAIN_CODEC(glm::vec2);
 PACTUM_PLAIN_CODEC(glm::vec3);
 PACTUM_PLAIN_CODEC(glm::vec4);
 PACTUM_PLAIN_CODEC(Color);
+PACTUM_PLAIN_CODEC(glm::quat);  // Euler angles in degrees, [x, y, z], as the transform applies them
 #undef PACTUM_PLAIN_CODEC
+
+// F itself, or the element of a list.
+template <class F>
+struct ElementOfImpl {
+    using Type = F;
+};
+template <class F>
+struct ElementOfImpl<std::vector<F>> {
+    using Type = F;
+};
+template <class F>
+using ElementOf = typename ElementOfImpl<F>::Type;
 
 // The enum type inside F (F itself or the element of a list), or void.
 template <class F>
-struct EnumOfImpl {
-    using Type = std::conditional_t<std::is_enum_v<F>, F, void>;
-};
-template <class F>
-struct EnumOfImpl<std::vector<F>> : EnumOfImpl<F> {};
-template <class F>
-using EnumOf = typename EnumOfImpl<F>::Type;
+using EnumOf = std::conditional_t<std::is_enum_v<ElementOf<F>>, ElementOf<F>, void>;
 
-// Whether fields of type F hold handles that a prefab copy must re-point (FieldCodec<F>::kRemaps).
+// Whether fields of type F hold handles that a prefab copy must re-point (FieldCodec<F>::kRemaps),
+// and whether they may, as records do (FieldCodec<F>::kRemapsIn).
 template <class F>
 constexpr bool HasRemap() {
     if constexpr (requires { FieldCodec<F>::kRemaps; }) {
         return FieldCodec<F>::kRemaps;
+    } else {
+        return false;
+    }
+}
+template <class F>
+constexpr bool HasRemapIn() {
+    if constexpr (requires { FieldCodec<F>::kRemapsIn; }) {
+        return FieldCodec<F>::kRemapsIn;
     } else {
         return false;
     }
@@ -175,14 +217,19 @@ struct FieldCodec<std::vector<F>> {
     static_assert(!std::is_same_v<F, bool>,
                   "use std::vector<int> or a struct: std::vector<bool> has no elements");
     static constexpr const char* kDescription = "a list";
+    // Every item starts from its default, so a record item left partly unset does not keep an older
+    // item's values.
     static void* Resize(void* list, std::size_t count) {
         auto& typed = *static_cast<std::vector<F>*>(list);
+        typed.clear();
         typed.resize(count);
         return typed.data();
     }
     static bool Read(void* field, const nlohmann::json& value, FieldReader& reader);
     static constexpr bool kRemaps = HasRemap<F>();
     static void Remap(void* field, const ObjectRemap& remap);
+    static constexpr bool kRemapsIn = HasRemapIn<F>();
+    static void RemapIn(void* field, const FieldInfo& info, const ObjectRemap& remap);
 };
 
 template <class... Args>
@@ -241,6 +288,9 @@ const FieldType& FieldTypeOf() {
         if constexpr (HasRemap<F>()) {
             made.remap = &FieldCodec<F>::Remap;
         }
+        if constexpr (HasRemapIn<F>()) {
+            made.remapIn = &FieldCodec<F>::RemapIn;
+        }
         return made;
     }();
     return type;
@@ -255,5 +305,12 @@ template <class F>
 void FieldCodec<std::vector<F>>::Remap(void* field, const ObjectRemap& remap) {
     for (F& item : *static_cast<std::vector<F>*>(field)) {
         FieldCodec<F>::Remap(&item, remap);
+    }
+}
+
+template <class F>
+void FieldCodec<std::vector<F>>::RemapIn(void* field, const FieldInfo& info, const ObjectRemap& remap) {
+    for (F& item : *static_cast<std::vector<F>*>(field)) {
+        FieldCodec<F>::RemapIn(&item, info, remap);
     }
 }

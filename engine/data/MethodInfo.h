@@ -59,6 +59,22 @@ void InvokeMember(Object& target, const MethodInfo& method, const void* argument
     }
 }
 
+// A method given as a function of the type (`void (*)(C&)` or `void (*)(C&, A)`), kept in `member`.
+template <class C, class A>
+void InvokeFunction(Object& target, const MethodInfo& method, const void* argument) {
+    auto& owner = static_cast<C&>(target);
+    if constexpr (std::is_void_v<A>) {
+        void (*function)(C&);
+        std::memcpy(&function, method.member, sizeof(function));
+        (void)argument;
+        function(owner);
+    } else {
+        void (*function)(C&, A);
+        std::memcpy(&function, method.member, sizeof(function));
+        function(owner, *static_cast<const std::decay_t<A>*>(argument));
+    }
+}
+
 // One persistent call of a scene event, resolved at load time: the target (an object, a component
 // or an asset), the method, and either a constant or the event's own argument.
 struct ResolvedCall {

@@ -44,9 +44,7 @@ void RemapFields(GameObject& copy, const ObjectRemap& remap, const TypeRegistry&
             continue;
         }
         for (const FieldInfo& field : type->fields) {
-            if (field.type->remap != nullptr) {
-                field.type->remap(field.address(*component, field), remap);
-            }
+            field.Remap(static_cast<Object*>(component.get()), remap);
         }
     }
     for (const auto& child : copy.children()) {

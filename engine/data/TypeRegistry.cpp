@@ -26,9 +26,22 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
     return nullptr;
 }
 
-bool TypeInfo::HasHandleFields() const {
-    return std::any_of(fields.begin(), fields.end(),
-                       [](const FieldInfo& f) { return f.type->remap != nullptr; });
+bool FieldInfo::HoldsHandles() const {
+    // A record's own flag is read now, not when the field was registered, so a record that holds a
+    // list of itself is still walked once its handle fields are known.
+    return address != nullptr && (type->remap != nullptr ||
+                                  (type->remapIn != nullptr && record != nullptr && record->handleFields));
+}
+
+void FieldInfo::Remap(void* owner, const ObjectRemap& remap) const {
+    if (!HoldsHandles()) {
+        return;
+    }
+    if (type->remapIn != nullptr) {
+        type->remapIn(address(owner, *this), *this, remap);
+    } else {
+        type->remap(address(owner, *this), remap);
+    }
 }
 
 TypeRegistry::TypeRegistry(Engine& /*engine*/) {

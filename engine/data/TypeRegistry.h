@@ -19,18 +19,37 @@ class Component;
 class Engine;
 class Object;
 
+struct TypeInfo;
+
 // A serialized field of a registered type: its name, the codec of its C++ type, and where it is in
-// an object. `address` is one small function per (declaring class, field type), shared by every
-// field of that shape; the member pointer itself is kept as bytes in `member`.
+// its owner. The owner is passed as `void*`: an `Object*` for components and assets, the record
+// itself for records. `address` is one small function per (declaring class, field type), shared by
+// every field of that shape; the member pointer itself is kept as bytes in `member`.
+//
+// A property (TypeBuilder::Property) has no address: `readProperty` reads the value into a copy
+// (taken from the getter, or a default value) and hands it to the setter, so a component whose data
+// must go through a function (an Animator's definition) can still be filled from content.
 struct FieldInfo {
     std::string name;
     const FieldType* type = nullptr;
-    void* (*address)(Object& owner, const FieldInfo& field) = nullptr;
+    void* (*address)(void* owner, const FieldInfo& field) = nullptr;
+    bool (*readProperty)(void* owner, const FieldInfo& field, const nlohmann::json& value,
+                         FieldReader& reader) = nullptr;
     alignas(void*) unsigned char member[2 * sizeof(void*)] = {};
+    void (*getter)() = nullptr;  // a property's functions, cast back by readProperty
+    void (*setter)() = nullptr;
     const EnumInfo* enumInfo = nullptr;  // for enum fields and lists of enums
+    const TypeInfo* record = nullptr;    // for record fields and lists of records
+
+    // Whether copies of a prefab must re-point handles held in this field (properties never are).
+    bool HoldsHandles() const;
+    // Points the handles of this field of `owner` into a prefab's copy.
+    void Remap(void* owner, const ObjectRemap& remap) const;
 };
 
-enum class TypeKind : std::uint8_t { Component, Asset, Other };
+// Component: content may add it to objects. Asset: content files may create it. Record: a plain
+// struct that fields hold by value. Other: a base class or engine type with no factory.
+enum class TypeKind : std::uint8_t { Component, Asset, Record, Other };
 
 // A type that content files may name: its factory, serialized fields and callable methods.
 struct TypeInfo {
@@ -42,10 +61,11 @@ struct TypeInfo {
     bool (*isInstance)(const Object& object) = nullptr;
     std::vector<FieldInfo> fields;
     std::deque<MethodInfo> methods;  // a deque: scene events keep pointers to its entries
+    bool handleFields = false;       // kept up to date by TypeBuilder
 
     const FieldInfo* FindField(std::string_view fieldName) const;
     const MethodInfo* FindMethod(std::string_view methodName) const;
-    bool HasHandleFields() const;
+    bool HasHandleFields() const { return handleFields; }
 };
 
 // Adds fields and methods to one registered type: returned by TypeRegistry::Register...
@@ -54,19 +74,41 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info, class TypeRegistry& registry) : _info(info), _registry(registry) {}
 
-    // A serialized field. `member` may belong to a base class of C.
+    // A serialized field. `member` may belong to a base class of C. A record field (or list of
+    // records) needs its record type registered first, as an enum field needs its enum.
     template <class F, class Owner>
     TypeBuilder& Field(std::string name, F Owner::*member);
+
+    // A serialized value read through functions: `get` gives the value the content starts from (null:
+    // a default F), `set` receives it once read, even when part of it was refused. Give F explicitly
+    // so that lambdas convert: `.Property<AnimatorDefinition>("definition", get, set)`. Only for
+    // components and assets. A prefab copy does not re-point handles in a property (so none may be
+    // held directly; a record's are left as read).
+    template <class F>
+    TypeBuilder& Property(std::string name, F (*get)(const C&), void (*set)(C&, F));
 
     // A method scene events may call: no argument, or one bool, int, float or string.
     template <class Owner>
     TypeBuilder& Method(std::string name, void (Owner::*method)()) {
-        AddMethod<Owner, void>(std::move(name), method);
+        AddMethod<Owner, void>(std::move(name), method, &InvokeMember<Owner, void, decltype(method)>);
         return *this;
     }
     template <class Owner, class A>
     TypeBuilder& Method(std::string name, void (Owner::*method)(A)) {
-        AddMethod<Owner, std::decay_t<A>>(std::move(name), method);
+        using Arg = std::decay_t<A>;
+        AddMethod<Owner, Arg>(std::move(name), method, &InvokeMember<Owner, Arg, decltype(method)>);
+        return *this;
+    }
+    // A method written as a function of the type, where the type's own function does not fit (it
+    // returns a value, takes a string_view or more arguments): a lambda converts, and a method with
+    // an argument names its type: `.Method<std::string>("SetTrigger", [](Animator& a, std::string t) {...})`.
+    TypeBuilder& Method(std::string name, void (*function)(C&)) {
+        AddMethod<C, void>(std::move(name), function, &InvokeFunction<C, void>);
+        return *this;
+    }
+    template <class A>
+    TypeBuilder& Method(std::string name, void (*function)(C&, A)) {
+        AddMethod<C, A>(std::move(name), function, &InvokeFunction<C, A>);
         return *this;
     }
 
@@ -76,16 +118,17 @@ public:
 
 private:
     template <class Owner, class A, class M>
-    void AddMethod(std::string name, M method) {
+    void AddMethod(std::string name, M method, decltype(MethodInfo::invoke) invoke) {
+        static_assert(std::is_base_of_v<Object, C>, "records have no methods scene events may call");
         static_assert(std::is_base_of_v<Owner, C>, "the method must belong to the type or a base");
         static_assert(sizeof(M) <= sizeof(MethodInfo{}.member), "member function pointer too large");
+        static_assert(std::is_void_v<A> || ArgKindOf<A>() != ArgKind::Unsupported,
+                      "scene events pass a bool, int, float or string");
         MethodInfo& info = _info.methods.emplace_back();
         info.name = std::move(name);
         info.argument = ArgKindOf<A>();
-        static_assert(std::is_void_v<A> || ArgKindOf<A>() != ArgKind::Unsupported,
-                      "scene events pass a bool, int, float or string");
         std::memcpy(info.member, &method, sizeof(M));
-        info.invoke = &InvokeMember<Owner, A, M>;
+        info.invoke = invoke;
     }
 
     TypeInfo& _info;
@@ -122,10 +165,16 @@ public:
         return TypeBuilder<C>(info, *this);
     }
     // A type with no factory (GameObject, Transform, abstract bases) whose methods and fields are
-    // still known.
+    // still known; or a record (a plain struct, not an Object) that fields hold by value and content
+    // writes as a JSON object of its fields. Register a record before the types whose fields hold it.
     template <class C>
     TypeBuilder<C> RegisterType(std::string name) {
-        return TypeBuilder<C>(Add(std::move(name), TypeKind::Other, typeid(C), &IsInstance<C>), *this);
+        if constexpr (std::is_base_of_v<Object, C>) {
+            return TypeBuilder<C>(Add(std::move(name), TypeKind::Other, typeid(C), &IsInstance<C>), *this);
+        } else {
+            static_assert(RecordType<C>, "a record is a default-constructible struct");
+            return TypeBuilder<C>(Add(std::move(name), TypeKind::Record, typeid(C), &IsNever), *this);
+        }
     }
     template <class E>
     void RegisterEnum(std::string name, std::initializer_list<std::pair<const char*, E>> values) {
@@ -146,6 +195,7 @@ private:
     static bool IsInstance(const Object& object) {
         return dynamic_cast<const C*>(&object) != nullptr;
     }
+    static bool IsNever(const Object& /*object*/) { return false; }
     template <class C>
     static std::unique_ptr<Component> MakeComponent();
     template <class C>
@@ -163,12 +213,33 @@ private:
 
 namespace registry_detail {
 
-template <class Owner, class F>
-void* FieldAddress(Object& owner, const FieldInfo& field) {
+// `owner` is an Object* for objects and the record itself for records (see FieldInfo).
+template <class Holder, class Owner, class F>
+void* FieldAddress(void* owner, const FieldInfo& field) {
     F Owner::*member;
     std::memcpy(&member, field.member, sizeof(member));
-    return &(static_cast<Owner&>(owner).*member);
+    if constexpr (std::is_base_of_v<Object, Holder>) {
+        return &(static_cast<Owner&>(*static_cast<Object*>(owner)).*member);
+    } else {
+        return &(static_cast<Owner&>(*static_cast<Holder*>(owner)).*member);
+    }
 }
+
+template <class C, class F>
+bool ReadProperty(void* owner, const FieldInfo& field, const nlohmann::json& value, FieldReader& reader) {
+    auto& target = static_cast<C&>(*static_cast<Object*>(owner));
+    const auto get = reinterpret_cast<F (*)(const C&)>(field.getter);
+    const auto set = reinterpret_cast<void (*)(C&, F)>(field.setter);
+    F read = get != nullptr ? get(target) : F{};
+    const bool ok = field.type->read(&read, value, reader);
+    set(target, std::move(read));
+    return ok;
+}
+
+// Fills in what the field's element type needs from the registry: the names of an enum, the fields
+// of a record. Both must be registered before the field.
+template <class F>
+void Describe(FieldInfo& field, const TypeRegistry& registry);
 
 }  // namespace registry_detail
 
@@ -177,28 +248,56 @@ template <class F, class Owner>
 TypeBuilder<C>& TypeBuilder<C>::Field(std::string name, F Owner::*member) {
     static_assert(std::is_base_of_v<Owner, C>, "the field must belong to the type or a base");
     static_assert(sizeof(member) <= sizeof(FieldInfo{}.member), "member pointer too large");
+    // Objects share one thunk per (declaring class, field type); records one per (record, field type).
+    using Holder = std::conditional_t<std::is_base_of_v<Object, C>, Owner, C>;
     FieldInfo& field = _info.fields.emplace_back();
     field.name = std::move(name);
     field.type = &FieldTypeOf<F>();
-    field.address = &registry_detail::FieldAddress<Owner, F>;
+    field.address = &registry_detail::FieldAddress<Holder, Owner, F>;
     std::memcpy(field.member, &member, sizeof(member));
-    if constexpr (!std::is_void_v<EnumOf<F>>) {
-        field.enumInfo = _registry.FindEnum(typeid(EnumOf<F>));
-    }
+    registry_detail::Describe<F>(field, _registry);
+    _info.handleFields = _info.handleFields || field.HoldsHandles();
+    return *this;
+}
+
+template <class C>
+template <class F>
+TypeBuilder<C>& TypeBuilder<C>::Property(std::string name, F (*get)(const C&), void (*set)(C&, F)) {
+    static_assert(std::is_base_of_v<Object, C>, "record values are plain fields");
+    static_assert(!HasRemap<F>(), "a property cannot hold handles: use a field");
+    FieldInfo& field = _info.fields.emplace_back();
+    field.name = std::move(name);
+    field.type = &FieldTypeOf<F>();
+    field.readProperty = &registry_detail::ReadProperty<C, F>;
+    field.getter = reinterpret_cast<void (*)()>(get);
+    field.setter = reinterpret_cast<void (*)()>(set);
+    registry_detail::Describe<F>(field, _registry);
     return *this;
 }
 
 template <class C>
 template <class B>
 TypeBuilder<C>& TypeBuilder<C>::Base() {
+    static_assert(std::is_base_of_v<Object, C>, "a record registers its own fields");
     static_assert(std::is_base_of_v<B, C>, "Base<B>() needs a base class of the type");
     if (const TypeInfo* base = _registry.Find(typeid(B))) {
         _info.fields.insert(_info.fields.begin(), base->fields.begin(), base->fields.end());
+        _info.handleFields = _info.handleFields || base->handleFields;
         for (const MethodInfo& method : base->methods) {
             _info.methods.push_back(method);
         }
     }
     return *this;
+}
+
+template <class F>
+void registry_detail::Describe(FieldInfo& field, const TypeRegistry& registry) {
+    using Element = ElementOf<F>;
+    if constexpr (std::is_enum_v<Element>) {
+        field.enumInfo = registry.FindEnum(typeid(Element));
+    } else if constexpr (kIsRecord<Element>) {
+        field.record = registry.Find(typeid(Element));
+    }
 }
 
 template <class C>

@@ -1,5 +1,12 @@
 #include "engine/physics/PhysicsRegistration.h"
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/data/FieldReader.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -19,4 +26,38 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
         .Field("_center", &PlaneCollider::_center)
         .Field("_size", &PlaneCollider::_size);
     registry.RegisterComponent<Rigidbody>("Rigidbody").Field("_isKinematic", &Rigidbody::_isKinematic);
+}
+
+const char* const FieldCodec<LayerMask>::kDescription = "a list of layer names or a whole number";
+
+bool FieldCodec<LayerMask>::Read(void* field, const nlohmann::json& value, FieldReader& reader) {
+    auto& mask = *static_cast<LayerMask*>(field);
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number < 0 || number > std::numeric_limits<std::uint32_t>::max()) {
+            reader.Error("the number " + value.dump() + " is not a layer mask (0 to 4294967295)");
+            return false;
+        }
+        mask.value = static_cast<std::uint32_t>(number);
+        return true;
+    }
+    if (!value.is_array()) {
+        reader.WrongType(value, kDescription);
+        return false;
+    }
+    std::uint32_t bits = 0;
+    for (const nlohmann::json& name : value) {
+        if (!name.is_string()) {
+            reader.WrongType(name, "a layer name");
+            return false;
+        }
+        const int layer = LayerMask::NameToLayer(name.get_ref<const std::string&>());
+        if (layer < 0) {
+            reader.Error("no layer is named " + name.dump());
+            return false;
+        }
+        bits |= 1u << static_cast<unsigned>(layer);
+    }
+    mask.value = bits;
+    return true;
 }

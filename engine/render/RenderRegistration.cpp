@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 
 void RegisterRenderTypes(TypeRegistry& registry) {
     registry.RegisterEnum<PrimitiveType>("PrimitiveType", {{"Cube", PrimitiveType::Cube},
@@ -27,6 +28,14 @@ void RegisterRenderTypes(TypeRegistry& registry) {
         .Field("_size", &Sprite::_size)
         .Field("_pixelsPerUnit", &Sprite::_pixelsPerUnit)
         .Field("_border", &Sprite::_border);
+    // A texture asset stands for a picture the front end supplies (a raw image's, a camera's target).
+    registry.RegisterAsset<Texture>("Texture")
+        .Property<int>(
+            "_width", [](const Texture& texture) { return texture.width(); },
+            [](Texture& texture, int width) { texture.SetSize(width, texture.height()); })
+        .Property<int>(
+            "_height", [](const Texture& texture) { return texture.height(); },
+            [](Texture& texture, int height) { texture.SetSize(texture.width(), height); });
     registry.RegisterComponent<MeshRenderer>("MeshRenderer")
         .Field("_mesh", &MeshRenderer::_mesh)
         .Field("_color", &MeshRenderer::_color);

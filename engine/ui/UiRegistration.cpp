@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
@@ -136,5 +137,8 @@ void RegisterUiTypes(TypeRegistry& registry) {
         .Field("_fitHeightToChildren", &VerticalLayoutGroup::_fitHeightToChildren);
     registry.RegisterComponent<StandaloneInputModule>("StandaloneInputModule")
         .Field("_dragThreshold", &StandaloneInputModule::_dragThreshold);
-    registry.RegisterComponent<PhysicsRaycaster>("PhysicsRaycaster");
+    registry.RegisterComponent<PhysicsRaycaster>("PhysicsRaycaster")
+        .Property<LayerMask>(
+            "_eventMask", [](const PhysicsRaycaster& raycaster) { return LayerMask{raycaster.eventMask()}; },
+            [](PhysicsRaycaster& raycaster, LayerMask mask) { raycaster.SetEventMask(mask.value); });
 }

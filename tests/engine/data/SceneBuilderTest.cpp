@@ -11,6 +11,7 @@
 #include "engine/data/PrefabLibrary.h"
 #include "engine/data/Resources.h"
 
+#include "tests/engine/data/BuildScene.h"
 #include "tests/engine/data/DataTestTypes.h"
 #include "tests/support/TestEngine.h"
 
@@ -26,19 +27,11 @@ protected:
 
     // Builds `text` as the file scenes/<name>.json into a new activated scene.
     Scene& Load(const std::string& text, const std::string& name = "Case") {
-        Scene& scene = engine.CreateScene(name, false);
-        SceneBuilder builder(engine, "scenes/" + name + ".json");
-        if (builder.ParseText(text)) {
-            builder.BuildAll(scene);
-        }
-        scene.Activate();
-        return scene;
+        return BuildScene(engine, name, text);
     }
 
     // Builds the fixture file scenes/<name>.json into a new activated scene.
-    Scene& LoadFile(const std::string& name) {
-        return Load(engine.Module<Resources>().LoadText("scenes/" + name + ".json").value_or(""), name);
-    }
+    Scene& LoadFile(const std::string& name) { return BuildSceneFile(engine, name); }
 
     TestEngine engine;
 };
