@@ -7,10 +7,10 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/physics/Ray.h"
 #include "engine/render/CameraClearFlags.h"
-#include "engine/render/Color.h"
 
 class Texture;
 

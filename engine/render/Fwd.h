@@ -5,7 +5,6 @@
 // and the clear settings of cameras. The window front end reads these to draw; the engine and the
 // tests only store them. Depends on engine/core.
 
-struct Color;
 class Sprite;
 class Texture;
 class MeshRenderer;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/render/Color.h"
 #include "engine/render/PrimitiveMesh.h"
 
 // Draws one of the built-in meshes at its object's transform in a flat colour (lit by the front

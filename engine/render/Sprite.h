@@ -5,8 +5,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/core/Object.h"
-#include "engine/render/Color.h"
 
 // A named picture that UI images and sprite renderers show: either an image file of the content
 // folder (a path relative to content/, loaded by the front end when it draws) or a flat colour (for

@@ -2,8 +2,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/render/Color.h"
 
 class Sprite;
 

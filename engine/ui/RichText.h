@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 
 // One stretch of text drawn in one style.
 struct TextRun {
