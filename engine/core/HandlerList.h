@@ -55,6 +55,10 @@ inline int& RaiseDepth() {
     return depth;
 }
 
+[[gnu::noinline, gnu::cold]] inline void LogRaiseTooDeep() {
+    Log::Error("HandlerList: handlers raised each other more than 64 deep; this raise is dropped");
+}
+
 template <class T>
 struct MemberTag {
     static constexpr char kTag = 0;
@@ -171,28 +175,37 @@ public:
     friend HandlerList operator-(HandlerList a, const HandlerList& b) { return a -= b; }
 
     // Calls every handler of the list as it is now, in order; skips those on dead targets.
+    //
+    // The hot path of every variable change, often nested one level per observer: it keeps to
+    // one read and two plain writes of the depth counter (restoring the value read instead of
+    // decrementing, so nested raises do not chain read-modify-writes), and the rare paths (the
+    // log, freeing the last reference to a snapshot) are out of line.
     void Invoke(Args... args) const {
         Block* block = _block;
         if (block == nullptr) {
             return;
         }
         int& depth = handler_detail::RaiseDepth();
-        if (depth >= kMaxRaiseDepth) {
-            Log::Error("HandlerList: handlers raised each other more than 64 deep; this raise is dropped");
+        const int outer = depth;
+        if (outer >= kMaxRaiseDepth) [[unlikely]] {
+            handler_detail::LogRaiseTooDeep();
             return;
         }
-        ++depth;
+        depth = outer + 1;
         ++block->refs;
-        const Handler* items = block->items();
-        for (std::uint32_t i = 0; i < block->count; ++i) {
-            const Handler& handler = items[i];
-            if (!handler.IsAlive()) {
+        const Handler* handler = block->items();
+        const Handler* const end = handler + block->count;
+        for (; handler != end; ++handler) {
+            if (!handler->IsAlive()) {
                 continue;
             }
-            Guarded(handler.context, [&] { handler.call(handler, args...); });
+            Guarded(handler->context, [&] { handler->call(*handler, args...); });
         }
-        ReleaseBlock(block);
-        --depth;
+        // Every nested raise has restored what it read, so this is the value before this raise.
+        depth = outer;
+        if (--block->refs == 0) [[unlikely]] {
+            FreeBlock(block);
+        }
     }
     void operator()(Args... args) const { Invoke(args...); }
 
@@ -225,9 +238,11 @@ private:
         }
     }
     static void ReleaseBlock(Block* block) {
-        if (block == nullptr || --block->refs != 0) {
-            return;
+        if (block != nullptr && --block->refs == 0) {
+            FreeBlock(block);
         }
+    }
+    [[gnu::noinline]] static void FreeBlock(Block* block) {
         Handler* items = block->items();
         for (std::uint32_t i = 0; i < block->count; ++i) {
             handler_detail::Release(items[i].box);

@@ -17,6 +17,18 @@ public:
 
     virtual Boxed GetValueAsObject() const = 0;
 
+protected:
+    // Whether anyone besides the initial do-nothing handler listens to the untyped change, so that
+    // a setter can leave out boxing the values when nobody would see them.
+    bool HasObjectObservers() const {
+        return EventValueAsObjectChanged.size() > 1 ||
+               (!EventValueAsObjectChanged.empty() && !(EventValueAsObjectChanged == NothingList()));
+    }
+
 private:
     static void DoNothing(const Boxed&, const Boxed&) {}
+    static const ObjectEvent& NothingList() {
+        static const ObjectEvent nothing{&DoNothing};
+        return nothing;
+    }
 };
