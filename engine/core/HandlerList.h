@@ -136,6 +136,12 @@ public:
     }
 
     bool empty() const { return _block == nullptr; }
+    // Whether the list is exactly the one free function `function` (a list still holding only its
+    // do-nothing handler), so that a raiser may skip building arguments nobody would see.
+    bool IsOnly(void (*function)(Args...)) const {
+        return _block != nullptr && _block->count == 1 &&
+               _block->items()->key == reinterpret_cast<const void*>(function);
+    }
     std::size_t size() const { return _block != nullptr ? _block->count : 0; }
 
     HandlerList& operator+=(const HandlerList& other) {
@@ -193,13 +199,11 @@ public:
         }
         depth = outer + 1;
         ++block->refs;
-        const Handler* handler = block->items();
-        const Handler* const end = handler + block->count;
-        for (; handler != end; ++handler) {
-            if (!handler->IsAlive()) {
-                continue;
-            }
-            Guarded(handler->context, [&] { handler->call(*handler, args...); });
+        if (block->count == 1) {
+            // The common case of a reference with one observer, kept free of the loop's registers.
+            CallIfAlive(*block->items(), args...);
+        } else {
+            CallEach(block, args...);
         }
         // Every nested raise has restored what it read, so this is the value before this raise.
         depth = outer;
@@ -231,6 +235,18 @@ private:
     static_assert(alignof(Handler) <= alignof(Block) || sizeof(Block) % alignof(Handler) == 0);
 
     const Handler* Items() const { return _block != nullptr ? _block->items() : nullptr; }
+
+    static void CallIfAlive(const Handler& handler, Args... args) {
+        if (handler.IsAlive()) {
+            Guarded(handler.context, [&] { handler.call(handler, args...); });
+        }
+    }
+    [[gnu::noinline]] static void CallEach(Block* block, Args... args) {
+        const Handler* const end = block->items() + block->count;
+        for (const Handler* handler = block->items(); handler != end; ++handler) {
+            CallIfAlive(*handler, args...);
+        }
+    }
 
     static void Retain(Block* block) {
         if (block != nullptr) {

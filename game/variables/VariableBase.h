@@ -4,6 +4,8 @@
 #include "engine/core/HandlerList.h"
 #include "engine/data/Asset.h"
 
+#include "game/variables/ValueTraits.h"
+
 // A shared data asset holding one value (the typed part is Variable<T>). Components that name the
 // same variable see the same value and observe its changes.
 class VariableBase : public Asset {
@@ -18,17 +20,19 @@ public:
     virtual Boxed GetValueAsObject() const = 0;
 
 protected:
-    // Whether anyone besides the initial do-nothing handler listens to the untyped change, so that
-    // a setter can leave out boxing the values when nobody would see them.
-    bool HasObjectObservers() const {
-        return EventValueAsObjectChanged.size() > 1 ||
-               (!EventValueAsObjectChanged.empty() && !(EventValueAsObjectChanged == NothingList()));
+    // Raises EventValueAsObjectChanged(old, current) unless only the initial do-nothing handler
+    // would hear it, so that a setter boxes nothing when nobody observes it untyped.
+    template <class T>
+    void RaiseValueAsObjectChanged(const T& oldValue, const T& currentValue) {
+        if (!EventValueAsObjectChanged.empty() && !EventValueAsObjectChanged.IsOnly(&DoNothing)) {
+            RaiseBoxed(oldValue, currentValue);
+        }
     }
 
 private:
     static void DoNothing(const Boxed&, const Boxed&) {}
-    static const ObjectEvent& NothingList() {
-        static const ObjectEvent nothing{&DoNothing};
-        return nothing;
+    template <class T>
+    [[gnu::noinline]] void RaiseBoxed(const T& oldValue, const T& currentValue) {
+        EventValueAsObjectChanged.Invoke(BoxValue(oldValue), BoxValue(currentValue));
     }
 };
