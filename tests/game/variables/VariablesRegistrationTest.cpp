@@ -8,6 +8,8 @@
 #include "engine/core/Scene.h"
 #include "engine/data/Asset.h"
 #include "engine/data/AssetLoader.h"
+#include "engine/data/Prefab.h"
+#include "engine/data/PrefabLibrary.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneBuilder.h"
 #include "engine/data/TypeRegistry.h"
@@ -18,16 +20,29 @@
 #include "game/variables/ExposeTriggerEvents.h"
 #include "game/variables/FloatVariable.h"
 #include "game/variables/IntVariable.h"
+#include "game/variables/ReferenceFields.h"
 #include "game/variables/TextReferenceBehaviour.h"
+#include "game/variables/TransformReference.h"
 
 #include "tests/support/TestEngine.h"
 
 namespace {
 
+// A component of another subsystem's shape: a reference to a transform inside its own prefab.
+class TargetProbe : public Component {
+public:
+    TransformReference _target;
+};
+
+void RegisterTargetProbe(TypeRegistry& registry) {
+    registry.RegisterComponent<TargetProbe>("TargetProbe").Field("_target", &TargetProbe::_target);
+}
+
 class VariablesFromData : public ::testing::Test {
 protected:
     VariablesFromData() {
         engine.Module<TypeRegistry>().Use(&RegisterVariablesTypes);
+        engine.Module<TypeRegistry>().Use(&RegisterTargetProbe);
         engine.Module<Resources>().SetContentRoot(PACTUM_FIXTURES_DIR "/variables/content");
         AssetLoader::LoadAll(engine);
     }
@@ -114,6 +129,16 @@ TEST_F(VariablesFromData, MistakesInsideAReferenceNameTheirField) {
                   std::vector<std::string>{std::string("Data: scenes/Case.json: A: ") + c.error});
         engine.UnloadScene(scene);
     }
+}
+
+TEST_F(VariablesFromData, PrefabCopiesPointTheirReferencesAtTheirOwnParts) {
+    Prefab* pointer = engine.Module<PrefabLibrary>().Load("Pointer");
+    ASSERT_NE(pointer, nullptr);
+    GameObject& first = pointer->Instantiate(engine.scene());
+    GameObject& second = pointer->Instantiate(engine.scene());
+    ASSERT_EQ(engine.Errors(), std::vector<std::string>{});
+    EXPECT_EQ(first.GetComponent<TargetProbe>()->_target.Value().Get(), first.transform().Find("Tip"));
+    EXPECT_EQ(second.GetComponent<TargetProbe>()->_target.Value().Get(), second.transform().Find("Tip"));
 }
 
 }  // namespace
