@@ -4,8 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/data/Asset.h"
 
+#include "game/variables/IntChangeListener.h"
 #include "game/variables/IntReference.h"
 #include "game/variables/IntVariable.h"
 #include "game/variables/StringReference.h"
@@ -43,6 +46,30 @@ void BM_IntVariableSet(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_IntVariableSet)->Arg(1)->Arg(10)->Arg(100);
+
+// The same with the observers as the game has them: N IntChangeListener components on active
+// objects (each handler is checked for a live target, and the behaviour checks its object is
+// active), with nothing wired to their scene events.
+void BM_IntVariableSetListeners(benchmark::State& state) {
+    Engine engine;
+    engine.Logger().SetEcho(false);
+    auto& variable = engine.Module<AssetDatabase>().Create<IntVariable>("Value");
+    Scene& scene = engine.CreateScene("Bench");
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+        GameObject& object = scene.CreateGameObject("Listener");
+        object.SetActive(false);
+        object.AddComponent<IntChangeListener>()._reference._variable = &variable;
+        object.SetActive(true);
+    }
+    int next = 0;
+    AllocsCounter allocs(state);
+    for (auto _ : state) {
+        variable.SetValue(++next);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_IntVariableSetListeners)->Arg(1)->Arg(10)->Arg(100);
 
 // A format-mode reference re-formatting when one of its argument variables changes.
 void BM_StringReferenceReformat(benchmark::State& state) {
