@@ -33,6 +33,9 @@ class FieldReader;
 //   "_reference": {"_variable": "Coins"}   a variable asset, by name
 // a handle to a data asset is the asset's name, and a layer mask is a number (one bit per layer)
 // or a list of layer names.
+//
+// Every registration file that registers fields of these types includes this header, so that all
+// of them read the fields the same way.
 
 // One serialized field inside a struct: its name, the codec of its type and where it is. Enum
 // fields also name their enum, whose value names the registry knows.

@@ -106,24 +106,31 @@ TEST_F(VariablesFromData, AssetsAndComponentsAreWiredFromData) {
     EXPECT_EQ(trigger->_layerMask.value, (1u << 4) | (1u << 5));
 }
 
-TEST_F(VariablesFromData, MistakesInsideAReferenceNameTheirField) {
+TEST_F(VariablesFromData, MistakesInsideAReferenceOrMaskNameTheirField) {
     struct Case {
+        const char* type;
         const char* fields;
         const char* error;
     };
     const Case cases[] = {
-        {R"({"_reference": {"_varaible": "Coins"}})",
+        {"IntChangeListener", R"({"_reference": {"_varaible": "Coins"}})",
          "IntChangeListener._reference._varaible: unknown field"},
-        {R"({"_reference": 3})",
+        {"IntChangeListener", R"({"_reference": 3})",
          "IntChangeListener._reference: expects an object of field values, not the number 3"},
-        {R"({"_reference": {"_variable": "Haptics"}})",
+        {"IntChangeListener", R"({"_reference": {"_variable": "Haptics"}})",
          "IntChangeListener._reference._variable: the asset 'Haptics' is a BoolVariable, not a IntVariable"},
+        {"BoolChangeEvent", R"({"_variable": {"_conditions": [{"_mode": "Sometimes"}]}})",
+         "BoolChangeEvent._variable._conditions[0]._mode: 'Sometimes' is not a BoolReference.Mode (one of "
+         "Value, Comparison, MultipleConditions)"},
+        {"ExposeTriggerEvents", R"({"_layerMask": ["Water", "Lava"]})",
+         "ExposeTriggerEvents._layerMask: the layer mask names the string \"Lava\", which is not a layer "
+         "name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
         engine.ClearLog();
-        const std::string text = std::string(R"({"objects": [{"name": "A", "components": [)") +
-                                 R"({"type": "IntChangeListener", "fields": )" + c.fields + "}]}]}";
+        const std::string text = std::string(R"({"objects": [{"name": "A", "components": [{"type": ")") +
+                                 c.type + R"(", "fields": )" + c.fields + "}]}]}";
         Scene& scene = Load("Case", text, [](Scene&) {});
         EXPECT_EQ(engine.Errors(),
                   std::vector<std::string>{std::string("Data: scenes/Case.json: A: ") + c.error});
