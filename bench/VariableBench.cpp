@@ -22,6 +22,17 @@ struct Observer {
     void OnChanged(int /*oldValue*/, int newValue) { sum += newValue; }
 };
 
+// The timed part: setting the variable to a new value each time; items are the N observers.
+void TimeSets(benchmark::State& state, IntVariable& variable) {
+    int next = 0;
+    AllocsCounter allocs(state);
+    for (auto _ : state) {
+        variable.SetValue(++next);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // Setting an IntVariable observed by N references, each with one handler installed (the shape of
 // N reference behaviours bound to the same variable).
 void BM_IntVariableSet(benchmark::State& state) {
@@ -37,13 +48,7 @@ void BM_IntVariableSet(benchmark::State& state) {
         list += Bind<&Observer::OnChanged>(&observers[i]);
         references.back()->SetEventValueChanged(list);
     }
-    int next = 0;
-    AllocsCounter allocs(state);
-    for (auto _ : state) {
-        variable.SetValue(++next);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    TimeSets(state, variable);
 }
 BENCHMARK(BM_IntVariableSet)->Arg(1)->Arg(10)->Arg(100);
 
@@ -61,13 +66,7 @@ void BM_IntVariableSetListeners(benchmark::State& state) {
         object.AddComponent<IntChangeListener>()._reference._variable = &variable;
         object.SetActive(true);
     }
-    int next = 0;
-    AllocsCounter allocs(state);
-    for (auto _ : state) {
-        variable.SetValue(++next);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    TimeSets(state, variable);
 }
 BENCHMARK(BM_IntVariableSetListeners)->Arg(1)->Arg(10)->Arg(100);
 
