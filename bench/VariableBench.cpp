@@ -4,8 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/data/Asset.h"
 
+#include "game/variables/IntChangeListener.h"
 #include "game/variables/IntReference.h"
 #include "game/variables/IntVariable.h"
 #include "game/variables/StringReference.h"
@@ -18,6 +21,17 @@ struct Observer {
     int sum = 0;
     void OnChanged(int /*oldValue*/, int newValue) { sum += newValue; }
 };
+
+// The timed part: setting the variable to a new value each time; items are the N observers.
+void TimeSets(benchmark::State& state, IntVariable& variable) {
+    int next = 0;
+    AllocsCounter allocs(state);
+    for (auto _ : state) {
+        variable.SetValue(++next);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
 
 // Setting an IntVariable observed by N references, each with one handler installed (the shape of
 // N reference behaviours bound to the same variable).
@@ -34,15 +48,27 @@ void BM_IntVariableSet(benchmark::State& state) {
         list += Bind<&Observer::OnChanged>(&observers[i]);
         references.back()->SetEventValueChanged(list);
     }
-    int next = 0;
-    AllocsCounter allocs(state);
-    for (auto _ : state) {
-        variable.SetValue(++next);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    TimeSets(state, variable);
 }
 BENCHMARK(BM_IntVariableSet)->Arg(1)->Arg(10)->Arg(100);
+
+// The same with the observers as the game has them: N IntChangeListener components on active
+// objects (each handler is checked for a live target, and the behaviour checks its object is
+// active), with nothing wired to their scene events.
+void BM_IntVariableSetListeners(benchmark::State& state) {
+    Engine engine;
+    engine.Logger().SetEcho(false);
+    auto& variable = engine.Module<AssetDatabase>().Create<IntVariable>("Value");
+    Scene& scene = engine.CreateScene("Bench");
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+        GameObject& object = scene.CreateGameObject("Listener");
+        object.SetActive(false);
+        object.AddComponent<IntChangeListener>()._reference._variable = &variable;
+        object.SetActive(true);
+    }
+    TimeSets(state, variable);
+}
+BENCHMARK(BM_IntVariableSetListeners)->Arg(1)->Arg(10)->Arg(100);
 
 // A format-mode reference re-formatting when one of its argument variables changes.
 void BM_StringReferenceReformat(benchmark::State& state) {

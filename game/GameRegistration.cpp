@@ -11,6 +11,7 @@
 #include "game/dialogue/DialogueRegistration.h"
 #include "game/levels/LevelsRegistration.h"
 #include "game/publisher/PublisherRegistration.h"
+#include "game/variables/VariablesRegistration.h"
 #include "game/world/WorldRegistration.h"
 
 void RegisterGameTypes(TypeRegistry& registry) {
@@ -22,6 +23,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     registry.Use(&RegisterCameraTypes);
     registry.Use(&RegisterUiTypes);
     registry.Use(&RegisterYarnTypes);
+    registry.Use(&RegisterVariablesTypes);
     registry.Use(&RegisterPublisherTypes);
     registry.Use(&RegisterWorldTypes);
     registry.Use(&RegisterDialogueTypes);

@@ -55,6 +55,10 @@ inline int& RaiseDepth() {
     return depth;
 }
 
+[[gnu::noinline, gnu::cold]] inline void LogRaiseTooDeep() {
+    Log::Error("HandlerList: handlers raised each other more than 64 deep; this raise is dropped");
+}
+
 template <class T>
 struct MemberTag {
     static constexpr char kTag = 0;
@@ -140,6 +144,12 @@ public:
     }
 
     bool empty() const { return _block == nullptr; }
+    // Whether the list is exactly the one free function `function` (a list still holding only its
+    // do-nothing handler), so that a raiser may skip building arguments nobody would see.
+    bool IsOnly(void (*function)(Args...)) const {
+        return _block != nullptr && _block->count == 1 &&
+               _block->items()->key == reinterpret_cast<const void*>(function);
+    }
     std::size_t size() const { return _block != nullptr ? _block->count : 0; }
 
     HandlerList& operator+=(const HandlerList& other) {
@@ -179,28 +189,35 @@ public:
     friend HandlerList operator-(HandlerList a, const HandlerList& b) { return a -= b; }
 
     // Calls every handler of the list as it is now, in order; skips those on dead targets.
+    //
+    // The hot path of every variable change, often nested one level per observer: it keeps to
+    // one read and two plain writes of the depth counter (restoring the value read instead of
+    // decrementing, so nested raises do not chain read-modify-writes), and the rare paths (the
+    // log, freeing the last reference to a snapshot) are out of line.
     void Invoke(Args... args) const {
         Block* block = _block;
         if (block == nullptr) {
             return;
         }
         int& depth = handler_detail::RaiseDepth();
-        if (depth >= kMaxRaiseDepth) {
-            Log::Error("HandlerList: handlers raised each other more than 64 deep; this raise is dropped");
+        const int outer = depth;
+        if (outer >= kMaxRaiseDepth) [[unlikely]] {
+            handler_detail::LogRaiseTooDeep();
             return;
         }
-        ++depth;
+        depth = outer + 1;
         ++block->refs;
-        const Handler* items = block->items();
-        for (std::uint32_t i = 0; i < block->count; ++i) {
-            const Handler& handler = items[i];
-            if (!handler.IsAlive()) {
-                continue;
-            }
-            Guarded(handler.context, [&] { handler.call(handler, args...); });
+        if (block->count == 1) {
+            // The common case of a reference with one observer, kept free of the loop's registers.
+            CallIfAlive(*block->items(), args...);
+        } else {
+            CallEach(block, args...);
         }
-        ReleaseBlock(block);
-        --depth;
+        // Every nested raise has restored what it read, so this is the value before this raise.
+        depth = outer;
+        if (--block->refs == 0) [[unlikely]] {
+            FreeBlock(block);
+        }
     }
     void operator()(Args... args) const { Invoke(args...); }
 
@@ -227,15 +244,29 @@ private:
 
     const Handler* Items() const { return _block != nullptr ? _block->items() : nullptr; }
 
+    static void CallIfAlive(const Handler& handler, Args... args) {
+        if (handler.IsAlive()) {
+            Guarded(handler.context, [&] { handler.call(handler, args...); });
+        }
+    }
+    [[gnu::noinline]] static void CallEach(Block* block, Args... args) {
+        const Handler* const end = block->items() + block->count;
+        for (const Handler* handler = block->items(); handler != end; ++handler) {
+            CallIfAlive(*handler, args...);
+        }
+    }
+
     static void Retain(Block* block) {
         if (block != nullptr) {
             ++block->refs;
         }
     }
     static void ReleaseBlock(Block* block) {
-        if (block == nullptr || --block->refs != 0) {
-            return;
+        if (block != nullptr && --block->refs == 0) {
+            FreeBlock(block);
         }
+    }
+    [[gnu::noinline]] static void FreeBlock(Block* block) {
         Handler* items = block->items();
         for (std::uint32_t i = 0; i < block->count; ++i) {
             handler_detail::Release(items[i].box);

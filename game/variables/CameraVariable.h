@@ -7,4 +7,4 @@
 class Camera;
 
 // The camera that renders the world, published by the scene that owns it.
-class CameraVariable : public Variable<Handle<Camera>> {};
+class CameraVariable final : public Variable<Handle<Camera>> {};

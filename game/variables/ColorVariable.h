@@ -4,4 +4,4 @@
 
 #include "game/variables/Variable.h"
 
-class ColorVariable : public Variable<Color> {};
+class ColorVariable final : public Variable<Color> {};

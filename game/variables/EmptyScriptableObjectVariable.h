@@ -5,4 +5,4 @@
 #include "game/variables/EmptyScriptableObject.h"
 #include "game/variables/Variable.h"
 
-class EmptyScriptableObjectVariable : public Variable<Handle<EmptyScriptableObject>> {};
+class EmptyScriptableObjectVariable final : public Variable<Handle<EmptyScriptableObject>> {};

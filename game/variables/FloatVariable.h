@@ -10,7 +10,7 @@
 // (NaN included) the value passes unchanged. Arithmetic is IEEE single precision; the result then
 // passes the setter's clamping. An operation given no operand variable changes nothing and logs
 // an error.
-class FloatVariable : public Variable<float> {
+class FloatVariable final : public Variable<float> {
 public:
     // Serialized fields, after the inherited ones.
     bool _clamp = false;

@@ -5,4 +5,4 @@
 
 #include "game/variables/Variable.h"
 
-class GameObjectVariable : public Variable<Handle<GameObject>> {};
+class GameObjectVariable final : public Variable<Handle<GameObject>> {};

@@ -10,7 +10,7 @@
 // the stores are erased, assigning the value held before writes nothing until the variable is
 // enabled or reset again). Enabling loads the stored value without notifying, in place of the
 // reset to the default.
-class PlayerPrefsBoolVariable : public BoolVariable {
+class PlayerPrefsBoolVariable final : public BoolVariable {
 public:
     bool Value() const override;
     void SetValue(bool value) override;

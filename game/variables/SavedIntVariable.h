@@ -8,7 +8,7 @@
 // goes to the store; a write of a new value is stored first and then notified through the base
 // setter. Enabling loads the stored value (or the default) without notifying, in place of the
 // reset to the default.
-class SavedIntVariable : public IntVariable {
+class SavedIntVariable final : public IntVariable {
 public:
     int Value() const override;
     void SetValue(int value) override;

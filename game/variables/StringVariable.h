@@ -4,4 +4,4 @@
 
 #include "game/variables/Variable.h"
 
-class StringVariable : public Variable<std::string> {};
+class StringVariable final : public Variable<std::string> {};

@@ -6,4 +6,4 @@
 #include "game/variables/Variable.h"
 
 // The transform of a scene object (the player's, a camera target's); reads none once destroyed.
-class TransformVariable : public Variable<Handle<Transform>> {};
+class TransformVariable final : public Variable<Handle<Transform>> {};

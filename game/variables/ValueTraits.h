@@ -88,6 +88,12 @@ inline Boxed BoxValue(const glm::vec3& value) {
 inline Boxed BoxValue(const Color& value) {
     return Boxed(value);
 }
+// An object held by pointer (a sprite, which lives for the whole run) boxes as its identity.
+template <class U>
+    requires std::is_base_of_v<Object, U>
+Boxed BoxValue(const U* object) {
+    return object != nullptr ? Boxed(object->Id()) : Boxed();
+}
 template <class U>
 Boxed BoxValue(const Handle<U>& handle) {
     return value_detail::IsAlive(handle) ? Boxed(handle.Id()) : Boxed();

@@ -42,7 +42,7 @@ public:
         T old = std::move(_value);
         _value = value;
         EventValueChanged.Invoke(old, value);
-        EventValueAsObjectChanged.Invoke(BoxValue(old), BoxValue(_value));
+        RaiseValueAsObjectChanged(old, _value);
     }
 
     // Assigns the default through the setter (so observers hear of it) when the variable is set to

@@ -4,6 +4,8 @@
 #include "engine/core/HandlerList.h"
 #include "engine/data/Asset.h"
 
+#include "game/variables/ValueTraits.h"
+
 // A shared data asset holding one value (the typed part is Variable<T>). Components that name the
 // same variable see the same value and observe its changes.
 class VariableBase : public Asset {
@@ -17,6 +19,20 @@ public:
 
     virtual Boxed GetValueAsObject() const = 0;
 
+protected:
+    // Raises EventValueAsObjectChanged(old, current) unless only the initial do-nothing handler
+    // would hear it, so that a setter boxes nothing when nobody observes it untyped.
+    template <class T>
+    void RaiseValueAsObjectChanged(const T& oldValue, const T& currentValue) {
+        if (!EventValueAsObjectChanged.empty() && !EventValueAsObjectChanged.IsOnly(&DoNothing)) {
+            RaiseBoxed(oldValue, currentValue);
+        }
+    }
+
 private:
     static void DoNothing(const Boxed&, const Boxed&) {}
+    template <class T>
+    [[gnu::noinline]] void RaiseBoxed(const T& oldValue, const T& currentValue) {
+        EventValueAsObjectChanged.Invoke(BoxValue(oldValue), BoxValue(currentValue));
+    }
 };

@@ -1,0 +1,16 @@
+#include "game/variables/ExposeTriggerEvents.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+
+void ExposeTriggerEvents::OnTriggerEnter(Collider& other) {
+    if (_layerMask.Contains(other.gameObject().layer())) {
+        _onTriggerEnter.Invoke();
+    }
+}
+
+void ExposeTriggerEvents::OnTriggerExit(Collider& other) {
+    if (_layerMask.Contains(other.gameObject().layer())) {
+        _onTriggerExit.Invoke();
+    }
+}

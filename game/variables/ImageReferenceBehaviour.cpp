@@ -1,0 +1,13 @@
+#include "game/variables/ImageReferenceBehaviour.h"
+
+#include "engine/core/ObjectRemap.h"
+
+void ImageReferenceBehaviour::RemapReferences(const ObjectRemap& remap) {
+    remap.Apply(_image);
+}
+
+void ImageReferenceBehaviour::OnValueChanged(const Sprite* /*oldValue*/, const Sprite* newValue) {
+    if (Image* image = _image.Get()) {
+        image->SetSprite(newValue);
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+
+#include "game/variables/ReferenceBehaviour.h"
+#include "game/variables/SpriteReference.h"
+#include "game/variables/SpriteVariable.h"
+
+// Shows a sprite reference in a UI image (nothing without an image).
+class ImageReferenceBehaviour : public ReferenceBehaviour<const Sprite*, SpriteVariable, SpriteReference> {
+public:
+    // Serialized field, after the inherited one.
+    Handle<Image> _image;
+
+    void RemapReferences(const ObjectRemap& remap) override;
+
+protected:
+    void OnValueChanged(const Sprite* oldValue, const Sprite* newValue) override;
+};

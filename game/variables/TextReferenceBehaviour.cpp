@@ -1,0 +1,20 @@
+#include "game/variables/TextReferenceBehaviour.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectRemap.h"
+
+void TextReferenceBehaviour::RemapReferences(const ObjectRemap& remap) {
+    remap.Apply(_textComponent);
+}
+
+void TextReferenceBehaviour::Awake() {
+    if (_textComponent.IsEmpty()) {
+        _textComponent = Handle<Text>(gameObject().GetComponent<Text>());
+    }
+}
+
+void TextReferenceBehaviour::OnValueChanged(const std::string& /*oldValue*/, const std::string& newValue) {
+    if (Text* text = _textComponent.Get()) {
+        text->SetText(newValue);
+    }
+}

@@ -1,0 +1,21 @@
+#include "game/variables/ToggleBoolReference.h"
+
+#include "engine/core/ObjectRemap.h"
+
+void ToggleBoolReference::RemapReferences(const ObjectRemap& remap) {
+    remap.Apply(_toggle);
+    remap.Apply(_image);
+}
+
+void ToggleBoolReference::OnEnable() {
+    ReferenceBehaviour::OnEnable();
+    if (Toggle* toggle = _toggle.Get()) {
+        toggle->SetIsOn(Value());
+    }
+}
+
+void ToggleBoolReference::OnValueChanged(bool /*oldValue*/, bool newValue) {
+    if (Image* image = _image.Get()) {
+        image->SetSprite(newValue ? _isOnSprite : _isOffSprite);
+    }
+}

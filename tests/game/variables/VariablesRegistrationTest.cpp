@@ -1,0 +1,151 @@
+#include "game/variables/VariablesRegistration.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/data/Asset.h"
+#include "engine/data/AssetLoader.h"
+#include "engine/data/Prefab.h"
+#include "engine/data/PrefabLibrary.h"
+#include "engine/data/Resources.h"
+#include "engine/data/SceneBuilder.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/ui/Text.h"
+
+#include "game/variables/BoolVariable.h"
+#include "game/variables/EventObject.h"
+#include "game/variables/ExposeTriggerEvents.h"
+#include "game/variables/FloatVariable.h"
+#include "game/variables/IntVariable.h"
+#include "game/variables/ReferenceFields.h"
+#include "game/variables/TextReferenceBehaviour.h"
+#include "game/variables/TransformReference.h"
+
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+// A component of another subsystem's shape: a reference to a transform inside its own prefab.
+class TargetProbe : public Component {
+public:
+    TransformReference _target;
+};
+
+void RegisterTargetProbe(TypeRegistry& registry) {
+    registry.RegisterComponent<TargetProbe>("TargetProbe").Field("_target", &TargetProbe::_target);
+}
+
+class VariablesFromData : public ::testing::Test {
+protected:
+    VariablesFromData() {
+        engine.Module<TypeRegistry>().Use(&RegisterVariablesTypes);
+        engine.Module<TypeRegistry>().Use(&RegisterTargetProbe);
+        engine.Module<Resources>().SetContentRoot(PACTUM_FIXTURES_DIR "/variables/content");
+        AssetLoader::LoadAll(engine);
+    }
+
+    // Builds scenes/<name>.json (or `text` as that file) into a scene; `beforeActivation` may add
+    // what content cannot name yet.
+    template <class F>
+    Scene& Load(const std::string& name, const std::string& text, F&& beforeActivation) {
+        Scene& scene = engine.CreateScene(name, false);
+        SceneBuilder builder(engine, "scenes/" + name + ".json");
+        if (builder.ParseText(text)) {
+            builder.BuildAll(scene);
+        }
+        beforeActivation(scene);
+        scene.Activate();
+        return scene;
+    }
+    template <class V>
+    V& Asset(const char* name) {
+        V* asset = engine.Module<AssetDatabase>().Find<V>(name);
+        EXPECT_NE(asset, nullptr) << name;
+        return *asset;
+    }
+
+    TestEngine engine;
+};
+
+TEST_F(VariablesFromData, AssetsAndComponentsAreWiredFromData) {
+    const std::string hud = engine.Module<Resources>().LoadText("scenes/Hud.json").value_or("");
+    Scene& scene = Load("Hud", hud, [](Scene& built) {
+        // Text components are not named by content yet: the behaviour finds the one on its object.
+        built.Find("Label")->AddComponent<Text>();
+    });
+    ASSERT_EQ(engine.Errors(), std::vector<std::string>{});
+
+    auto& coins = Asset<IntVariable>("Coins");
+    auto& total = Asset<IntVariable>("Total");
+    auto& haptics = Asset<BoolVariable>("Haptics");
+    EXPECT_EQ(coins.Value(), 3) << "reset to the default when enabled";
+    EXPECT_EQ(total.Value(), 10) << "kept: not set to reset";
+    EXPECT_TRUE(haptics.Value());
+    EXPECT_FLOAT_EQ(Asset<FloatVariable>("Meter").Value(), 1.0f) << "the default passes the clamp";
+
+    Text* label = scene.Find("Label")->GetComponent<Text>();
+    EXPECT_EQ(label->text(), "3 of 10 coins");
+    coins.Add(4);  // the listener adds the new value to Total, and the label follows both
+    EXPECT_EQ(total.Value(), 17);
+    EXPECT_EQ(label->text(), "7 of 17 coins");
+
+    // The condition (Coins >= 5) holds now: paying toggles the haptics flag.
+    Asset<EventObject>("Paid").Invoke();
+    EXPECT_FALSE(haptics.Value());
+    coins.SetValue(1);
+    Asset<EventObject>("Paid").Invoke();
+    EXPECT_FALSE(haptics.Value());
+
+    // Screen names the Shop marker: "not equal" is false, and the hint switches itself off.
+    EXPECT_FALSE(scene.Find("Shop hint")->activeSelf());
+
+    const auto* trigger = scene.Find("Water")->GetComponent<ExposeTriggerEvents>();
+    EXPECT_EQ(trigger->_layerMask.value, (1u << 4) | (1u << 5));
+}
+
+TEST_F(VariablesFromData, MistakesInsideAReferenceOrMaskNameTheirField) {
+    struct Case {
+        const char* type;
+        const char* fields;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"IntChangeListener", R"({"_reference": {"_varaible": "Coins"}})",
+         "IntChangeListener._reference._varaible: unknown field"},
+        {"IntChangeListener", R"({"_reference": 3})",
+         "IntChangeListener._reference: expects an object of field values, not the number 3"},
+        {"IntChangeListener", R"({"_reference": {"_variable": "Haptics"}})",
+         "IntChangeListener._reference._variable: the asset 'Haptics' is a BoolVariable, not a IntVariable"},
+        {"BoolChangeEvent", R"({"_variable": {"_conditions": [{"_mode": "Sometimes"}]}})",
+         "BoolChangeEvent._variable._conditions[0]._mode: 'Sometimes' is not a BoolReference.Mode (one of "
+         "Value, Comparison, MultipleConditions)"},
+        {"ExposeTriggerEvents", R"({"_layerMask": ["Water", "Lava"]})",
+         "ExposeTriggerEvents._layerMask: the layer mask names the string \"Lava\", which is not a layer "
+         "name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        engine.ClearLog();
+        const std::string text = std::string(R"({"objects": [{"name": "A", "components": [{"type": ")") +
+                                 c.type + R"(", "fields": )" + c.fields + "}]}]}";
+        Scene& scene = Load("Case", text, [](Scene&) {});
+        EXPECT_EQ(engine.Errors(),
+                  std::vector<std::string>{std::string("Data: scenes/Case.json: A: ") + c.error});
+        engine.UnloadScene(scene);
+    }
+}
+
+TEST_F(VariablesFromData, PrefabCopiesPointTheirReferencesAtTheirOwnParts) {
+    Prefab* pointer = engine.Module<PrefabLibrary>().Load("Pointer");
+    ASSERT_NE(pointer, nullptr);
+    GameObject& first = pointer->Instantiate(engine.scene());
+    GameObject& second = pointer->Instantiate(engine.scene());
+    ASSERT_EQ(engine.Errors(), std::vector<std::string>{});
+    EXPECT_EQ(first.GetComponent<TargetProbe>()->_target.Value().Get(), first.transform().Find("Tip"));
+    EXPECT_EQ(second.GetComponent<TargetProbe>()->_target.Value().Get(), second.transform().Find("Tip"));
+}
+
+}  // namespace
