@@ -79,35 +79,6 @@ void RemapStruct(void* owner, const ObjectRemap& remap, std::span<const StructFi
     }
 }
 
-bool ReadLayerMask(LayerMask& mask, const nlohmann::json& value, FieldReader& reader) {
-    if (value.is_number_integer()) {
-        const auto bits = value.get<std::int64_t>();
-        if (bits < std::numeric_limits<std::int32_t>::min() ||
-            bits > std::numeric_limits<std::uint32_t>::max()) {
-            reader.Error("a layer mask has 32 bits, " + std::to_string(bits) + " does not fit");
-            return false;
-        }
-        mask.value = static_cast<std::uint32_t>(bits);
-        return true;
-    }
-    if (!value.is_array()) {
-        reader.WrongType(value, FieldCodec<LayerMask>::kDescription);
-        return false;
-    }
-    std::uint32_t bits = 0;
-    for (const nlohmann::json& entry : value) {
-        const int layer =
-            entry.is_string() ? LayerMask::NameToLayer(entry.get_ref<const std::string&>()) : -1;
-        if (layer < 0) {
-            reader.Error("the layer mask names " + DescribeJson(entry) + ", which is not a layer name");
-            return false;
-        }
-        bits |= 1u << static_cast<unsigned>(layer);
-    }
-    mask.value = bits;
-    return true;
-}
-
 }  // namespace struct_field_detail
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/data/Asset.h"
 #include "engine/data/FieldType.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsRegistration.h"
 
 #include "game/variables/BoolReference.h"
 #include "game/variables/CameraReference.h"
@@ -59,7 +60,6 @@ namespace struct_field_detail {
 bool ReadStruct(void* owner, const nlohmann::json& value, FieldReader& reader,
                 std::span<const StructField> fields);
 void RemapStruct(void* owner, const ObjectRemap& remap, std::span<const StructField> fields);
-bool ReadLayerMask(LayerMask& mask, const nlohmann::json& value, FieldReader& reader);
 }  // namespace struct_field_detail
 
 // The field `member` of S (declared in S or a base) named `name`.
@@ -107,14 +107,6 @@ struct FieldCodec<Handle<T>> {
         }
         *static_cast<Handle<T>*>(field) = Handle<T>(asset);
         return true;
-    }
-};
-
-template <>
-struct FieldCodec<LayerMask> {
-    static constexpr const char* kDescription = "a layer mask (a number or a list of layer names)";
-    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
-        return struct_field_detail::ReadLayerMask(*static_cast<LayerMask*>(field), value, reader);
     }
 };
 

@@ -123,8 +123,7 @@ TEST_F(VariablesFromData, MistakesInsideAReferenceOrMaskNameTheirField) {
          "BoolChangeEvent._variable._conditions[0]._mode: 'Sometimes' is not a BoolReference.Mode (one of "
          "Value, Comparison, MultipleConditions)"},
         {"ExposeTriggerEvents", R"({"_layerMask": ["Water", "Lava"]})",
-         "ExposeTriggerEvents._layerMask: the layer mask names the string \"Lava\", which is not a layer "
-         "name"},
+         "ExposeTriggerEvents._layerMask: no layer is named \"Lava\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
