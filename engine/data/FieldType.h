@@ -198,6 +198,22 @@ struct FieldCodec<T*> {
     }
 };
 
+// A data asset held by handle, by name (the asset's name, not an object path). Declared beside the
+// object-path handle reader so that every file sees both and picks the same one.
+template <class T>
+    requires std::is_base_of_v<Asset, T>
+struct FieldCodec<Handle<T>> {
+    static constexpr const char* kDescription = "an asset name";
+    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
+        T* asset = nullptr;
+        if (!FieldCodec<T*>::Read(&asset, value, reader)) {
+            return false;
+        }
+        *static_cast<Handle<T>*>(field) = Handle<T>(asset);
+        return true;
+    }
+};
+
 // A prefab, by name (content/prefabs/<name>.json). Prefabs live for the whole run.
 template <>
 struct FieldCodec<Prefab*> {

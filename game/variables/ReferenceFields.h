@@ -95,21 +95,6 @@ struct FieldCodec<S> {
     }
 };
 
-// A data asset held by handle (a marker asset), by name.
-template <class T>
-    requires std::is_base_of_v<Asset, T>
-struct FieldCodec<Handle<T>> {
-    static constexpr const char* kDescription = "an asset name";
-    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
-        T* asset = nullptr;
-        if (!FieldCodec<T*>::Read(&asset, value, reader)) {
-            return false;
-        }
-        *static_cast<Handle<T>*>(field) = Handle<T>(asset);
-        return true;
-    }
-};
-
 #define PACTUM_STRUCT_LAYOUT(Type)                    \
     template <>                                       \
     struct StructLayout<Type> {                       \
