@@ -31,6 +31,7 @@ void RegisterYarnTypes(TypeRegistry& registry) {
     registry.RegisterComponent<DialogueUI>("DialogueUI")
         .Base<DialogueViewBase>()
         .Field("_textSpeed", &DialogueUI::_textSpeed)
+        .Field("_autoContinueSeconds", &DialogueUI::_autoContinueSeconds)
         .Field("_optionButtons", &DialogueUI::_optionButtons)
         .Field("onLineUpdate", &DialogueUI::onLineUpdate)
         .Field("onLineFinishDisplaying", &DialogueUI::onLineFinishDisplaying)

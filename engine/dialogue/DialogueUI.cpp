@@ -19,6 +19,7 @@ bool IsContinuationByte(char c) {
 DialogueUI::DialogueUI(const DialogueUI& other)
     : DialogueViewBase(other),
       _textSpeed(other._textSpeed),
+      _autoContinueSeconds(other._autoContinueSeconds),
       _optionButtons(other._optionButtons),
       onLineUpdate(other.onLineUpdate),
       onLineFinishDisplaying(other.onLineFinishDisplaying),
@@ -36,6 +37,7 @@ void DialogueUI::DialogueStarted() {
 
 void DialogueUI::DialogueComplete() {
     StopRoutine(_reveal);
+    StopRoutine(_autoContinue);
     _revealing = false;
     _onLineFinished = nullptr;
     HideOptions();
@@ -44,6 +46,7 @@ void DialogueUI::DialogueComplete() {
 
 void DialogueUI::RunLine(const DeliveredText& line, std::function<void()> onFinished) {
     StopRoutine(_reveal);
+    StopRoutine(_autoContinue);
     _line.assign(line.text);
     _onLineFinished = std::move(onFinished);
     if (_textSpeed <= 0.0f) {
@@ -69,14 +72,26 @@ Routine DialogueUI::RevealLine() {
     }
     if (_revealing) {
         _revealing = false;
-        onLineFinishDisplaying.Invoke();
+        LineDisplayed();
     }
 }
 
 void DialogueUI::ShowWholeLine() {
     _revealing = false;
     onLineUpdate.Invoke(_line);
+    LineDisplayed();
+}
+
+void DialogueUI::LineDisplayed() {
     onLineFinishDisplaying.Invoke();
+    if (_autoContinueSeconds > 0.0f && _onLineFinished) {
+        _autoContinue = StartRoutine(*this, ContinueAfterDelay());
+    }
+}
+
+Routine DialogueUI::ContinueAfterDelay() {
+    co_await WaitForSeconds(_autoContinueSeconds);
+    MarkLineComplete();
 }
 
 void DialogueUI::MarkLineComplete() {
@@ -88,6 +103,7 @@ void DialogueUI::MarkLineComplete() {
     if (!_onLineFinished) {
         return;
     }
+    StopRoutine(_autoContinue);
     std::function<void()> finished = std::move(_onLineFinished);
     _onLineFinished = nullptr;
     onLineEnd.Invoke();

@@ -18,13 +18,17 @@ namespace Yarn {
 // The line view on the engine's UI. A line is handed out through `onLineUpdate` (revealed
 // character by character when `_textSpeed` > 0, whole otherwise), then `onLineFinishDisplaying`;
 // the dialogue goes on when the scene calls MarkLineComplete (a tap, a button), which first shows
-// the whole line if it is still being revealed. Options appear on `_optionButtons`, each showing
+// the whole line if it is still being revealed, or by itself `_autoContinueSeconds` after the line
+// is fully shown when that is above 0. Options appear on `_optionButtons`, each showing
 // its option's text in the Text below it; a click chooses. Commands that no handler answered go to
 // `onCommand` as their whole text. What those events drive (a chat, a label) is scene data.
 class DialogueUI : public DialogueViewBase {
 public:
     // Seconds between two revealed characters; 0 shows each line whole.
     float _textSpeed = 0.0f;
+    // Seconds a fully shown line waits before the dialogue goes on by itself; 0 waits for
+    // MarkLineComplete (a tap).
+    float _autoContinueSeconds = 0.0f;
     std::vector<Handle<Button>> _optionButtons;
 
     SceneEvent<std::string> onLineUpdate;
@@ -52,7 +56,9 @@ public:
 
 private:
     Routine RevealLine();
+    Routine ContinueAfterDelay();
     void ShowWholeLine();
+    void LineDisplayed();
     void HideOptions();
 
     std::string _line;
@@ -61,6 +67,7 @@ private:
     std::size_t _shownOptions = 0;
     bool _revealing = false;
     RoutineHandle _reveal;
+    RoutineHandle _autoContinue;
     std::vector<HandlerList<>> _clickListeners;
 };
 

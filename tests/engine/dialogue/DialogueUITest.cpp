@@ -95,3 +95,25 @@ TEST_F(DialogueUITest, RevealsALineCharacterByCharacterAndATapShowsItWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogueUITest, AnAutomaticDelayGoesOnByItselfAndATapBeforeItDoesNotSkipTheNextLine) {
+    _ui._autoContinueSeconds = 0.5f;
+    Load("title: Start\n---\nOne.\nTwo.\nThree.\n===\n");
+    _runner.StartDialogue();
+    _engine.StepFrames(29);
+    EXPECT_EQ(_events.back(), "shown") << "still on the first line before 0.5 s";
+    _engine.StepFrames(1);
+    EXPECT_EQ(_events[_events.size() - 2], "text Two.");
+
+    // A tap ends "Two." early; the delay that was running for it must not also end "Three.".
+    _ui.MarkLineComplete();
+    EXPECT_EQ(_events[_events.size() - 2], "text Three.");
+    _engine.StepFrames(29);
+    EXPECT_EQ(_events.back(), "shown");
+    _engine.StepFrames(1);
+    EXPECT_EQ(_events.back(), "end");
+}
+
+}  // namespace
