@@ -196,3 +196,32 @@ TEST_F(DialogueRunnerTest, ACommandNamingAnActiveObjectGoesToTheComponentsThatDe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogueRunnerTest, StopEndsTheDialogueAndClearForgetsProgramsUntilOneIsAddedAgain) {
+    const char* script = "title: Start\n---\nOne.\nTwo.\n===\n";
+    Load(script);
+    _view.holdLines = true;
+    _runner.StartDialogue();
+    _runner.Stop();
+    EXPECT_FALSE(_runner.IsDialogueRunning());
+    ASSERT_TRUE(_view.pending);
+    _view.pending();  // the view finishing the stopped line must not bring the dialogue back
+    EXPECT_EQ(_view.events, (std::vector<std::string>{"START", "LINE One.", "COMPLETE"}));
+
+    _runner.Clear();
+    _view.events.clear();
+    _runner.StartDialogue();
+    EXPECT_FALSE(_runner.IsDialogueRunning());
+    EXPECT_TRUE(_view.events.empty());
+    EXPECT_EQ(_engine.Errors(),
+              (std::vector<std::string>{"Yarn: there is no node named 'Start' to start the dialogue"}));
+
+    Load(script);
+    _view.holdLines = false;
+    _runner.StartDialogue();
+    EXPECT_EQ(_view.events, (std::vector<std::string>{"START", "LINE One.", "LINE Two.", "COMPLETE"}));
+}
+
+}  // namespace
