@@ -75,11 +75,11 @@ TEST_F(WorldRegistrationTest, ReportsUnknownMembersAndValuesWithTheirPlace) {
     EXPECT_EQ(
         engine.Errors(),
         (std::vector<std::string>{
-            "Data: scenes/Case.json: Bad: ConstrainInBounds._bounds.centre: unknown member of this value",
-            "Data: scenes/Case.json: Bad: AnimatorParameterController._parameters[0]._type: expects the "
-            "name of a ParameterType (one of Bool, Float, Int), not the string \"Double\"",
-            "Data: scenes/Case.json: Bad: CharacterView._blendShapeCurve: expects a list of an object of "
-            "named values, not an object"}));
+            "Data: scenes/Case.json: Bad: ConstrainInBounds._bounds.centre: unknown field of Bounds",
+            "Data: scenes/Case.json: Bad: AnimatorParameterController._parameters[0]._type: 'Double' is "
+            "not a ParameterType (one of Bool, Float, Int)",
+            "Data: scenes/Case.json: Bad: CharacterView._blendShapeCurve: expects a list of Keyframe "
+            "objects, not an object"}));
 }
 
 }  // namespace
