@@ -1,12 +1,13 @@
 #include "game/levels/LevelsRegistration.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "engine/dialogue/YarnProgram.h"
 #include "engine/scenes/AsyncOperation.h"
 
 #include "game/dialogue/YarnProgramVariable.h"
+#include "game/levels/BonusLevel.h"
 #include "game/levels/LevelAutoAdvance.h"
 #include "game/levels/LevelLoader.h"
-#include "game/levels/LevelsFieldCodecs.h"
 #include "game/levels/SceneDependencyManager.h"
 #include "game/levels/SceneLoader.h"
 #include "game/levels/SceneUnloader.h"
@@ -15,6 +16,7 @@
 #include "game/variables/EventObject.h"
 #include "game/variables/FloatVariable.h"
 #include "game/variables/IntVariable.h"
+#include "game/variables/ReferenceFields.h"
 #include "game/variables/SavedIntVariable.h"
 #include "game/world/CharacterViewVariable.h"
 
@@ -86,6 +88,9 @@ void RegisterLevelsTypes(TypeRegistry& registry) {
         .Field("_requiredScenes", &SceneDependencyManager::_requiredScenes)
         .Field("_loadProgress", &SceneDependencyManager::_loadProgress);
 
+    registry.RegisterType<BonusLevel>("BonusLevel")
+        .Field("_yarnProgram", &BonusLevel::_yarnProgram)
+        .Field("_characterPrefab", &BonusLevel::_characterPrefab);
     registry.RegisterComponent<StartBonusLevel>("StartBonusLevel")
         .Field("_bonusLevels", &StartBonusLevel::_bonusLevels)
         .Field("_levelIndex", &StartBonusLevel::_levelIndex)
