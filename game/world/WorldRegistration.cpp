@@ -8,6 +8,7 @@
 #include "engine/data/Prefab.h"
 #include "engine/data/TypeRegistry.h"
 
+#include "game/variables/VariablesRegistration.h"
 #include "game/world/AnimatorController.h"
 #include "game/world/AnimatorParameterController.h"
 #include "game/world/BilllboardToCamera.h"
@@ -77,6 +78,9 @@ void RegisterWorldAnimationTypes(TypeRegistry& registry) {
     // Not "AnimatorParameter": that name is the animator definition's own parameter record.
     registry.RegisterType<AnimatorParameter>("AnimatorParameterSource")
         .Field("_parameterName", &AnimatorParameter::_parameterName)
+        .Field("_boolValue", &AnimatorParameter::_boolValue)
+        .Field("_floatValue", &AnimatorParameter::_floatValue)
+        .Field("_intValue", &AnimatorParameter::_intValue)
         .Field("_type", &AnimatorParameter::_type);
     registry.RegisterType<AnimationEventRecord>("AnimationEventRecord")
         .Field("_name", &AnimationEventRecord::_name)
@@ -107,6 +111,8 @@ void RegisterWorldAnimationTypes(TypeRegistry& registry) {
 void RegisterWorldTypes(TypeRegistry& registry) {
     // Curve fields are read with the animation module's Keyframe record.
     registry.Use(&RegisterAnimationTypes);
+    // Animator parameters read their sources as the variables' references.
+    registry.Use(&RegisterVariablesTypes);
     RegisterWorldCameraTypes(registry);
     RegisterCharacterViewTypes(registry);
     RegisterWorldAnimationTypes(registry);

@@ -46,7 +46,8 @@ TEST_F(WorldRegistrationTest, ReadsBoxesCurvesAndRecordsWithTheirEvents) {
             {"type": "BroadcastAnimationEvents", "fields": {"_events": [
                 {"_name": "Hide", "_event": [{"object": "Panel", "method": "SetActive", "argument": false}]}]}},
             {"type": "AnimatorParameterController",
-             "fields": {"_parameters": [{"_parameterName": "Speed", "_type": "Float"}]}}]}]})");
+             "fields": {"_parameters": [{"_parameterName": "Speed", "_type": "Float",
+                                         "_floatValue": {"_value": 2.5}}]}}]}]})");
     EXPECT_EQ(engine.Errors(), std::vector<std::string>{});
 
     const Bounds& bounds = scene.Find("Box")->GetComponent<ConstrainInBounds>()->_bounds;
@@ -61,6 +62,7 @@ TEST_F(WorldRegistrationTest, ReadsBoxesCurvesAndRecordsWithTheirEvents) {
     ASSERT_EQ(parameters.size(), 1u);
     EXPECT_EQ(parameters[0]._parameterName, "Speed");
     EXPECT_EQ(parameters[0]._type, ParameterType::Float);
+    EXPECT_FLOAT_EQ(parameters[0]._floatValue._value, 2.5f);
 
     model.GetComponent<BroadcastAnimationEvents>()->BroadcastEvent("Hide");
     EXPECT_FALSE(scene.Find("Panel")->activeSelf());
