@@ -91,6 +91,14 @@ void SetBlendShapeWeights(SkinnedMeshRenderer& renderer, std::vector<float> weig
     }
 }
 
+void RegisterCurves(TypeRegistry& registry) {
+    registry.RegisterType<Keyframe>("Keyframe")
+        .Field("time", &Keyframe::time)
+        .Field("value", &Keyframe::value)
+        .Field("inTangent", &Keyframe::inTangent)
+        .Field("outTangent", &Keyframe::outTangent);
+}
+
 void RegisterEffects(TypeRegistry& registry) {
     registry.RegisterEnum<MinMaxCurve::Mode>("MinMaxCurveMode",
                                              {{"Constant", MinMaxCurve::Mode::Constant},
@@ -124,6 +132,7 @@ void RegisterEffects(TypeRegistry& registry) {
 }  // namespace
 
 void RegisterAnimationTypes(TypeRegistry& registry) {
+    RegisterCurves(registry);
     RegisterAnimator(registry);
     RegisterLegacyAnimation(registry);
     RegisterEffects(registry);

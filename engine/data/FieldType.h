@@ -47,6 +47,9 @@ struct FieldType {
     void (*remapIn)(void* field, const FieldInfo& info, const ObjectRemap& remap) = nullptr;
 };
 
+template <class F>
+const FieldType& FieldTypeOf();
+
 // A record: a plain struct registered with TypeRegistry::RegisterType<R>(name) and its own fields,
 // read from a JSON object of those fields (fields left out keep their defaults).
 template <class R>
@@ -91,6 +94,24 @@ PACTUM_PLAIN_CODEC(glm::vec4);
 PACTUM_PLAIN_CODEC(Color);
 PACTUM_PLAIN_CODEC(glm::quat);  // Euler angles in degrees, [x, y, z], as the transform applies them
 #undef PACTUM_PLAIN_CODEC
+
+// For a type content writes as another field type `As` (a curve as its list of keys): a codec
+// derived from ReadAsCodec<F, As> (giving its own kDescription) reads an `As`, then sets the field
+// to F(std::move(as)); a refused value leaves the field as it was. Records and enums inside `As`
+// are found as for a field of type `As`, so `As` may be a record or a list of records. F must hold
+// no handles: a prefab copy does not re-point anything in it.
+template <class F, class As>
+struct ReadAsCodec {
+    using ReadAs = As;
+    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
+        As read{};
+        if (!FieldTypeOf<As>().read(&read, value, reader)) {
+            return false;
+        }
+        *static_cast<F*>(field) = F(std::move(read));
+        return true;
+    }
+};
 
 // F itself, or the element of a list.
 template <class F>

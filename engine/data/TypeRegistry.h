@@ -237,7 +237,8 @@ bool ReadProperty(void* owner, const FieldInfo& field, const nlohmann::json& val
 }
 
 // Fills in what the field's element type needs from the registry: the names of an enum, the fields
-// of a record. Both must be registered before the field.
+// of a record (for a type read as another, those of that type). Both must be registered before the
+// field.
 template <class F>
 void Describe(FieldInfo& field, const TypeRegistry& registry);
 
@@ -293,7 +294,9 @@ TypeBuilder<C>& TypeBuilder<C>::Base() {
 template <class F>
 void registry_detail::Describe(FieldInfo& field, const TypeRegistry& registry) {
     using Element = ElementOf<F>;
-    if constexpr (std::is_enum_v<Element>) {
+    if constexpr (requires { typename FieldCodec<Element>::ReadAs; }) {
+        Describe<typename FieldCodec<Element>::ReadAs>(field, registry);
+    } else if constexpr (std::is_enum_v<Element>) {
         field.enumInfo = registry.FindEnum(typeid(Element));
     } else if constexpr (kIsRecord<Element>) {
         field.record = registry.Find(typeid(Element));

@@ -1,12 +1,13 @@
 #include "game/levels/LevelsRegistration.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "engine/dialogue/YarnProgram.h"
 #include "engine/scenes/AsyncOperation.h"
 
 #include "game/dialogue/YarnProgramVariable.h"
+#include "game/levels/BonusLevel.h"
 #include "game/levels/LevelAutoAdvance.h"
 #include "game/levels/LevelLoader.h"
-#include "game/levels/LevelsFieldCodecs.h"
 #include "game/levels/SceneDependencyManager.h"
 #include "game/levels/SceneLoader.h"
 #include "game/levels/SceneUnloader.h"
@@ -15,54 +16,12 @@
 #include "game/variables/EventObject.h"
 #include "game/variables/FloatVariable.h"
 #include "game/variables/IntVariable.h"
-#include "game/variables/SavedIntVariable.h"
+#include "game/variables/VariablesRegistration.h"
 #include "game/world/CharacterViewVariable.h"
 
-namespace {
-
-template <class V>
-void AddVariableFields(TypeBuilder<V>& type) {
-    using Base = Variable<typename V::ValueType>;
-    type.Field("_resetToDefaultValue", &Base::_resetToDefaultValue)
-        .Field("_defaultValue", &Base::_defaultValue)
-        .Field("_value", &Base::_value);
-}
-
-// The data assets the level content names. Each is registered here only when no other folder has
-// registered it before (the variables folder comes first in the game's list), so this stays
-// harmless once that folder registers its own types.
-void RegisterLevelAssetsIfMissing(TypeRegistry& registry) {
-    if (registry.Find(typeid(IntVariable)) == nullptr) {
-        auto type = registry.RegisterAsset<IntVariable>("IntVariable");
-        AddVariableFields(type);
-        type.Method("Add", static_cast<void (IntVariable::*)(int)>(&IntVariable::Add))
-            .Method("Subtract", static_cast<void (IntVariable::*)(int)>(&IntVariable::Subtract))
-            .Method("SetValue", &Variable<int>::SetValue);
-    }
-    if (registry.Find(typeid(SavedIntVariable)) == nullptr) {
-        registry.RegisterAsset<SavedIntVariable>("SavedIntVariable").Base<IntVariable>();
-    }
-    if (registry.Find(typeid(BoolVariable)) == nullptr) {
-        auto type = registry.RegisterAsset<BoolVariable>("BoolVariable");
-        AddVariableFields(type);
-        type.Method("SetValue", &Variable<bool>::SetValue).Method("Toggle", &BoolVariable::Toggle);
-    }
-    if (registry.Find(typeid(FloatVariable)) == nullptr) {
-        auto type = registry.RegisterAsset<FloatVariable>("FloatVariable");
-        AddVariableFields(type);
-        type.Field("_clamp", &FloatVariable::_clamp)
-            .Field("_minValue", &FloatVariable::_minValue)
-            .Field("_maxValue", &FloatVariable::_maxValue);
-    }
-    if (registry.Find(typeid(EventObject)) == nullptr) {
-        registry.RegisterAsset<EventObject>("EventObject").Method("Invoke", &EventObject::Invoke);
-    }
-}
-
-}  // namespace
-
 void RegisterLevelsTypes(TypeRegistry& registry) {
-    RegisterLevelAssetsIfMissing(registry);
+    // The level flow's components hold int and bool references and name the variables' assets.
+    registry.Use(&RegisterVariablesTypes);
     if (registry.FindEnum(typeid(LoadSceneMode)) == nullptr) {
         registry.RegisterEnum<LoadSceneMode>(
             "LoadSceneMode", {{"Single", LoadSceneMode::Single}, {"Additive", LoadSceneMode::Additive}});
@@ -86,6 +45,9 @@ void RegisterLevelsTypes(TypeRegistry& registry) {
         .Field("_requiredScenes", &SceneDependencyManager::_requiredScenes)
         .Field("_loadProgress", &SceneDependencyManager::_loadProgress);
 
+    registry.RegisterType<BonusLevel>("BonusLevel")
+        .Field("_yarnProgram", &BonusLevel::_yarnProgram)
+        .Field("_characterPrefab", &BonusLevel::_characterPrefab);
     registry.RegisterComponent<StartBonusLevel>("StartBonusLevel")
         .Field("_bonusLevels", &StartBonusLevel::_bonusLevels)
         .Field("_levelIndex", &StartBonusLevel::_levelIndex)

@@ -6,14 +6,18 @@
 #include "engine/camera/Camera.h"
 #include "engine/data/MethodInfo.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/physics/PhysicsRegistration.h"  // layer-mask fields
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 #include "game/variables/BoolChangeEvent.h"
 #include "game/variables/BoolChangeListener.h"
+#include "game/variables/BoolReference.h"
 #include "game/variables/BoolVariable.h"
+#include "game/variables/CameraReference.h"
 #include "game/variables/CameraVariable.h"
+#include "game/variables/ColorReference.h"
 #include "game/variables/ColorVariable.h"
 #include "game/variables/CompareVariableObject.h"
 #include "game/variables/EmptyScriptableObject.h"
@@ -24,20 +28,26 @@
 #include "game/variables/ExposeLifecycleEvents.h"
 #include "game/variables/ExposeTriggerEvents.h"
 #include "game/variables/FloatChangeListener.h"
+#include "game/variables/FloatReference.h"
 #include "game/variables/FloatVariable.h"
+#include "game/variables/GameObjectReference.h"
 #include "game/variables/GameObjectVariable.h"
 #include "game/variables/ImageReferenceBehaviour.h"
 #include "game/variables/IntChangeListener.h"
+#include "game/variables/IntReference.h"
 #include "game/variables/IntVariable.h"
 #include "game/variables/PlayerPrefsBoolVariable.h"
-#include "game/variables/ReferenceFields.h"
 #include "game/variables/SavedIntVariable.h"
+#include "game/variables/SpriteReference.h"
 #include "game/variables/SpriteVariable.h"
+#include "game/variables/StringReference.h"
 #include "game/variables/StringVariable.h"
 #include "game/variables/TextReferenceBehaviour.h"
 #include "game/variables/ToggleBoolReference.h"
+#include "game/variables/TransformReference.h"
 #include "game/variables/TransformVariable.h"
 #include "game/variables/UtilityObject.h"
+#include "game/variables/Vector3Reference.h"
 #include "game/variables/Vector3Variable.h"
 
 namespace {
@@ -115,6 +125,78 @@ void RegisterEnums(TypeRegistry& registry) {
     registry.RegisterEnum<StringReference::Mode>(
         "StringReference.Mode",
         {{"Value", StringReference::Mode::Value}, {"Format", StringReference::Mode::Format}});
+}
+
+// References are records: content writes one as a JSON object of its serialized fields,
+//   "_reference": {"_value": 3}            a constant
+//   "_reference": {"_variable": "Coins"}   a variable asset, by name
+// and the computing references nest their levels (conditions, operands) the same way. A prefab copy
+// re-points handles held in them; their run-time state (hooks, handlers) is never copied.
+template <class R>
+TypeBuilder<R> RegisterPlainReference(TypeRegistry& registry, std::string name) {
+    TypeBuilder<R> type = registry.RegisterType<R>(std::move(name));
+    type.Field("_value", &R::_value).Field("_variable", &R::_variable);
+    return type;
+}
+
+template <class R>
+TypeBuilder<R> RegisterBoolReferenceLevel(TypeRegistry& registry, std::string name) {
+    TypeBuilder<R> type = RegisterPlainReference<R>(registry, std::move(name));
+    type.Field("_mode", &R::_mode)
+        .Field("_invert", &R::_invert)
+        .Field("_firstOperandVariable", &R::_firstOperandVariable)
+        .Field("_comparator", &R::_comparator)
+        .Field("_secondOperandType", &R::_secondOperandType)
+        .Field("_secondOperandVariable", &R::_secondOperandVariable)
+        .Field("_secondOperandFloat", &R::_secondOperandFloat)
+        .Field("_secondOperandInt", &R::_secondOperandInt)
+        .Field("_secondOperandString", &R::_secondOperandString)
+        .Field("_logicOperator", &R::_logicOperator);
+    if constexpr (requires { &R::_conditions; }) {
+        type.Field("_conditions", &R::_conditions);
+    }
+    return type;
+}
+
+template <class R>
+void RegisterFloatReferenceLevel(TypeRegistry& registry, std::string name) {
+    TypeBuilder<R> type = RegisterPlainReference<R>(registry, std::move(name));
+    if constexpr (requires { &R::_operand; }) {
+        type.Field("_operation", &R::_operation).Field("_operand", &R::_operand);
+    }
+}
+
+// Each nested level before the level holding it.
+void RegisterReferences(TypeRegistry& registry) {
+    using Bool = BoolReferenceBase;
+    RegisterBoolReferenceLevel<Bool::DepthSealed>(registry, "BoolReference.DepthSealed");
+    RegisterBoolReferenceLevel<Bool::DepthTwo>(registry, "BoolReference.DepthTwo");
+    RegisterBoolReferenceLevel<Bool::DepthOne>(registry, "BoolReference.DepthOne");
+    RegisterBoolReferenceLevel<BoolReference>(registry, "BoolReference");
+    using Float = FloatReferenceBase;
+    RegisterFloatReferenceLevel<Float::DepthSealed>(registry, "FloatReference.DepthSealed");
+    RegisterFloatReferenceLevel<Float::DepthTwo>(registry, "FloatReference.DepthTwo");
+    RegisterFloatReferenceLevel<Float::DepthOne>(registry, "FloatReference.DepthOne");
+    RegisterFloatReferenceLevel<FloatReference>(registry, "FloatReference");
+    using Argument = StringReference::FormatArgument;
+    registry.RegisterType<Argument>("StringReference.FormatArgument")
+        .Field("_string", &Argument::_string)
+        .Field("_variable", &Argument::_variable);
+    RegisterPlainReference<StringReference>(registry, "StringReference")
+        .Field("_mode", &StringReference::_mode)
+        .Field("_format", &StringReference::_format)
+        .Field("_formatArguments", &StringReference::_formatArguments);
+    RegisterPlainReference<IntReference>(registry, "IntReference");
+    RegisterPlainReference<Vector3Reference>(registry, "Vector3Reference");
+    RegisterPlainReference<Project::Vector3Reference>(registry, "Project.Vector3Reference");
+    RegisterPlainReference<ColorReference>(registry, "ColorReference");
+    // Sprites cannot be named in content yet: only the variable is read.
+    registry.RegisterType<SpriteReference>("SpriteReference").Field("_variable", &SpriteReference::_variable);
+    RegisterPlainReference<TransformReference>(registry, "TransformReference");
+    RegisterPlainReference<GameObjectReference>(registry, "GameObjectReference");
+    RegisterPlainReference<CameraReference>(registry, "CameraReference");
+    RegisterPlainReference<Reference<Handle<EmptyScriptableObject>, EmptyScriptableObjectVariable>>(
+        registry, "EmptyScriptableObjectReference");
 }
 
 void RegisterVariables(TypeRegistry& registry) {
@@ -209,6 +291,7 @@ void RegisterComponents(TypeRegistry& registry) {
 
 void RegisterVariablesTypes(TypeRegistry& registry) {
     RegisterEnums(registry);
+    RegisterReferences(registry);
     RegisterVariables(registry);
     RegisterComponents(registry);
 }

@@ -4,8 +4,6 @@
 
 #include "engine/animation/Animator.h"
 
-#include "game/world/RecordField.h"
-
 namespace {
 
 template <auto Handler, class R>
@@ -59,13 +57,4 @@ void AnimatorParameter::OnIntValueChanged(int /*oldValue*/, int newValue) {
     if (_type == ParameterType::Int && animator != nullptr) {
         animator->SetInteger(_parameterName, newValue);
     }
-}
-
-std::span<const RecordMember> RecordMembers(const AnimatorParameter*) {
-    static const RecordMember members[] = {
-        // The three sources join this list once reference fields can be read from content.
-        RecordMember::Of<&AnimatorParameter::_parameterName>("_parameterName"),
-        RecordMember::Of<&AnimatorParameter::_type>("_type"),
-    };
-    return members;
 }

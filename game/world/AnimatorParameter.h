@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -11,7 +10,6 @@
 #include "game/variables/IntReference.h"
 
 class Animator;
-struct RecordMember;
 
 enum class ParameterType : std::int32_t { Bool = 0, Float = 1, Int = 2 };
 
@@ -39,5 +37,3 @@ struct AnimatorParameter {
     void OnFloatValueChanged(float oldValue, float newValue);
     void OnIntValueChanged(int oldValue, int newValue);
 };
-
-std::span<const RecordMember> RecordMembers(const AnimatorParameter*);

@@ -1,11 +1,7 @@
 #pragma once
 
-#include <span>
-
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
-
-struct RecordMember;
 
 // An axis-aligned box in world units: its centre and its half size along each axis. A negative
 // extent is read as its size (the box from centre - |extents| to centre + |extents|).
@@ -16,6 +12,3 @@ struct Bounds {
     glm::vec3 min() const { return center - glm::abs(extents); }
     glm::vec3 max() const { return center + glm::abs(extents); }
 };
-
-// Read from content as {"center": [x, y, z], "extents": [x, y, z]}.
-std::span<const RecordMember> RecordMembers(const Bounds*);

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/data/SceneEvent.h"
-
-struct RecordMember;
 
 // A named scene event that animation clips raise by name.
 struct AnimationEventRecord {
@@ -19,8 +16,6 @@ struct AnimationEventRecord {
     const std::string& Name() const { return _name; }
     void Trigger() const { _event.Invoke(); }
 };
-
-std::span<const RecordMember> RecordMembers(const AnimationEventRecord*);
 
 // Turns animation events of clips into scene events: BroadcastEvent(name) raises, in list order,
 // every record whose name is exactly `name` (several may share one); an unknown name does nothing.

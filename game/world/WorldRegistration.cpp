@@ -1,12 +1,14 @@
 #include "game/world/WorldRegistration.h"
 
 #include "engine/animation/Animation.h"
+#include "engine/animation/AnimationRegistration.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Outline.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/TypeRegistry.h"
 
+#include "game/variables/VariablesRegistration.h"
 #include "game/world/AnimatorController.h"
 #include "game/world/AnimatorParameterController.h"
 #include "game/world/BilllboardToCamera.h"
@@ -16,18 +18,19 @@
 #include "game/world/CharacterViewController.h"
 #include "game/world/CharacterViewVariable.h"
 #include "game/world/ConstrainInBounds.h"
-#include "game/world/CurveField.h"
 #include "game/world/FollowCamera.h"
 #include "game/world/FollowTarget.h"
 #include "game/world/LegacyAnimationController.h"
 #include "game/world/LookAtCamera.h"
-#include "game/world/RecordField.h"
 #include "game/world/SetCameraVariable.h"
 #include "game/world/UpdateCharacterBlendshapes.h"
 
 namespace {
 
-void RegisterCameraTypes(TypeRegistry& registry) {
+void RegisterWorldCameraTypes(TypeRegistry& registry) {
+    registry.RegisterType<Bounds>("Bounds")
+        .Field("center", &Bounds::center)
+        .Field("extents", &Bounds::extents);
     registry.RegisterComponent<SetCameraVariable>("SetCameraVariable")
         .Field("_variable", &SetCameraVariable::_variable)
         .Field("_isMainCamera", &SetCameraVariable::_isMainCamera);
@@ -68,10 +71,20 @@ void RegisterCharacterViewTypes(TypeRegistry& registry) {
         .Field("_characterViewController", &UpdateCharacterBlendshapes::_characterViewController);
 }
 
-void RegisterAnimationTypes(TypeRegistry& registry) {
+void RegisterWorldAnimationTypes(TypeRegistry& registry) {
     registry.RegisterEnum<ParameterType>(
         "ParameterType",
         {{"Bool", ParameterType::Bool}, {"Float", ParameterType::Float}, {"Int", ParameterType::Int}});
+    // Not "AnimatorParameter": that name is the animator definition's own parameter record.
+    registry.RegisterType<AnimatorParameter>("AnimatorParameterSource")
+        .Field("_parameterName", &AnimatorParameter::_parameterName)
+        .Field("_boolValue", &AnimatorParameter::_boolValue)
+        .Field("_floatValue", &AnimatorParameter::_floatValue)
+        .Field("_intValue", &AnimatorParameter::_intValue)
+        .Field("_type", &AnimatorParameter::_type);
+    registry.RegisterType<AnimationEventRecord>("AnimationEventRecord")
+        .Field("_name", &AnimationEventRecord::_name)
+        .Field("_event", &AnimationEventRecord::_event);
     registry.RegisterComponent<AnimatorParameterController>("AnimatorParameterController")
         .Field("_animator", &AnimatorParameterController::_animator)
         .Field("_parameters", &AnimatorParameterController::_parameters);
@@ -96,7 +109,11 @@ void RegisterAnimationTypes(TypeRegistry& registry) {
 }  // namespace
 
 void RegisterWorldTypes(TypeRegistry& registry) {
-    RegisterCameraTypes(registry);
+    // Curve fields are read with the animation module's Keyframe record.
+    registry.Use(&RegisterAnimationTypes);
+    // Animator parameters read their sources as the variables' references.
+    registry.Use(&RegisterVariablesTypes);
+    RegisterWorldCameraTypes(registry);
     RegisterCharacterViewTypes(registry);
-    RegisterAnimationTypes(registry);
+    RegisterWorldAnimationTypes(registry);
 }

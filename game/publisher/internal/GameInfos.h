@@ -52,8 +52,8 @@ struct VersionRange {
 
 // The publisher settings (the data asset "QuindleSettings").
 //
-// The content reads the plain fields; the two platform configurations and the version ranges are
-// records, which asset files cannot hold yet, so they stay empty when loaded from content.
+// Content writes every field; the platform configurations, their build entries and service kits,
+// and the version ranges are JSON objects of their fields.
 class GameInfos final : public Asset {
 public:
     std::string StudioName;

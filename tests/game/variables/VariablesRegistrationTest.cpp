@@ -20,7 +20,6 @@
 #include "game/variables/ExposeTriggerEvents.h"
 #include "game/variables/FloatVariable.h"
 #include "game/variables/IntVariable.h"
-#include "game/variables/ReferenceFields.h"
 #include "game/variables/TextReferenceBehaviour.h"
 #include "game/variables/TransformReference.h"
 
@@ -114,9 +113,9 @@ TEST_F(VariablesFromData, MistakesInsideAReferenceOrMaskNameTheirField) {
     };
     const Case cases[] = {
         {"IntChangeListener", R"({"_reference": {"_varaible": "Coins"}})",
-         "IntChangeListener._reference._varaible: unknown field"},
+         "IntChangeListener._reference._varaible: unknown field of IntReference"},
         {"IntChangeListener", R"({"_reference": 3})",
-         "IntChangeListener._reference: expects an object of field values, not the number 3"},
+         "IntChangeListener._reference: expects an object of IntReference fields, not the number 3"},
         {"IntChangeListener", R"({"_reference": {"_variable": "Haptics"}})",
          "IntChangeListener._reference._variable: the asset 'Haptics' is a BoolVariable, not a IntVariable"},
         {"BoolChangeEvent", R"({"_variable": {"_conditions": [{"_mode": "Sometimes"}]}})",

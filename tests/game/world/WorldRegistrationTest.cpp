@@ -46,7 +46,8 @@ TEST_F(WorldRegistrationTest, ReadsBoxesCurvesAndRecordsWithTheirEvents) {
             {"type": "BroadcastAnimationEvents", "fields": {"_events": [
                 {"_name": "Hide", "_event": [{"object": "Panel", "method": "SetActive", "argument": false}]}]}},
             {"type": "AnimatorParameterController",
-             "fields": {"_parameters": [{"_parameterName": "Speed", "_type": "Float"}]}}]}]})");
+             "fields": {"_parameters": [{"_parameterName": "Speed", "_type": "Float",
+                                         "_floatValue": {"_value": 2.5}}]}}]}]})");
     EXPECT_EQ(engine.Errors(), std::vector<std::string>{});
 
     const Bounds& bounds = scene.Find("Box")->GetComponent<ConstrainInBounds>()->_bounds;
@@ -61,6 +62,7 @@ TEST_F(WorldRegistrationTest, ReadsBoxesCurvesAndRecordsWithTheirEvents) {
     ASSERT_EQ(parameters.size(), 1u);
     EXPECT_EQ(parameters[0]._parameterName, "Speed");
     EXPECT_EQ(parameters[0]._type, ParameterType::Float);
+    EXPECT_FLOAT_EQ(parameters[0]._floatValue._value, 2.5f);
 
     model.GetComponent<BroadcastAnimationEvents>()->BroadcastEvent("Hide");
     EXPECT_FALSE(scene.Find("Panel")->activeSelf());
@@ -75,11 +77,11 @@ TEST_F(WorldRegistrationTest, ReportsUnknownMembersAndValuesWithTheirPlace) {
     EXPECT_EQ(
         engine.Errors(),
         (std::vector<std::string>{
-            "Data: scenes/Case.json: Bad: ConstrainInBounds._bounds.centre: unknown member of this value",
-            "Data: scenes/Case.json: Bad: AnimatorParameterController._parameters[0]._type: expects the "
-            "name of a ParameterType (one of Bool, Float, Int), not the string \"Double\"",
-            "Data: scenes/Case.json: Bad: CharacterView._blendShapeCurve: expects a list of an object of "
-            "named values, not an object"}));
+            "Data: scenes/Case.json: Bad: ConstrainInBounds._bounds.centre: unknown field of Bounds",
+            "Data: scenes/Case.json: Bad: AnimatorParameterController._parameters[0]._type: 'Double' is "
+            "not a ParameterType (one of Bool, Float, Int)",
+            "Data: scenes/Case.json: Bad: CharacterView._blendShapeCurve: expects a list of Keyframe "
+            "objects, not an object"}));
 }
 
 }  // namespace
