@@ -1,5 +1,6 @@
 #include "engine/camera/CameraRegistration.h"
 
+#include "engine/animation/AnimationRegistration.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBlend.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Texture.h"
 
 void RegisterCameraTypes(TypeRegistry& registry) {
+    registry.Use(&RegisterAnimationTypes);  // custom blends are animation curves
     registry.RegisterEnum<CameraBlendStyle>("CameraBlendStyle", {{"Cut", CameraBlendStyle::Cut},
                                                                  {"EaseInOut", CameraBlendStyle::EaseInOut},
                                                                  {"EaseIn", CameraBlendStyle::EaseIn},
@@ -50,8 +52,10 @@ void RegisterCameraTypes(TypeRegistry& registry) {
         .Field("_instructionStates", &StateDrivenCamera::_instructionStates)
         .Field("_instructionCameras", &StateDrivenCamera::_instructionCameras)
         .Field("_defaultBlendStyle", &StateDrivenCamera::_defaultBlendStyle)
-        .Field("_defaultBlendTime", &StateDrivenCamera::_defaultBlendTime);
+        .Field("_defaultBlendTime", &StateDrivenCamera::_defaultBlendTime)
+        .Field("_customBlendCurve", &StateDrivenCamera::_customBlendCurve);
     registry.RegisterComponent<CameraBrain>("CameraBrain")
         .Field("_defaultBlendStyle", &CameraBrain::_defaultBlendStyle)
-        .Field("_defaultBlendTime", &CameraBrain::_defaultBlendTime);
+        .Field("_defaultBlendTime", &CameraBrain::_defaultBlendTime)
+        .Field("_customBlendCurve", &CameraBrain::_customBlendCurve);
 }

@@ -82,6 +82,8 @@ TEST_F(EngineContentTest, AButtonFromDataOpensAnAnimatedDoorThatTheCamerasFollow
     EXPECT_FLOAT_EQ(animator->GetFloat("weight"), 0.25f);
     auto* shots = scene.Find("Shots")->GetComponent<StateDrivenCamera>();
     EXPECT_EQ(shots->LiveChild(), scene.Find("Shots/Wide")->GetComponent<VirtualCamera>());
+    EXPECT_EQ(shots->customBlendCurve().keys().size(), 2u);
+    EXPECT_EQ(shots->customBlendCurve().keys()[1].value, 1.0f);
 
     auto* animation = door.GetComponent<Animation>();
     EXPECT_EQ(animation->GetClipCount(), 2);
