@@ -4,6 +4,7 @@
 
 #include "engine/camera/CameraBlend.h"
 #include "engine/camera/CameraBlender.h"
+#include "engine/camera/DefaultBlendSettings.h"
 #include "engine/core/Component.h"
 
 class TypeRegistry;
@@ -14,26 +15,11 @@ class VirtualCameraBase;
 // blend. It runs at FrameStep::CameraBrain, after LateUpdate, in game time (a time scale of zero
 // freezes blends). It writes the object's transform and, when the object has a Camera, its field
 // of view and orthographic size. With no live virtual camera the camera stays where it is.
-class CameraBrain : public Component {
+class CameraBrain : public Component, public DefaultBlendSettings {
 public:
     CameraBrain() = default;
     // A copy keeps the default blend and starts showing from scratch.
-    CameraBrain(const CameraBrain& other)
-        : Component(other),
-          _defaultBlendStyle(other._defaultBlendStyle),
-          _defaultBlendTime(other._defaultBlendTime),
-          _customBlendCurve(other._customBlendCurve) {}
-
-    CameraBlendDefinition DefaultBlend() const {
-        return {_defaultBlendStyle, _defaultBlendTime, _customBlendCurve};
-    }
-    // The style and time of the default blend; the custom curve (for Custom) stays as it is.
-    void SetDefaultBlend(CameraBlendStyle style, float seconds) {
-        _defaultBlendStyle = style;
-        _defaultBlendTime = seconds;
-    }
-    const AnimationCurve& customBlendCurve() const { return _customBlendCurve; }
-    void SetCustomBlendCurve(AnimationCurve curve) { _customBlendCurve = std::move(curve); }
+    CameraBrain(const CameraBrain& other) : Component(other), DefaultBlendSettings(other) {}
 
     VirtualCameraBase* ActiveVirtualCamera() const { return _blender.activeCamera(); }
     bool IsBlending() const { return _blender.IsBlending(); }
@@ -52,8 +38,5 @@ protected:
 private:
     friend void RegisterCameraTypes(TypeRegistry& registry);
 
-    CameraBlendStyle _defaultBlendStyle = CameraBlendStyle::EaseInOut;
-    float _defaultBlendTime = 2.0f;  // seconds
-    AnimationCurve _customBlendCurve;
     CameraBlender _blender;
 };

@@ -51,11 +51,11 @@ void RegisterCameraTypes(TypeRegistry& registry) {
         .Field("_layerIndex", &StateDrivenCamera::_layerIndex)
         .Field("_instructionStates", &StateDrivenCamera::_instructionStates)
         .Field("_instructionCameras", &StateDrivenCamera::_instructionCameras)
-        .Field("_defaultBlendStyle", &StateDrivenCamera::_defaultBlendStyle)
-        .Field("_defaultBlendTime", &StateDrivenCamera::_defaultBlendTime)
-        .Field("_customBlendCurve", &StateDrivenCamera::_customBlendCurve);
+        .Field("_defaultBlendStyle", &DefaultBlendSettings::_defaultBlendStyle)
+        .Field("_defaultBlendTime", &DefaultBlendSettings::_defaultBlendTime)
+        .Field("_customBlendCurve", &DefaultBlendSettings::_customBlendCurve);
     registry.RegisterComponent<CameraBrain>("CameraBrain")
-        .Field("_defaultBlendStyle", &CameraBrain::_defaultBlendStyle)
-        .Field("_defaultBlendTime", &CameraBrain::_defaultBlendTime)
-        .Field("_customBlendCurve", &CameraBrain::_customBlendCurve);
+        .Field("_defaultBlendStyle", &DefaultBlendSettings::_defaultBlendStyle)
+        .Field("_defaultBlendTime", &DefaultBlendSettings::_defaultBlendTime)
+        .Field("_customBlendCurve", &DefaultBlendSettings::_customBlendCurve);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/camera/CameraBlend.h"
 #include "engine/camera/CameraBlender.h"
+#include "engine/camera/DefaultBlendSettings.h"
 #include "engine/camera/VirtualCameraBase.h"
 #include "engine/core/Handle.h"
 
@@ -22,19 +23,17 @@ class TypeRegistry;
 // The state is the one playing on the animator's layer `layerIndex` (0 by default).
 // The instructions are two lists of the same length, states and cameras, as content gives them;
 // entries beyond the shorter list are ignored (and reported when the camera wakes).
-class StateDrivenCamera : public VirtualCameraBase {
+class StateDrivenCamera : public VirtualCameraBase, public DefaultBlendSettings {
 public:
     StateDrivenCamera() = default;
     // A copy keeps the target, instructions and blend and starts showing from scratch.
     StateDrivenCamera(const StateDrivenCamera& other)
         : VirtualCameraBase(other),
+          DefaultBlendSettings(other),
           _animatedTarget(other._animatedTarget),
           _layerIndex(other._layerIndex),
           _instructionStates(other._instructionStates),
-          _instructionCameras(other._instructionCameras),
-          _defaultBlendStyle(other._defaultBlendStyle),
-          _defaultBlendTime(other._defaultBlendTime),
-          _customBlendCurve(other._customBlendCurve) {}
+          _instructionCameras(other._instructionCameras) {}
 
     Animator* animatedTarget() const;
     void SetAnimatedTarget(Animator* target);
@@ -44,17 +43,6 @@ public:
     void AddInstruction(std::string state, VirtualCameraBase& camera);
     void ClearInstructions();
     std::size_t instructionCount() const;
-
-    CameraBlendDefinition DefaultBlend() const {
-        return {_defaultBlendStyle, _defaultBlendTime, _customBlendCurve};
-    }
-    // The style and time of the default blend; the custom curve (for Custom) stays as it is.
-    void SetDefaultBlend(CameraBlendStyle style, float seconds) {
-        _defaultBlendStyle = style;
-        _defaultBlendTime = seconds;
-    }
-    const AnimationCurve& customBlendCurve() const { return _customBlendCurve; }
-    void SetCustomBlendCurve(AnimationCurve curve) { _customBlendCurve = std::move(curve); }
 
     // The child that should show now.
     VirtualCameraBase* LiveChild() const;
@@ -74,8 +62,5 @@ private:
     int _layerIndex = 0;
     std::vector<std::string> _instructionStates;
     std::vector<Handle<VirtualCameraBase>> _instructionCameras;
-    CameraBlendStyle _defaultBlendStyle = CameraBlendStyle::EaseInOut;
-    float _defaultBlendTime = 2.0f;  // seconds
-    AnimationCurve _customBlendCurve;
     CameraBlender _blender;
 };

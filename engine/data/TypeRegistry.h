@@ -248,17 +248,24 @@ template <class C>
 template <class F, class Owner>
 TypeBuilder<C>& TypeBuilder<C>::Field(std::string name, F Owner::*member) {
     static_assert(std::is_base_of_v<Owner, C>, "the field must belong to the type or a base");
-    static_assert(sizeof(member) <= sizeof(FieldInfo{}.member), "member pointer too large");
-    // Objects share one thunk per (declaring class, field type); records one per (record, field type).
-    using Holder = std::conditional_t<std::is_base_of_v<Object, C>, Owner, C>;
-    FieldInfo& field = _info.fields.emplace_back();
-    field.name = std::move(name);
-    field.type = &FieldTypeOf<F>();
-    field.address = &registry_detail::FieldAddress<Holder, Owner, F>;
-    std::memcpy(field.member, &member, sizeof(member));
-    registry_detail::Describe<F>(field, _registry);
-    _info.handleFields = _info.handleFields || field.HoldsHandles();
-    return *this;
+    if constexpr (std::is_base_of_v<Object, C> && !std::is_base_of_v<Object, Owner>) {
+        // A field of a plain (non-object) base such as a settings mixin: reached through C, so the
+        // base's offset inside C is applied.
+        F C::*throughType = member;
+        return Field(std::move(name), throughType);
+    } else {
+        static_assert(sizeof(member) <= sizeof(FieldInfo{}.member), "member pointer too large");
+        // Objects share one thunk per (declaring class, field type); records one per (record, field type).
+        using Holder = std::conditional_t<std::is_base_of_v<Object, C>, Owner, C>;
+        FieldInfo& field = _info.fields.emplace_back();
+        field.name = std::move(name);
+        field.type = &FieldTypeOf<F>();
+        field.address = &registry_detail::FieldAddress<Holder, Owner, F>;
+        std::memcpy(field.member, &member, sizeof(member));
+        registry_detail::Describe<F>(field, _registry);
+        _info.handleFields = _info.handleFields || field.HoldsHandles();
+        return *this;
+    }
 }
 
 template <class C>
