@@ -114,15 +114,17 @@ void Engine::RunPendingStarts() {
 }
 
 void Engine::RunUpdates() {
-    RunTickList(_updateList, _updateHoles, false);
+    RunTickList<false>(_updateList, _updateHoles);
 }
 
 void Engine::RunLateUpdates() {
-    RunTickList(_lateUpdateList, _lateUpdateHoles, true);
+    RunTickList<true>(_lateUpdateList, _lateUpdateHoles);
 }
 
-void Engine::RunTickList(std::vector<Component*>& list, std::size_t& holes, bool late) {
-    const std::uint8_t flag = late ? Component::kTicksLateUpdate : Component::kTicksUpdate;
+// One body for both lists; `Late` is a template argument so each loop calls its hook directly.
+template <bool Late>
+void Engine::RunTickList(std::vector<Component*>& list, std::size_t& holes) {
+    constexpr std::uint8_t flag = Late ? Component::kTicksLateUpdate : Component::kTicksUpdate;
     // Components added to the list during the loop wait for the next frame.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -130,16 +132,22 @@ void Engine::RunTickList(std::vector<Component*>& list, std::size_t& holes, bool
         if (component == nullptr || component->IsDestroyPending()) {
             continue;
         }
-        Guarded(component, [&] { late ? component->LateUpdate() : component->Update(); });
+        Guarded(component, [&] {
+            if constexpr (Late) {
+                component->LateUpdate();
+            } else {
+                component->Update();
+            }
+        });
         // The base hooks clear their flag: a component that does not override one leaves its list.
-        std::int32_t& index = late ? component->_lateUpdateIndex : component->_updateIndex;
+        std::int32_t& index = Late ? component->_lateUpdateIndex : component->_updateIndex;
         if ((component->_tickFlags & flag) == 0 && index >= 0) {
             list[static_cast<std::size_t>(index)] = nullptr;
             index = -1;
             ++holes;
         }
     }
-    CompactTickList(list, holes, late);
+    CompactTickList(list, holes, Late);
 }
 
 void Engine::CompactTickList(std::vector<Component*>& list, std::size_t& holes, bool late) {

@@ -133,7 +133,8 @@ private:
     void RunPendingStarts();
     void RunUpdates();
     void RunLateUpdates();
-    void RunTickList(std::vector<Component*>& list, std::size_t& holes, bool late);
+    template <bool Late>
+    void RunTickList(std::vector<Component*>& list, std::size_t& holes);
     void DestroyMarked();
 
     void AddToTickLists(Component& component);
