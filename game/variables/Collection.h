@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,6 +14,19 @@
 // (the characters of the loaded level). Held in memory only: empty at the start of play, and never
 // cleared afterwards (what adds itself also removes itself). Duplicates are kept, in the order of
 // addition.
+// Removes the first element equal to `item` and hands it back; nothing when there is none. The list
+// assets remove this way, so duplicates leave one at a time in the order they were added.
+template <class T>
+std::optional<T> EraseFirst(std::vector<T>& items, Param<T> item) {
+    auto it = std::find(items.begin(), items.end(), item);
+    if (it == items.end()) {
+        return std::nullopt;
+    }
+    std::optional<T> removed(std::move(*it));
+    items.erase(it);
+    return removed;
+}
+
 template <class T>
 class Collection : public Asset {
 public:
@@ -30,14 +44,12 @@ public:
     }
     // Removes the first occurrence; false (and nothing raised) when the item is not there.
     bool Remove(Param<T> item) {
-        auto it = std::find(_items.begin(), _items.end(), item);
-        if (it == _items.end()) {
+        std::optional<T> removed = EraseFirst(_items, item);
+        if (!removed) {
             return false;
         }
-        const T removed = *it;
-        _items.erase(it);
         if (!EventItemRemoved.empty()) {
-            EventItemRemoved.Invoke(removed);
+            EventItemRemoved.Invoke(*removed);
         }
         return true;
     }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/core/HandlerList.h"
 #include "engine/data/Asset.h"
 
+#include "game/variables/Collection.h"
 #include "game/variables/ValueTraits.h"
 
 // The package's list asset: like Collection<T>, but its items are part of the asset (set in data)
@@ -28,13 +30,11 @@ public:
         EventItemAdded.Invoke(item);
     }
     bool Remove(Param<T> item) {
-        auto it = std::find(_items.begin(), _items.end(), item);
-        if (it == _items.end()) {
+        std::optional<T> removed = EraseFirst(_items, item);
+        if (!removed) {
             return false;
         }
-        const T removed = *it;
-        _items.erase(it);
-        EventItemRemoved.Invoke(removed);
+        EventItemRemoved.Invoke(*removed);
         return true;
     }
     bool Contains(Param<T> item) const {
