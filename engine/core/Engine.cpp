@@ -213,12 +213,24 @@ void Engine::ActivateComponent(Component& component) {
     }
 }
 
-void Engine::DeactivateComponent(Component& component) {
+void Engine::RunOnDisable(Component& component) {
     if (component._isEnabledActive) {
         component._isEnabledActive = false;
         RemoveFromTickLists(component);
         Guarded(&component, [&] { component.OnDisable(); });
     }
+}
+
+void Engine::RunOnDestroy(Component& component) {
+    RemoveFromTickLists(component);
+    if (component._awoken) {
+        component._awoken = false;  // OnDestroy once
+        Guarded(&component, [&] { component.OnDestroy(); });
+    }
+}
+
+void Engine::DeactivateComponent(Component& component) {
+    RunOnDisable(component);
     // Deactivating the object ends the component's routines; disabling the component alone does not.
     if (!component.gameObject().activeInHierarchy()) {
         StopRoutines(component);
@@ -342,11 +354,7 @@ void Engine::DestroyObjectNow(Object& object) {
 void Engine::DisableTree(GameObject& object) {
     for (std::size_t i = 0; i < object._components.size(); ++i) {
         Component& component = *object._components[i];
-        if (component._isEnabledActive) {
-            component._isEnabledActive = false;
-            RemoveFromTickLists(component);
-            Guarded(&component, [&] { component.OnDisable(); });
-        }
+        RunOnDisable(component);
         StopRoutines(component);
     }
     for (std::size_t i = 0; i < object._children.size(); ++i) {
@@ -356,12 +364,7 @@ void Engine::DisableTree(GameObject& object) {
 
 void Engine::DestroyCallbacksTree(GameObject& object) {
     for (std::size_t i = 0; i < object._components.size(); ++i) {
-        Component& component = *object._components[i];
-        RemoveFromTickLists(component);
-        if (component._awoken) {
-            component._awoken = false;  // OnDestroy once
-            Guarded(&component, [&] { component.OnDestroy(); });
-        }
+        RunOnDestroy(*object._components[i]);
     }
     for (std::size_t i = 0; i < object._children.size(); ++i) {
         DestroyCallbacksTree(*object._children[i]);
@@ -395,17 +398,9 @@ void Engine::DestroyComponentNow(Component& component) {
         return;
     }
     component._destroyPending = true;
-    if (component._isEnabledActive) {
-        component._isEnabledActive = false;
-        RemoveFromTickLists(component);
-        Guarded(&component, [&] { component.OnDisable(); });
-    }
+    RunOnDisable(component);
     StopRoutines(component);
-    RemoveFromTickLists(component);
-    if (component._awoken) {
-        component._awoken = false;
-        Guarded(&component, [&] { component.OnDestroy(); });
-    }
+    RunOnDestroy(component);
     auto& list = owner._components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
     if (it != list.end()) {
@@ -439,8 +434,7 @@ GameObject& Engine::CloneTree(const GameObject& source, Scene& scene, GameObject
     }
     remap.Add(source.transform(), copy.transform());
     for (const auto& child : source._children) {
-        GameObject& childCopy = CloneTree(*child, scene, &copy, remap);
-        (void)childCopy;
+        CloneTree(*child, scene, &copy, remap);
     }
     if (parent != nullptr) {
         parent->_children.push_back(std::move(object));
@@ -463,13 +457,18 @@ void RemapTree(GameObject& object, const ObjectRemap& remap) {
 
 }  // namespace
 
-GameObject& Engine::Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
-    Scene& scene = parent != nullptr ? parent->gameObject().scene() : original.scene();
+GameObject& Engine::CopyDetached(const GameObject& original, Scene& scene) {
     ObjectRemap remap;
     // Built detached (not active), so no component wakes before the whole copy exists.
     GameObject& copy = CloneTree(original, scene, nullptr, remap);
     copy.SetName(original.Name() + "(Clone)");
     RemapTree(copy, remap);
+    return copy;
+}
+
+GameObject& Engine::Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+    Scene& scene = parent != nullptr ? parent->gameObject().scene() : original.scene();
+    GameObject& copy = CopyDetached(original, scene);
     if (parent != nullptr) {
         copy.transform().SetParent(parent, worldPositionStays);  // wakes the copy when the parent is active
     }
@@ -478,10 +477,7 @@ GameObject& Engine::Instantiate(const GameObject& original, Transform* parent, b
 }
 
 GameObject& Engine::Instantiate(const GameObject& original, Scene& scene) {
-    ObjectRemap remap;
-    GameObject& copy = CloneTree(original, scene, nullptr, remap);
-    copy.SetName(original.Name() + "(Clone)");
-    RemapTree(copy, remap);
+    GameObject& copy = CopyDetached(original, scene);
     ActivateObjectTree(copy);
     return copy;
 }

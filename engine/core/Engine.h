@@ -141,6 +141,10 @@ private:
     void RemoveFromTickLists(Component& component);
     static void CompactTickList(std::vector<Component*>& list, std::size_t& holes, bool late);
 
+    // OnDisable when the component is enabled and active (it leaves the tick lists first).
+    void RunOnDisable(Component& component);
+    // OnDestroy, once, for a component that had Awake.
+    void RunOnDestroy(Component& component);
     void DestroyObjectNow(Object& object);
     void DestroyGameObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
@@ -149,6 +153,8 @@ private:
     void MarkTree(GameObject& object);
     void StopRoutines(Component& component);
     GameObject& CloneTree(const GameObject& source, Scene& scene, GameObject* parent, ObjectRemap& remap);
+    // The copy of `original` for Instantiate, at the root of `scene`, not yet woken.
+    GameObject& CopyDetached(const GameObject& original, Scene& scene);
 
     // Declared first: destroyed last, after every object that holds a slot in it.
     ObjectTable _objects;
