@@ -45,5 +45,4 @@ private:
     Engine& _engine;
     std::unique_ptr<Scene> _scene;
     Handle<GameObject> _root;
-    bool _remapFields = false;  // some component of the template holds handles or scene events
 };
