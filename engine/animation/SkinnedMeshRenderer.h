@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 
 // A skinned mesh as far as the game drives it: the weights of its blend shapes (0 to 100 by
 // convention, not clamped). Nothing is drawn headless.
 class SkinnedMeshRenderer : public Component {
 public:
+    static void Describe(TypeBuilder<SkinnedMeshRenderer>& type);
     explicit SkinnedMeshRenderer(int blendShapeCount = 0)
         : _weights(static_cast<std::size_t>(blendShapeCount), 0.0f) {}
 

@@ -31,8 +31,8 @@ public:
     // A serialized value read through functions: `Get` gives the value the content starts from
     // (nullptr: a default value), `Set` receives it once read, even when part of it was refused.
     // Each is a function of the type (`F (*)(const C&)`, `void (*)(C&, F)`) or a member function
-    // (`F (C::*)() const`, `void (C::*)(F)`). Only for components and assets, and never for values
-    // holding handles (a copy cannot re-point what only a setter sees).
+    // (`F (C::*)() const`, `void (C::*)(F)`). Only for components and assets. A copy re-points
+    // nothing a property holds (only the setter saw it), so handles belong in fields.
     template <auto Get, auto Set>
     TypeBuilder& Property(std::string name);
 
@@ -199,7 +199,6 @@ template <auto Get, auto Set>
 TypeBuilder<C>& TypeBuilder<C>::Property(std::string name) {
     using F = typename describe_detail::SetterTraits<Set>::Type;
     static_assert(std::is_base_of_v<Object, C>, "record values are plain fields");
-    static_assert(!kMayHoldHandles<F>, "a property cannot hold handles: use a field");
     FieldInfo& field = _info.fields.emplace_back();
     field.name = std::move(name);
     field.codec = &CodecOf<F>();

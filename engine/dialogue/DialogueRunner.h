@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/dialogue/DialogueViewBase.h"
 #include "engine/dialogue/InMemoryVariableStorage.h"
@@ -41,6 +42,7 @@ namespace Yarn {
 // logged and the dialogue goes on; nothing is thrown to the caller.
 class DialogueRunner : public Component {
 public:
+    static void Describe(TypeBuilder<DialogueRunner>& type);
     using CommandHandler = std::function<void(std::span<const std::string> parameters)>;
     using BlockingCommandHandler =
         std::function<void(std::span<const std::string> parameters, std::function<void()> onComplete)>;

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/data/TypeBuilder.h"
+
 const std::vector<TextRun>& Text::runs() const {
     Refresh();
     return _parsed.runs;
@@ -27,4 +29,14 @@ void Text::Refresh() const {
         run.text = _text;
         _parsed.runs.push_back(std::move(run));
     }
+}
+
+void Text::Describe(TypeBuilder<Text>& type) {
+    type.Base<Graphic>()
+        .PACTUM_FIELD(_text)
+        .PACTUM_FIELD(_fontSize)
+        .PACTUM_FIELD(_font)
+        .PACTUM_FIELD(_richText)
+        .PACTUM_FIELD(_alignment)
+        .PACTUM_METHOD(SetText);
 }

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Fwd.h"
+#include "engine/data/EnumNames.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
-
-class TypeRegistry;
 
 // Where lines sit in the text's rectangle.
 enum class TextAlignment : unsigned char {
@@ -21,6 +21,8 @@ enum class TextAlignment : unsigned char {
     LowerCenter,
     LowerRight
 };
+PACTUM_ENUM_NAMES(TextAlignment, "TextAlignment", UpperLeft, UpperCenter, UpperRight, MiddleLeft,
+                  MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight);
 
 // A UI text. It keeps the text exactly as set (markup included); with rich text on (the default)
 // the markup of RichText styles it, and runs() and plainText() give the styled runs and the text
@@ -28,6 +30,7 @@ enum class TextAlignment : unsigned char {
 // path (empty: the default font); sizes are in points.
 class Text : public Graphic {
 public:
+    static void Describe(TypeBuilder<Text>& type);
     Text() = default;
     Text(const Text&) = default;
 
@@ -46,8 +49,6 @@ public:
     const std::string& plainText() const;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry& registry);
-
     void Refresh() const;
 
     std::string _text;
