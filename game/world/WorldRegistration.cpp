@@ -21,11 +21,13 @@
 #include "game/world/AnimatorParameterController.h"
 #include "game/world/BilllboardToCamera.h"
 #include "game/world/BroadcastAnimationEvents.h"
+#include "game/world/CameraDragController.h"
 #include "game/world/CameraVariableSetter.h"
 #include "game/world/CharacterView.h"
 #include "game/world/CharacterViewController.h"
 #include "game/world/CharacterViewVariable.h"
 #include "game/world/ConstrainInBounds.h"
+#include "game/world/CustomInputModule.h"
 #include "game/world/FollowCamera.h"
 #include "game/world/FollowTarget.h"
 #include "game/world/InteractableCharacter.h"
@@ -33,6 +35,7 @@
 #include "game/world/InteractableCharacterVariable.h"
 #include "game/world/LegacyAnimationController.h"
 #include "game/world/LookAtCamera.h"
+#include "game/world/PlayerMovement.h"
 #include "game/world/SetCameraVariable.h"
 #include "game/world/UpdateCharacterBlendshapes.h"
 
@@ -148,6 +151,19 @@ void RegisterInteractableCharacterTypes(TypeRegistry& registry) {
         .Field("_resetToDefaultValue", &InteractableCharacterVariable::_resetToDefaultValue);
 }
 
+void RegisterMovementTypes(TypeRegistry& registry) {
+    registry.RegisterComponent<PlayerMovement>("PlayerMovement")
+        .Field("_camera", &PlayerMovement::_camera)
+        .Field("_maxJoystickDistance", &PlayerMovement::_maxJoystickDistance)
+        .Field("_maxSpeed", &PlayerMovement::_maxSpeed)
+        .Field("_rotationTarget", &PlayerMovement::_rotationTarget);
+    registry.RegisterComponent<CameraDragController>("CameraDragController")
+        .Field("_cameraTarget", &CameraDragController::_cameraTarget)
+        .Field("_camera", &CameraDragController::_camera)
+        .Field("_factor", &CameraDragController::_factor);
+    registry.RegisterComponent<CustomInputModule>("CustomInputModule");
+}
+
 }  // namespace
 
 void RegisterWorldTypes(TypeRegistry& registry) {
@@ -159,4 +175,5 @@ void RegisterWorldTypes(TypeRegistry& registry) {
     RegisterCharacterViewTypes(registry);
     RegisterWorldAnimationTypes(registry);
     RegisterInteractableCharacterTypes(registry);
+    RegisterMovementTypes(registry);
 }
