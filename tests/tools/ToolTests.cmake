@@ -57,3 +57,11 @@ if(TARGET pactum-dialogue)
   pactum_cli_test(Tools.dialogue.RunOnlyOptionsAreRefusedByCheck "^pactum-dialogue: --set is not an option of check\n.*exit=2\n$"
     $<TARGET_FILE:pactum-dialogue> check ${tool_dialogue_fixtures}/Guard.yarn --set=$x=1)
 endif()
+
+# The content recipe for adding a level, followed literally on a copy of the content.
+if(TARGET pactum-check)
+  add_test(NAME Content.AddALevelRecipeReachesTheNewLevel
+    COMMAND ${CMAKE_COMMAND} -DCONTENT=${PROJECT_SOURCE_DIR}/content -DWORK=${CMAKE_CURRENT_BINARY_DIR}/add-a-level
+            -DPACTUM=$<TARGET_FILE:pactum> -DCHECKER=$<TARGET_FILE:pactum-check>
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/content/AddALevelRecipe.cmake)
+endif()
