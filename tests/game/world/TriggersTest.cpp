@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/PlayerDriver.h"
 #include "engine/camera/Camera.h"
 #include "engine/data/Asset.h"
 #include "engine/physics/Collider.h"
@@ -18,6 +17,7 @@
 #include "game/world/HoldReceiver.h"
 #include "game/world/ProximityTrigger.h"
 
+#include "driver/PlayerDriver.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
