@@ -73,14 +73,14 @@ void ChatParser::SendText() {
     _onChatInstantiated.Invoke();
 }
 
-// `text` is the line as it was when it was sent; the bubble shows the line as it is when the bubble
-// is made (the line view may have written it again meanwhile), while the typing time goes by the
-// line that was sent.
+// `text` is the line as it was when it was sent. The bubble shows that line, not whatever Text holds
+// when the bubble appears: a player line sent during the pause has replaced Text by then, and it
+// must not turn up in the other character's bubble.
 Routine ChatParser::OtherChatTyping(std::string text) {
     co_await WaitForSeconds(_otherStartTypingDelay);
     Handle<ChatMessageView> chat(CreateBubble(_otherChat));
     if (ChatMessageView* bubble = chat.Get()) {
-        ApplyText(*bubble, _currentText);
+        ApplyText(*bubble, text);
         bubble->SetIsTyping(true);
     }
     ScrollToBottom();

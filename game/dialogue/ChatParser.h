@@ -53,7 +53,8 @@ public:
     ChatParser() = default;
     ChatParser(const ChatParser& other);
 
-    // The text of the current line.
+    // The text of the current line. While a line is revealed the line view may write it several times;
+    // SendText posts the value it finds.
     const std::string& Text() const { return _currentText; }
     void SetText(std::string text) { _currentText = std::move(text); }
 
