@@ -5,6 +5,9 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/dialogue/ObjectCommands.h"
 #include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -12,9 +15,13 @@
 #include "game/dialogue/ChatMessageView.h"
 #include "game/dialogue/ChatParser.h"
 #include "game/dialogue/CustomVariableStorage.h"
+#include "game/dialogue/DevilPosition.h"
+#include "game/dialogue/DevilPositionsController.h"
+#include "game/dialogue/DrawingController.h"
 #include "game/dialogue/DialogueRunnerVariable.h"
 #include "game/dialogue/SetCharacterFaceCommandListener.h"
 #include "game/dialogue/SetObjectiveTextCommandListener.h"
+#include "game/dialogue/SignContractCommandListener.h"
 #include "game/dialogue/TriggerCharacterAnimatorCommandListener.h"
 #include "game/dialogue/VariableListener.h"
 #include "game/dialogue/YarnAnimationController.h"
@@ -22,6 +29,8 @@
 #include "game/dialogue/YarnCommandSetString.h"
 #include "game/dialogue/YarnProgramSwitcher.h"
 #include "game/dialogue/YarnProgramVariable.h"
+#include "game/levels/SceneLoader.h"
+#include "game/variables/EventObject.h"
 #include "game/variables/BoolVariable.h"
 #include "game/variables/FloatVariable.h"
 #include "game/variables/IntVariable.h"
@@ -112,6 +121,35 @@ void RegisterChatTypes(TypeRegistry& registry) {
         .Method("ClearChat", &ChatParser::ClearChat);
 }
 
+void RegisterContractTypes(TypeRegistry& registry) {
+    registry.RegisterComponent<SignContractCommandListener>("SignContractCommandListener")
+        .Field("_dialogueRunner", &SignContractCommandListener::_dialogueRunner)
+        .Field("_sceneLoader", &SignContractCommandListener::_sceneLoader)
+        .Field("_contractSignedEvent", &SignContractCommandListener::_contractSignedEvent)
+        .Field("_dialogueParent", &SignContractCommandListener::_dialogueParent)
+        .Field("_onOpenContract", &SignContractCommandListener::_onOpenContract);
+    registry.RegisterComponent<DrawingController>("DrawingController")
+        .Field("_camera", &DrawingController::_camera)
+        .Field("_brush", &DrawingController::_brush)
+        .Field("_contractLayer", &DrawingController::_contractLayer)
+        .Field("_onFinished", &DrawingController::_onFinished)
+        .Field("_renderTextures", &DrawingController::_renderTextures)
+        .Field("_brushSpriteRenderer", &DrawingController::_brushSpriteRenderer)
+        .Field("_thickness", &DrawingController::_thickness)
+        .Field("_contractCamera", &DrawingController::_contractCamera)
+        .Field("_finishButton", &DrawingController::_finishButton)
+        .Method("Finish", &DrawingController::Finish);
+}
+
+void RegisterDevilTypes(TypeRegistry& registry) {
+    registry.RegisterComponent<DevilPosition>("DevilPosition")
+        .Field("_validNextPositions", &DevilPosition::_validNextPositions);
+    registry.RegisterComponent<DevilPositionsController>("DevilPositionsController")
+        .Field("_positions", &DevilPositionsController::_positions)
+        .Field("_devil", &DevilPositionsController::_devil)
+        .Method("ChangePosition", &DevilPositionsController::ChangePosition);
+}
+
 }  // namespace
 
 void RegisterDialogueTypes(TypeRegistry& registry) {
@@ -119,4 +157,6 @@ void RegisterDialogueTypes(TypeRegistry& registry) {
     RegisterVariableStorageTypes(registry);
     RegisterCommandTypes(registry);
     RegisterChatTypes(registry);
+    RegisterContractTypes(registry);
+    RegisterDevilTypes(registry);
 }

@@ -21,6 +21,9 @@ class TranscriptView : public Yarn::DialogueViewBase {
 public:
     void RunLine(const Yarn::DeliveredText& line, std::function<void()> onFinished) override {
         transcript.push_back(std::string(line.text));
+        if (onLine) {
+            onLine();
+        }
         onFinished();
     }
     void RunOptions(std::span<const Yarn::DeliveredText> /*options*/,
@@ -31,6 +34,7 @@ public:
 
     std::vector<std::string> transcript;
     std::size_t choice = 0;
+    std::function<void()> onLine;  // called as each line arrives
 };
 
 // A runner with a TranscriptView on one object and the shared variable it is published in.
