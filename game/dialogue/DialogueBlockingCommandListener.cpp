@@ -3,7 +3,8 @@
 #include "game/dialogue/RunnerAttachment.h"
 
 void DialogueBlockingCommandListener::OnEnable() {
-    RunnerAttachment::Follow<&DialogueBlockingCommandListener::OnDialogueRunnerChanged>(_dialogueRunner, this);
+    RunnerAttachment::Follow<&DialogueBlockingCommandListener::OnDialogueRunnerChanged>(_dialogueRunner,
+                                                                                        this);
 }
 
 void DialogueBlockingCommandListener::OnDisable() {
@@ -17,6 +18,7 @@ void DialogueBlockingCommandListener::OnDialogueRunnerChanged(const Handle<Yarn:
     }
     if (Yarn::DialogueRunner* runner = newValue.Get()) {
         runner->AddBlockingCommandHandler(
-            CommandString(), RunnerAttachment::Blocking<&DialogueBlockingCommandListener::PerformCommand>(*this));
+            CommandString(),
+            RunnerAttachment::Blocking<&DialogueBlockingCommandListener::PerformCommand>(*this));
     }
 }

@@ -18,7 +18,8 @@ public:
     virtual std::string CommandString() const = 0;
     // Starts the command; the script stays stopped until `onComplete` is called, which an
     // implementation must do exactly once.
-    virtual void PerformCommand(std::span<const std::string> parameters, std::function<void()> onComplete) = 0;
+    virtual void PerformCommand(std::span<const std::string> parameters,
+                                std::function<void()> onComplete) = 0;
 
 protected:
     void OnEnable() override;

@@ -1,11 +1,13 @@
 #include "game/dialogue/DialogueRegistration.h"
 
+#include "engine/animation/AnimationRegistration.h"
+#include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/dialogue/ObjectCommands.h"
-#include "engine/animation/Animator.h"
-#include "engine/camera/Camera.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
@@ -17,8 +19,8 @@
 #include "game/dialogue/CustomVariableStorage.h"
 #include "game/dialogue/DevilPosition.h"
 #include "game/dialogue/DevilPositionsController.h"
-#include "game/dialogue/DrawingController.h"
 #include "game/dialogue/DialogueRunnerVariable.h"
+#include "game/dialogue/DrawingController.h"
 #include "game/dialogue/SetCharacterFaceCommandListener.h"
 #include "game/dialogue/SetObjectiveTextCommandListener.h"
 #include "game/dialogue/SignContractCommandListener.h"
@@ -30,8 +32,8 @@
 #include "game/dialogue/YarnProgramSwitcher.h"
 #include "game/dialogue/YarnProgramVariable.h"
 #include "game/levels/SceneLoader.h"
-#include "game/variables/EventObject.h"
 #include "game/variables/BoolVariable.h"
+#include "game/variables/EventObject.h"
 #include "game/variables/FloatVariable.h"
 #include "game/variables/IntVariable.h"
 #include "game/variables/StringVariable.h"
@@ -71,9 +73,11 @@ void RegisterCommandTypes(TypeRegistry& registry) {
     registry.RegisterComponent<SetCharacterFaceCommandListener>("SetCharacterFaceCommandListener")
         .Field("_dialogueRunner", &SetCharacterFaceCommandListener::_dialogueRunner)
         .Field("_characterViewController", &SetCharacterFaceCommandListener::_characterViewController);
-    registry.RegisterComponent<TriggerCharacterAnimatorCommandListener>("TriggerCharacterAnimatorCommandListener")
+    registry
+        .RegisterComponent<TriggerCharacterAnimatorCommandListener>("TriggerCharacterAnimatorCommandListener")
         .Field("_dialogueRunner", &TriggerCharacterAnimatorCommandListener::_dialogueRunner)
-        .Field("_characterViewController", &TriggerCharacterAnimatorCommandListener::_characterViewController);
+        .Field("_characterViewController",
+               &TriggerCharacterAnimatorCommandListener::_characterViewController);
     registry.RegisterComponent<SetObjectiveTextCommandListener>("SetObjectiveTextCommandListener")
         .Field("_dialogueRunner", &SetObjectiveTextCommandListener::_dialogueRunner)
         .Field("_text", &SetObjectiveTextCommandListener::_text);

@@ -51,7 +51,8 @@ void DrawingController::PerformDraw(bool repositionBrush) {
     if (camera == nullptr || brush == nullptr) {
         return;
     }
-    const glm::vec2 screenPoint = Input::touchCount() > 0 ? Input::GetTouch(0).position : Input::mousePosition();
+    const glm::vec2 screenPoint =
+        Input::touchCount() > 0 ? Input::GetTouch(0).position : Input::mousePosition();
     RaycastHit hit;
     if (!Physics::Raycast(camera->ScreenPointToRay(glm::vec3(screenPoint, 0.0f)), hit, Physics::kInfinity,
                           _contractLayer.value)) {

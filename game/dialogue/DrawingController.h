@@ -38,11 +38,11 @@ public:
     SceneEvent<> _onFinished;
     std::vector<Texture*> _renderTextures;  // sized to the screen when created
     Handle<SpriteRenderer> _brushSpriteRenderer;
-    float _thickness = 0.05f;  // world units
+    float _thickness = 0.05f;           // world units
     Handle<Transform> _contractCamera;  // carried for the scene; no operation reads it
     Handle<GameObject> _finishButton;
-    bool _isDrawing = false;                 // run-time: the last sample hit the contract
-    glm::vec3 _positionNextFrame{0.0f};      // run-time: where the next segment starts
+    bool _isDrawing = false;             // run-time: the last sample hit the contract
+    glm::vec3 _positionNextFrame{0.0f};  // run-time: where the next segment starts
 
     DrawingController() = default;
     DrawingController(const DrawingController& other);

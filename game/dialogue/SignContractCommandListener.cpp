@@ -28,10 +28,9 @@ void SignContractCommandListener::PerformCommand(std::span<const std::string> pa
     auto waiting = std::make_shared<Waiting>();
     waiting->onComplete = std::move(onComplete);
     waiting->reopenDialogue = !parameters.empty() && parameters[0] == "reopen_dialogue";
-    waiting->handler = HandlerList<>(
-        [weak = std::weak_ptr<Waiting>(waiting), signedEvent = _contractSignedEvent, parent = _dialogueParent] {
-            OnSigned(weak, signedEvent, parent);
-        });
+    waiting->handler =
+        HandlerList<>([weak = std::weak_ptr<Waiting>(waiting), signedEvent = _contractSignedEvent,
+                       parent = _dialogueParent] { OnSigned(weak, signedEvent, parent); });
     _contractSignedEvent->Event += waiting->handler;
     _waiting.push_back(std::move(waiting));
 }

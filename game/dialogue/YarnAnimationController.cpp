@@ -10,8 +10,9 @@ void YarnAnimationController::OnValueChanged(const Handle<Yarn::DialogueRunner>&
         runner->RemoveCommandHandler(_commandHandlerName);
     }
     if (Yarn::DialogueRunner* runner = newValue.Get()) {
-        runner->AddCommandHandler(_commandHandlerName,
-                                  RunnerAttachment::Plain<&YarnAnimationController::SetAnimatorTrigger>(*this));
+        runner->AddCommandHandler(
+            _commandHandlerName,
+            RunnerAttachment::Plain<&YarnAnimationController::SetAnimatorTrigger>(*this));
     }
 }
 

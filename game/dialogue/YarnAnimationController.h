@@ -14,8 +14,8 @@ class Animator;
 // that name on `_animator` (any other number of words does nothing). It attaches when enabled and
 // whenever the published runner changes while it is enabled; disabling it keeps the handler on the
 // runner, and only its destruction removes it.
-class YarnAnimationController
-    : public ReferenceBehaviour<Handle<Yarn::DialogueRunner>, DialogueRunnerVariable, DialogueRunnerReference> {
+class YarnAnimationController : public ReferenceBehaviour<Handle<Yarn::DialogueRunner>,
+                                                          DialogueRunnerVariable, DialogueRunnerReference> {
 public:
     // Serialized fields.
     Handle<::Animator> _animator;

@@ -21,7 +21,8 @@ public:
 //
 // The dialogue starts before the runner is published: what the script delivers up to its first line
 // or blocking command reaches only handlers attached earlier, or the line view.
-class YarnProgramSwitcher : public ReferenceBehaviour<Yarn::YarnProgram*, YarnProgramVariable, YarnProgramReference> {
+class YarnProgramSwitcher
+    : public ReferenceBehaviour<Yarn::YarnProgram*, YarnProgramVariable, YarnProgramReference> {
 public:
     // Serialized fields.
     Handle<Yarn::DialogueRunner> _dialogueRunner;

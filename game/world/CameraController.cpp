@@ -40,19 +40,22 @@ void CameraController::OnValueChanged(const Handle<Yarn::DialogueRunner>& oldVal
         runner->RemoveCommandHandler("camera_state");
     }
     if (Yarn::DialogueRunner* runner = newValue.Get()) {
-        runner->AddBlockingCommandHandler("camera_state",
-                                          RunnerAttachment::Blocking<&CameraController::CameraTransitionTo>(*this));
+        runner->AddBlockingCommandHandler(
+            "camera_state", RunnerAttachment::Blocking<&CameraController::CameraTransitionTo>(*this));
     }
 }
 
-void CameraController::CameraTransitionTo(std::span<const std::string> parameters, std::function<void()> onComplete) {
+void CameraController::CameraTransitionTo(std::span<const std::string> parameters,
+                                          std::function<void()> onComplete) {
     StartRoutine(*this, DoCameraTransitionTo({parameters.begin(), parameters.end()}, std::move(onComplete)));
 }
 
-Routine CameraController::DoCameraTransitionTo(std::vector<std::string> parameters, std::function<void()> onComplete) {
+Routine CameraController::DoCameraTransitionTo(std::vector<std::string> parameters,
+                                               std::function<void()> onComplete) {
     if (parameters.empty()) {
-        Log::Warning("camera_state: the command needs a state name, like <<camera_state closeup EaseInOut 1.5>>",
-                     this);
+        Log::Warning(
+            "camera_state: the command needs a state name, like <<camera_state closeup EaseInOut 1.5>>",
+            this);
         onComplete();
         co_return;
     }
@@ -67,7 +70,8 @@ Routine CameraController::DoCameraTransitionTo(std::vector<std::string> paramete
     }
     float seconds = 0.0f;
     if (parameters.size() >= 3 && !ParseSeconds(parameters[2], seconds)) {
-        Log::Warning("camera_state: '" + parameters[2] + "' is not a number of seconds; the blend takes none", this);
+        Log::Warning("camera_state: '" + parameters[2] + "' is not a number of seconds; the blend takes none",
+                     this);
         seconds = 0.0f;
     }
     if (StateDrivenCamera* camera = _stateDrivenCamera.Get()) {

@@ -25,8 +25,8 @@ class StateDrivenCamera;
 //
 // It attaches when enabled and whenever the published runner changes while it is enabled; disabling
 // it keeps the handler on the runner.
-class CameraController
-    : public ReferenceBehaviour<Handle<Yarn::DialogueRunner>, DialogueRunnerVariable, DialogueRunnerReference> {
+class CameraController : public ReferenceBehaviour<Handle<Yarn::DialogueRunner>, DialogueRunnerVariable,
+                                                   DialogueRunnerReference> {
 public:
     // Serialized field.
     Handle<StateDrivenCamera> _stateDrivenCamera;

@@ -123,10 +123,10 @@ TEST_F(ChatParserTest, PictureTagsAreCutOutAndTheirCharactersCountForTyping) {
         const char* line;
         const char* shown;
     } rows[] = {
-        {"_image_chat/Seal_/image_", "other: [Seal]"},          // the picture only: no text object
+        {"_image_chat/Seal_/image_", "other: [Seal]"},                  // the picture only: no text object
         {"Look _image_Seal_/image_ here", "other: [Seal] Look  here"},  // spaces on both sides stay
         {"Half _image_ of a tag", "other: Half _image_ of a tag"},
-        {"_image_Nowhere_/image_ gone", "other:  gone"},           // no such sprite: no picture
+        {"_image_Nowhere_/image_ gone", "other:  gone"},  // no such sprite: no picture
         {"Back _/image_ to _image_ front", "other: Back _/image_ to _image_ front"},
     };
     for (const auto& row : rows) {

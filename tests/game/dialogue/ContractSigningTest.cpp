@@ -122,10 +122,10 @@ TEST_F(DrawingControllerTest, AStrokeDraggedOffTheEdgeAndBackIsTwoStrokes) {
     sample();
     _driver.Release();
     sample();
-    EXPECT_EQ(marks, (std::vector<std::string>{"-1.00,0.00 len 0.00", "-0.50,0.00 len 1.00",
-                                               "0.75,0.00 len 1.50", "0.75,0.00 len 1.50",
-                                               "1.00,1.00 len 0.00", "1.00,0.50 len 1.00",
-                                               "1.00,0.00 len 0.00"}));  // the lifting frame
+    EXPECT_EQ(marks,
+              (std::vector<std::string>{"-1.00,0.00 len 0.00", "-0.50,0.00 len 1.00", "0.75,0.00 len 1.50",
+                                        "0.75,0.00 len 1.50", "1.00,1.00 len 0.00", "1.00,0.50 len 1.00",
+                                        "1.00,0.00 len 0.00"}));  // the lifting frame
 }
 
 TEST_F(DrawingControllerTest, FinishingSignsOnceEvenWithoutInkAndStopsTheDrawing) {
@@ -162,7 +162,9 @@ TEST(SignContractCommandListener, TheScriptGoesOnAtTheSignatureAndTheChatComesBa
     EXPECT_EQ(dialogue.view.transcript, std::vector<std::string>{});
 
     std::vector<bool> chatShownAtLine;
-    dialogue.view.onLine = [&] { chatShownAtLine.push_back(chat.activeSelf()); };
+    dialogue.view.onLine = [&] {
+        chatShownAtLine.push_back(chat.activeSelf());
+    };
     signedEvent.Invoke();
     EXPECT_EQ(dialogue.view.transcript, std::vector<std::string>{"First."});
     EXPECT_EQ(opened, 2);  // the second command came at once

@@ -53,8 +53,8 @@ protected:
         _objective = listeners.AddComponent<SetObjectiveTextCommandListener>();
         _objective->_text = _engine.Create("Objective").AddComponent<Text>();
         for (DialogueCommandListener* listener : {static_cast<DialogueCommandListener*>(_face.Get()),
-                                                   static_cast<DialogueCommandListener*>(_trigger.Get()),
-                                                   static_cast<DialogueCommandListener*>(_objective.Get())}) {
+                                                  static_cast<DialogueCommandListener*>(_trigger.Get()),
+                                                  static_cast<DialogueCommandListener*>(_objective.Get())}) {
             listener->_dialogueRunner = &_dialogue.runnerVariable;
         }
         listeners.SetActive(true);
@@ -151,7 +151,8 @@ TEST_F(DialogueCommandsTest, SetIntAndSetStringWriteTheirVariablesOnTheNamedObje
     wallet.AddComponent<YarnCommandSetInt>()._stringVariable = &coins;
     wallet.AddComponent<YarnCommandSetString>()._stringVariable = &motto;
 
-    _dialogue.Play("<<set_int Wallet  -12 >>\n<<set_string Wallet a b>>\n<<set_int Wallet lots>>\n<<set_int Wallet>>");
+    _dialogue.Play(
+        "<<set_int Wallet  -12 >>\n<<set_string Wallet a b>>\n<<set_int Wallet lots>>\n<<set_int Wallet>>");
     EXPECT_EQ(coins.Value(), -12);
     EXPECT_EQ(motto.Value(), "a b");
     std::vector<std::string> infos;

@@ -30,7 +30,9 @@ public:
                     std::function<void(std::size_t)> onSelected) override {
         onSelected(choice);
     }
-    void RunCommand(std::string_view text) override { transcript.push_back("unanswered " + std::string(text)); }
+    void RunCommand(std::string_view text) override {
+        transcript.push_back("unanswered " + std::string(text));
+    }
 
     std::vector<std::string> transcript;
     std::size_t choice = 0;
@@ -43,7 +45,8 @@ struct DialogueTestScene {
         : object(engine.Create(std::move(name))),
           view(object.AddComponent<TranscriptView>()),
           runner(object.AddComponent<Yarn::DialogueRunner>()),
-          runnerVariable(engine.Module<AssetDatabase>().Create<DialogueRunnerVariable>("Runner " + object.Name())) {
+          runnerVariable(
+              engine.Module<AssetDatabase>().Create<DialogueRunnerVariable>("Runner " + object.Name())) {
         runner._dialogueUI = view;
     }
 
