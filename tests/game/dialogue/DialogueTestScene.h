@@ -24,7 +24,11 @@ public:
         if (onLine) {
             onLine();
         }
-        onFinished();
+        if (holdLines) {
+            held = std::move(onFinished);
+        } else {
+            onFinished();
+        }
     }
     void RunOptions(std::span<const Yarn::DeliveredText> /*options*/,
                     std::function<void(std::size_t)> onSelected) override {
@@ -37,6 +41,8 @@ public:
     std::vector<std::string> transcript;
     std::size_t choice = 0;
     std::function<void()> onLine;  // called as each line arrives
+    bool holdLines = false;        // keep each line's completion in `held` instead of finishing it
+    std::function<void()> held;
 };
 
 // A runner with a TranscriptView on one object and the shared variable it is published in.
