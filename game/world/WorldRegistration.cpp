@@ -6,6 +6,7 @@
 #include "engine/animation/Outline.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
+#include "engine/camera/StateDrivenCamera.h"
 #include "engine/camera/VirtualCameraBase.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/TypeRegistry.h"
@@ -24,6 +25,7 @@
 #include "game/world/AnimatorParameterController.h"
 #include "game/world/BilllboardToCamera.h"
 #include "game/world/BroadcastAnimationEvents.h"
+#include "game/world/CameraController.h"
 #include "game/world/CameraDragController.h"
 #include "game/world/CameraVariableSetter.h"
 #include "game/world/CharacterView.h"
@@ -57,6 +59,9 @@ void RegisterWorldCameraTypes(TypeRegistry& registry) {
     registry.RegisterComponent<Project::CameraVariableSetter>("CameraVariableSetter")
         .Field("_cameraVariable", &Project::CameraVariableSetter::_cameraVariable);
     registry.RegisterComponent<FollowCamera>("FollowCamera");
+    registry.RegisterComponent<CameraController>("CameraController")
+        .Field("_reference", &CameraController::_reference)
+        .Field("_stateDrivenCamera", &CameraController::_stateDrivenCamera);
     registry.RegisterComponent<Project::FollowTarget>("FollowTarget")
         .Field("target", &Project::FollowTarget::target)
         .Field("_offset", &Project::FollowTarget::_offset);
