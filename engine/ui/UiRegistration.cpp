@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PhysicsRaycaster.h"
@@ -35,6 +36,8 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Add<InputField>("InputField");
     registry.Add<ScrollRect>("ScrollRect");
     registry.Add<VerticalLayoutGroup>("VerticalLayoutGroup");
+
+    registry.Add<ContentSizeFitter>("ContentSizeFitter");
     registry.Add<StandaloneInputModule>("StandaloneInputModule");
     registry.Add<PhysicsRaycaster>("PhysicsRaycaster");
 }

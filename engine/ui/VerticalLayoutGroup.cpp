@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/TypeBuilder.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 void VerticalLayoutGroup::OnEnable() {
@@ -28,7 +30,15 @@ void VerticalLayoutGroup::LayoutNow() {
         if (rect == nullptr || !child->activeSelf()) {
             continue;
         }
-        const float height = rect->rect().height;
+        if (auto* fitter = child->GetComponent<ContentSizeFitter>(); fitter != nullptr && fitter->enabled()) {
+            fitter->FitNow();
+        }
+        float height = rect->rect().height;
+        if (_childControlHeight) {
+            const float width = _childControlWidth ? own->rect().width - left - right : rect->rect().width;
+            height = LayoutUtility::GetPreferredHeight(*rect, width);
+            rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height);
+        }
         if (_childControlWidth) {
             rect->SetAnchorMin({0.0f, 1.0f});
             rect->SetAnchorMax({1.0f, 1.0f});
@@ -60,5 +70,6 @@ void VerticalLayoutGroup::Describe(TypeBuilder<VerticalLayoutGroup>& type) {
         .PACTUM_FIELD(_spacing)
         .PACTUM_FIELD(_childAlignment)
         .PACTUM_FIELD(_childControlWidth)
+        .PACTUM_FIELD(_childControlHeight)
         .PACTUM_FIELD(_fitHeightToChildren);
 }
