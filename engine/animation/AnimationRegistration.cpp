@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Outline.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/animation/BlendShapeMesh.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/data/TypeRegistry.h"
 
@@ -120,8 +121,16 @@ void RegisterEffects(TypeRegistry& registry) {
         .Method("Stop", [](ParticleSystem& system) { system.Stop(); })
         .Method("Clear", [](ParticleSystem& system) { system.Clear(); })
         .Method("Emit", &ParticleSystem::Emit);
+    BlendShapeMesh::Register(registry);
+    // The weights list sets the number of blend shapes; a mesh with more shapes adds weights.
     registry.RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer")
-        .Property<std::vector<float>>("_blendShapeWeights", &BlendShapeWeights, &SetBlendShapeWeights);
+        .Property<std::vector<float>>("_blendShapeWeights", &BlendShapeWeights, &SetBlendShapeWeights)
+        .Property<const BlendShapeMesh*>(
+            "_mesh", [](const SkinnedMeshRenderer& r) { return r.mesh(); },
+            [](SkinnedMeshRenderer& r, const BlendShapeMesh* mesh) { r.SetMesh(mesh); })
+        .Property<Color>(
+            "_color", [](const SkinnedMeshRenderer& r) { return r.color(); },
+            [](SkinnedMeshRenderer& r, Color color) { r.SetColor(color); });
     // The outline shows while the component is enabled.
     registry.RegisterComponent<Outline>("Outline")
         .Field("outlineColor", &Outline::outlineColor)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/BlendShapeMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -23,4 +24,11 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
 
 float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
     return Check(index) ? _weights[static_cast<std::size_t>(index)] : 0.0f;
+}
+
+void SkinnedMeshRenderer::SetMesh(const BlendShapeMesh* mesh) {
+    _mesh = mesh;
+    if (mesh != nullptr && mesh->blendShapeCount() > blendShapeCount()) {
+        SetBlendShapeCount(mesh->blendShapeCount());
+    }
 }
