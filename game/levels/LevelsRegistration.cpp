@@ -7,6 +7,7 @@
 #include "game/dialogue/YarnProgramVariable.h"
 #include "game/levels/BonusLevel.h"
 #include "game/levels/LevelAutoAdvance.h"
+#include "game/levels/LevelList.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/SceneDependencyManager.h"
 #include "game/levels/SceneLoader.h"
@@ -58,6 +59,7 @@ void RegisterLevelsTypes(TypeRegistry& registry) {
         .Field("_unloaderSelf", &StartBonusLevel::_unloaderSelf)
         .Method("OnClick", &StartBonusLevel::OnClick);
 
+    registry.RegisterAsset<LevelList>("LevelList").Field("_levelScenes", &LevelList::_levelScenes);
     registry.RegisterComponent<LevelLoader>("LevelLoader")
         .Field("_reference", &LevelLoader::_reference)
         .Field("_levelLoadedSinceGameLaunch", &LevelLoader::_levelLoadedSinceGameLaunch)
@@ -65,6 +67,7 @@ void RegisterLevelsTypes(TypeRegistry& registry) {
         .Field("_progress", &LevelLoader::_progress)
         .Field("_levelScenes", &LevelLoader::_levelScenes)
         .Field("_randomLevelScenes", &LevelLoader::_randomLevelScenes)
+        .Field("_levelList", &LevelLoader::_levelList)
         .Field("_onboarding", &LevelLoader::_onboarding)
         .Field("_callAnalytics", &LevelLoader::_callAnalytics)
         .Field("_bonusLevel", &LevelLoader::_bonusLevel)
