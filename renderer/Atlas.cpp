@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-
 #include <stb/stb_image.h>
 
 #include "engine/core/Log.h"
@@ -12,7 +11,8 @@ namespace {
 constexpr int kGap = 2;  // pixels between pictures, so filtering never reaches a neighbour
 }
 
-Atlas::Atlas(int size) : _size(size), _pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4, 0) {
+Atlas::Atlas(int size)
+    : _size(size), _pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4, 0) {
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size, _size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -135,7 +135,8 @@ void Atlas::Upload() {
     }
     glBindTexture(GL_TEXTURE_2D, _texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _dirtyMinY, _size, _dirtyMaxY - _dirtyMinY, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _dirtyMinY, _size, _dirtyMaxY - _dirtyMinY, GL_RGBA,
+                    GL_UNSIGNED_BYTE,
                     &_pixels[static_cast<std::size_t>(_dirtyMinY) * static_cast<std::size_t>(_size) * 4]);
     _dirtyMinY = _dirtyMaxY = 0;
 }

@@ -111,8 +111,9 @@ int Batch<Vertex>::Draw() {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(segment.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(segment.firstIndex) * sizeof(std::uint32_t)));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(segment.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<std::uintptr_t>(segment.firstIndex) * sizeof(std::uint32_t)));
         ++calls;
     }
     glDisable(GL_SCISSOR_TEST);

@@ -53,7 +53,8 @@ MeshData Revolve(const std::vector<std::array<float, 4>>& profile) {
             const float c = std::cos(a);
             const float sn = std::sin(a);
             mesh.positions.emplace_back(p[0] * c, p[1], p[0] * sn);
-            mesh.normals.push_back(glm::normalize(glm::vec3(p[2] * c, p[3], p[2] * sn) + glm::vec3(0, 1e-9f, 0)));
+            mesh.normals.push_back(
+                glm::normalize(glm::vec3(p[2] * c, p[3], p[2] * sn) + glm::vec3(0, 1e-9f, 0)));
         }
     }
     const std::uint32_t stride = kSegments + 1;
@@ -85,7 +86,8 @@ void AddCap(MeshData& mesh, float r, float y, float ny) {
 }
 
 // Rings of a sphere of radius r centred at (0, cy, 0), from latitude `from` to `to` (radians).
-void AddSphereRows(std::vector<std::array<float, 4>>& profile, float r, float cy, float from, float to, int rows) {
+void AddSphereRows(std::vector<std::array<float, 4>>& profile, float r, float cy, float from, float to,
+                   int rows) {
     for (int i = 0; i <= rows; ++i) {
         const float lat = from + (to - from) * static_cast<float>(i) / static_cast<float>(rows);
         const float c = std::cos(lat);
@@ -144,13 +146,27 @@ MeshData Disc() {
 MeshData Build(PrimitiveType type) {
     MeshData mesh;
     switch (type) {
-        case PrimitiveType::Cube: mesh = Cube(); break;
-        case PrimitiveType::Sphere: mesh = Sphere(); break;
-        case PrimitiveType::Capsule: mesh = Capsule(); break;
-        case PrimitiveType::Cylinder: mesh = Cylinder(); break;
-        case PrimitiveType::Plane: mesh = Plane(); break;
-        case PrimitiveType::Quad: mesh = Quad(); break;
-        case PrimitiveType::Disc: mesh = Disc(); break;
+        case PrimitiveType::Cube:
+            mesh = Cube();
+            break;
+        case PrimitiveType::Sphere:
+            mesh = Sphere();
+            break;
+        case PrimitiveType::Capsule:
+            mesh = Capsule();
+            break;
+        case PrimitiveType::Cylinder:
+            mesh = Cylinder();
+            break;
+        case PrimitiveType::Plane:
+            mesh = Plane();
+            break;
+        case PrimitiveType::Quad:
+            mesh = Quad();
+            break;
+        case PrimitiveType::Disc:
+            mesh = Disc();
+            break;
     }
     WindOutward(mesh);
     return mesh;
@@ -158,17 +174,21 @@ MeshData Build(PrimitiveType type) {
 
 }  // namespace
 
-void WindOutward(MeshData& mesh) {
+bool FacesAlongNormals(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 normal) {
     // Seen by a camera with x right and y up looking along +z, a triangle is counter-clockwise on
     // the screen when the cross product of its edges points away from the viewer, that is against
     // its outward normal.
+    return glm::dot(glm::cross(b - a, c - a), normal) <= 0.0f;
+}
+
+void WindOutward(MeshData& mesh) {
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         const glm::vec3& a = mesh.positions[mesh.indices[t]];
         const glm::vec3& b = mesh.positions[mesh.indices[t + 1]];
         const glm::vec3& c = mesh.positions[mesh.indices[t + 2]];
         const glm::vec3 n = mesh.normals[mesh.indices[t]] + mesh.normals[mesh.indices[t + 1]] +
                             mesh.normals[mesh.indices[t + 2]];
-        if (glm::dot(glm::cross(b - a, c - a), n) > 0.0f) {
+        if (!FacesAlongNormals(a, b, c, n)) {
             std::swap(mesh.indices[t + 1], mesh.indices[t + 2]);
         }
     }

@@ -19,5 +19,9 @@ struct MeshData {
 // Built once and kept: every primitive type's mesh.
 const MeshData& PrimitiveMesh(PrimitiveType type);
 
+// Whether a triangle a, b, c is counter-clockwise on the screen when seen from the side its
+// normal points to (see MeshData).
+bool FacesAlongNormals(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 normal);
+
 // Reorders each triangle so that it faces along its vertices' normals (see MeshData).
 void WindOutward(MeshData& mesh);

@@ -20,7 +20,8 @@ void AppendPicture(Batch<TexturedVertex>& batch, const glm::mat4& toWorld, glm::
             for (float x = lo.x; x < hi.x && tiles < kMaxTiles; x += tile.x, ++tiles) {
                 const glm::vec2 end = glm::min(glm::vec2(x, y) + tile, hi);
                 const glm::vec2 part = (end - glm::vec2(x, y)) / tile;
-                AppendQuad(batch, toWorld, {x, y}, end, PictureUv(region, {0, 0}), PictureUv(region, part), rgba);
+                AppendQuad(batch, toWorld, {x, y}, end, PictureUv(region, {0, 0}), PictureUv(region, part),
+                           rgba);
             }
         }
         return;
@@ -46,8 +47,8 @@ void AppendPicture(Batch<TexturedVertex>& batch, const glm::mat4& toWorld, glm::
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) {
                 continue;
             }
-            AppendQuad(batch, toWorld, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, PictureUv(region, {us[i], vs[j]}),
-                       PictureUv(region, {us[i + 1], vs[j + 1]}), rgba);
+            AppendQuad(batch, toWorld, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]},
+                       PictureUv(region, {us[i], vs[j]}), PictureUv(region, {us[i + 1], vs[j + 1]}), rgba);
         }
     }
 }

@@ -38,8 +38,9 @@ inline void AppendQuad(Batch<TexturedVertex>& batch, const glm::mat4& toWorld, g
 }
 
 // Appends one triangle of local points with their texture coordinates.
-inline void AppendTriangle(Batch<TexturedVertex>& batch, const glm::mat4& toWorld, const glm::vec2 (&points)[3],
-                           const glm::vec2 (&uvs)[3], const std::uint8_t color[4]) {
+inline void AppendTriangle(Batch<TexturedVertex>& batch, const glm::mat4& toWorld,
+                           const glm::vec2 (&points)[3], const glm::vec2 (&uvs)[3],
+                           const std::uint8_t color[4]) {
     const std::uint32_t base = batch.base();
     for (int i = 0; i < 3; ++i) {
         TexturedVertex v;

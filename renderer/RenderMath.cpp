@@ -16,7 +16,8 @@ glm::mat4 WorldMatrix(const Transform& transform) {
 
 glm::mat4 ViewProjection(const Camera& camera, float aspect) {
     const Transform& eye = camera.transform();
-    const glm::mat4 view = glm::mat4_cast(glm::inverse(eye.rotation())) * glm::translate(glm::mat4(1.0f), -eye.position());
+    const glm::mat4 view =
+        glm::mat4_cast(glm::inverse(eye.rotation())) * glm::translate(glm::mat4(1.0f), -eye.position());
     const float n = camera.nearClipPlane();
     const float f = std::max(camera.farClipPlane(), n + 1e-3f);
     glm::mat4 projection(0.0f);
@@ -43,7 +44,9 @@ glm::mat4 PixelProjection(float width, float height) {
 }
 
 void PackColor(Color color, std::uint8_t out[4]) {
-    const auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    const auto byte = [](float v) {
+        return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
     out[0] = byte(color.r);
     out[1] = byte(color.g);
     out[2] = byte(color.b);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "renderer/Renderer.h"
-
 #include "engine/core/EngineModule.h"
+
+#include "renderer/Renderer.h"
 
 class Engine;
 

@@ -5,11 +5,6 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "renderer/PrimitiveMeshes.h"
-#include "renderer/Quads.h"
-#include "renderer/RenderMath.h"
-#include "renderer/UiDrawer.h"
-
 #include "engine/animation/BlendShapeMesh.h"
 #include "engine/animation/Outline.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
@@ -26,6 +21,11 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Fonts.h"
+
+#include "renderer/PrimitiveMeshes.h"
+#include "renderer/Quads.h"
+#include "renderer/RenderMath.h"
+#include "renderer/UiDrawer.h"
 
 namespace {
 
@@ -315,8 +315,10 @@ void Renderer::DrawCamera(const Camera& camera, Viewport screen) {
     DrawTextured(viewProjection, true);
 
     for (const Canvas* canvas : _canvases) {
-        const bool world = canvas->renderMode() == RenderMode::WorldSpace && Sees(camera, canvas->gameObject().layer());
-        const bool onCamera = canvas->renderMode() == RenderMode::ScreenSpaceCamera && canvas->worldCamera() == &camera;
+        const bool world =
+            canvas->renderMode() == RenderMode::WorldSpace && Sees(camera, canvas->gameObject().layer());
+        const bool onCamera =
+            canvas->renderMode() == RenderMode::ScreenSpaceCamera && canvas->worldCamera() == &camera;
         if (!world && !onCamera) {
             continue;
         }
@@ -330,12 +332,14 @@ void Renderer::DrawCamera(const Camera& camera, Viewport screen) {
 void Renderer::AppendMeshes(const Camera& camera) {
     _litBatch->Clear();
     _outlineBatch->Clear();
+    _litBatch->Use(0, {0, 0, -1, -1});
+    _outlineBatch->Use(0, {0, 0, -1, -1});
     for (const MeshItem& item : _meshes) {
         if (!Sees(camera, item.layer)) {
             continue;
         }
         const Component& component = item.mesh != nullptr ? static_cast<const Component&>(*item.mesh)
-                                                           : static_cast<const Component&>(*item.skinned);
+                                                          : static_cast<const Component&>(*item.skinned);
         const glm::mat4 toWorld = WorldMatrix(component.transform());
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(toWorld));
         const std::vector<glm::vec3>* positions = nullptr;
@@ -362,19 +366,31 @@ void Renderer::AppendMeshes(const Camera& camera) {
         ++_stats.meshes;
         std::uint8_t rgba[4];
         PackColor(color, rgba);
-        const auto emit = [&](Batch<LitVertex>& batch, float push, const std::uint8_t* c) {
+        const auto emit = [&](Batch<LitVertex>& batch, float push, const std::uint8_t* paint) {
             const std::uint32_t base = batch.base();
             for (std::size_t i = 0; i < positions->size(); ++i) {
                 LitVertex v;
                 v.normal = glm::normalize(normalMatrix * (*normals)[i]);
                 v.position = glm::vec3(toWorld * glm::vec4((*positions)[i], 1.0f)) + v.normal * push;
-                std::copy(c, c + 4, v.color);
+                std::copy(paint, paint + 4, v.color);
                 batch.vertices.push_back(v);
             }
-            for (std::uint32_t index : *indices) {
-                if (index < positions->size()) {
-                    batch.indices.push_back(base + index);
+            const std::size_t n = indices->size() - indices->size() % 3;
+            for (std::size_t t = 0; t < n; t += 3) {
+                std::uint32_t a = (*indices)[t];
+                std::uint32_t b = (*indices)[t + 1];
+                std::uint32_t c = (*indices)[t + 2];
+                if (a >= positions->size() || b >= positions->size() || c >= positions->size()) {
+                    continue;
                 }
+                // Content meshes may be wound either way: each triangle is turned to face along its
+                // normals (built-in meshes already are).
+                if (item.skinned != nullptr &&
+                    !FacesAlongNormals((*positions)[a], (*positions)[b], (*positions)[c],
+                                       (*normals)[a] + (*normals)[b] + (*normals)[c])) {
+                    std::swap(b, c);
+                }
+                batch.indices.insert(batch.indices.end(), {base + a, base + b, base + c});
             }
         };
         emit(*_litBatch, 0.0f, rgba);
@@ -404,13 +420,11 @@ void Renderer::DrawLit(const glm::mat4& viewProjection, glm::vec3 cameraForward)
         // The shell shows only where it sticks out behind the mesh: its inside faces.
         glCullFace(GL_FRONT);
         glUniform1f(_lit->Uniform("uUnlit"), 1.0f);
-        _outlineBatch->Use(0, {0, 0, -1, -1});
         _stats.drawCalls += _outlineBatch->Draw();
         _stats.triangles += static_cast<int>(_outlineBatch->indices.size() / 3);
     }
     glCullFace(GL_BACK);
     glUniform1f(_lit->Uniform("uUnlit"), 0.0f);
-    _litBatch->Use(0, {0, 0, -1, -1});
     _stats.drawCalls += _litBatch->Draw();
     _stats.triangles += static_cast<int>(_litBatch->indices.size() / 3);
     glDisable(GL_CULL_FACE);
@@ -442,8 +456,9 @@ void Renderer::AppendSprites(const Camera& camera, const glm::mat4& /*viewProjec
         std::uint8_t rgba[4];
         PackColor(color, rgba);
         const glm::vec2 half = renderer.DrawnSize() * 0.5f;
-        const glm::mat4 toWorld = glm::scale(WorldMatrix(renderer.transform()),
-                                             glm::vec3(renderer.flipX() ? -1.0f : 1.0f, renderer.flipY() ? -1.0f : 1.0f, 1.0f));
+        const glm::mat4 toWorld =
+            glm::scale(WorldMatrix(renderer.transform()),
+                       glm::vec3(renderer.flipX() ? -1.0f : 1.0f, renderer.flipY() ? -1.0f : 1.0f, 1.0f));
         const PictureMode mode = renderer.drawMode() == SpriteDrawMode::Sliced  ? PictureMode::Sliced
                                  : renderer.drawMode() == SpriteDrawMode::Tiled ? PictureMode::Tiled
                                                                                 : PictureMode::Simple;
@@ -479,7 +494,8 @@ void Renderer::ReadPixels(Viewport viewport, std::vector<unsigned char>& rgba) {
     rgba.resize(rowBytes * static_cast<std::size_t>(viewport.height));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(viewport.x, viewport.y, viewport.width, viewport.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glReadPixels(viewport.x, viewport.y, viewport.width, viewport.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba.data());
     // GL's rows run bottom up.
     std::vector<unsigned char> row(rowBytes);
     for (int y = 0; y < viewport.height / 2; ++y) {

@@ -7,12 +7,12 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/ui/TextLayout.h"
+
 #include "renderer/Atlas.h"
 #include "renderer/Batch.h"
 #include "renderer/RenderTargets.h"
 #include "renderer/Shader.h"
-
-#include "engine/ui/TextLayout.h"
 
 class Camera;
 class Canvas;

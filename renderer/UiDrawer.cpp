@@ -6,10 +6,6 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "renderer/Quads.h"
-#include "renderer/RenderMath.h"
-#include "renderer/Renderer.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -19,6 +15,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+
+#include "renderer/Quads.h"
+#include "renderer/RenderMath.h"
+#include "renderer/Renderer.h"
 
 namespace {
 
@@ -207,7 +207,8 @@ void UiDrawer::AppendImage(const Image& image) {
         const PictureMode mode = image.type() == ImageType::Sliced  ? PictureMode::Sliced
                                  : image.type() == ImageType::Tiled ? PictureMode::Tiled
                                                                     : PictureMode::Simple;
-        AppendPicture(*_batch, toWorld, lo, hi, region, hasPicture ? sprite : nullptr, mode, unitsPerPixel, rgba);
+        AppendPicture(*_batch, toWorld, lo, hi, region, hasPicture ? sprite : nullptr, mode, unitsPerPixel,
+                      rgba);
         return;
     }
 
@@ -225,8 +226,8 @@ void UiDrawer::AppendImage(const Image& image) {
         } else {
             from[axis] = 1.0f - amount;
         }
-        AppendQuad(*_batch, toWorld, lo + from * size, lo + to * size, PictureUv(region, from), PictureUv(region, to),
-                   rgba);
+        AppendQuad(*_batch, toWorld, lo + from * size, lo + to * size, PictureUv(region, from),
+                   PictureUv(region, to), rgba);
         return;
     }
     // Around a centre: a fan of triangles out to the rectangle's edge, with extra points at the
@@ -281,11 +282,13 @@ void UiDrawer::AppendRawImage(const RawImage& image) {
     PackColor(image.color(), rgba);
     const RectTransform& rect = image.rectTransform();
     const RectTransform::Rect r = rect.rect();
-    const RenderTargets::Target* target = image.texture() != nullptr ? _targets.Find(*image.texture()) : nullptr;
+    const RenderTargets::Target* target =
+        image.texture() != nullptr ? _targets.Find(*image.texture()) : nullptr;
     ++_count;
     if (target == nullptr) {
         _batch->Use(_atlas.texture(), _scissor);
-        AppendQuad(*_batch, WorldMatrix(rect), r.min(), r.max(), _atlas.White().uvMin, _atlas.White().uvMin, rgba);
+        AppendQuad(*_batch, WorldMatrix(rect), r.min(), r.max(), _atlas.White().uvMin, _atlas.White().uvMin,
+                   rgba);
         return;
     }
     // A render target's texture has its first row at the bottom, so UVs go straight through.

@@ -27,7 +27,11 @@ struct Viewport;
 class UiDrawer {
 public:
     UiDrawer(Atlas& atlas, RenderTargets& targets, TextLayout& layout, Fonts& fonts, std::string contentRoot)
-        : _atlas(atlas), _targets(targets), _layout(layout), _fonts(fonts), _contentRoot(std::move(contentRoot)) {}
+        : _atlas(atlas),
+          _targets(targets),
+          _layout(layout),
+          _fonts(fonts),
+          _contentRoot(std::move(contentRoot)) {}
 
     // Appends the canvas to the batch; `viewProjection` takes its world coordinates to the clip
     // space of `area` (pixels of the target). Returns the number of graphics appended.

@@ -7,16 +7,16 @@
 #include <filesystem>
 #include <fstream>
 
-#include <nlohmann/json.hpp>
 #include <SDL.h>
-
-#include "renderer/RenderStep.h"
-#include "renderer/Screenshot.h"
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/Screen.h"
+
+#include "renderer/RenderStep.h"
+#include "renderer/Screenshot.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ Viewport Letterbox(int drawableWidth, int drawableHeight) {
     return v;
 }
 
-std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Create(Engine& engine, const DesktopOptions& options, std::string& error) {
+std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Create(Engine& engine, const DesktopOptions& options,
+                                                 std::string& error) {
     std::unique_ptr<SdlFrontEnd> frontEnd(new SdlFrontEnd(engine, options));
     if (!frontEnd->Open(error)) {
         return nullptr;
@@ -125,7 +126,8 @@ bool SdlFrontEnd::Open(std::string& error) {
 }
 
 SdlFrontEnd::~SdlFrontEnd() {
-    if (auto* step = _engine.FindModule<RenderStep>(); step != nullptr && step->renderer() == _renderer.get()) {
+    if (auto* step = _engine.FindModule<RenderStep>();
+        step != nullptr && step->renderer() == _renderer.get()) {
         step->Attach(nullptr);
     }
     if (_window != nullptr) {
@@ -175,7 +177,8 @@ void SdlFrontEnd::SavePlacement() const {
     }
     std::error_code ec;
     std::filesystem::create_directories(_options.dataFolder, ec);
-    const nlohmann::json placement = {{"x", _placeX}, {"y", _placeY}, {"width", _placeWidth}, {"height", _placeHeight}};
+    const nlohmann::json placement = {
+        {"x", _placeX}, {"y", _placeY}, {"width", _placeWidth}, {"height", _placeHeight}};
     std::ofstream file(PlacementPath(_options.dataFolder));
     file << placement.dump(2) << "\n";
 }
@@ -184,7 +187,8 @@ std::string SdlFrontEnd::NextScreenshotPath() const {
     const std::time_t now = std::time(nullptr);
     char stamp[32];
     std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", std::localtime(&now));
-    const std::string folder = (_options.dataFolder.empty() ? std::string(".") : _options.dataFolder) + "/screenshots";
+    const std::string folder =
+        (_options.dataFolder.empty() ? std::string(".") : _options.dataFolder) + "/screenshots";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::string path = folder + "/pactum-" + stamp + ".png";
@@ -249,11 +253,14 @@ bool SdlFrontEnd::HandleEvent(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION: {
-            if ((event.type == SDL_MOUSEMOTION ? event.motion.which : event.button.which) == SDL_TOUCH_MOUSEID) {
+            if ((event.type == SDL_MOUSEMOTION ? event.motion.which : event.button.which) ==
+                SDL_TOUCH_MOUSEID) {
                 return true;
             }
-            const float wx = static_cast<float>(event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x);
-            const float wy = static_cast<float>(event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y);
+            const float wx =
+                static_cast<float>(event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x);
+            const float wy =
+                static_cast<float>(event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y);
             float x = 0.0f;
             float y = 0.0f;
             if (!ToGamePoint(wx, wy, x, y)) {
@@ -263,7 +270,8 @@ bool SdlFrontEnd::HandleEvent(const SDL_Event& event) {
             if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT && !_mouseDown) {
                 _mouseDown = true;
                 input.QueueTouch(kMouseFinger, TouchPhase::Began, {x, y});
-            } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT && _mouseDown) {
+            } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT &&
+                       _mouseDown) {
                 _mouseDown = false;
                 input.QueueTouch(kMouseFinger, TouchPhase::Ended, {x, y});
             } else if (event.type == SDL_MOUSEMOTION && _mouseDown) {
@@ -339,8 +347,9 @@ int SdlFrontEnd::Run() {
             continue;
         }
         const auto start = Clock::now();
-        const float dt = scripted ? 1.0f / 60.0f
-                                  : std::min(kLongestStep, std::chrono::duration<float>(start - last).count());
+        const float dt = scripted
+                             ? 1.0f / 60.0f
+                             : std::min(kLongestStep, std::chrono::duration<float>(start - last).count());
         last = start;
         if (scripted && _options.frames > 0 && frames + 1 == _options.frames) {
             // The last frame: step it and read it before it is shown.
@@ -348,11 +357,12 @@ int SdlFrontEnd::Run() {
             std::vector<unsigned char> rgba;
             ReadFrame(rgba);
             if (!WritePng(_options.screenshotPath, _viewport.width, _viewport.height, rgba)) {
-                std::fprintf(stderr, "pactum: cannot write the screenshot %s\n", _options.screenshotPath.c_str());
+                std::fprintf(stderr, "pactum: cannot write the screenshot %s\n",
+                             _options.screenshotPath.c_str());
                 return 1;
             }
-            std::printf("pactum: wrote %s (%dx%d) after %lld frames\n", _options.screenshotPath.c_str(), _viewport.width,
-                        _viewport.height, static_cast<long long>(frames + 1));
+            std::printf("pactum: wrote %s (%dx%d) after %lld frames\n", _options.screenshotPath.c_str(),
+                        _viewport.width, _viewport.height, static_cast<long long>(frames + 1));
             return 0;
         }
         Frame(dt);

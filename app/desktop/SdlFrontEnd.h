@@ -38,7 +38,8 @@ struct DesktopOptions {
 class SdlFrontEnd {
 public:
     // Opens the window; null (with `error` set) when there is no display or no GL 3.3.
-    static std::unique_ptr<SdlFrontEnd> Create(Engine& engine, const DesktopOptions& options, std::string& error);
+    static std::unique_ptr<SdlFrontEnd> Create(Engine& engine, const DesktopOptions& options,
+                                               std::string& error);
     ~SdlFrontEnd();
     SdlFrontEnd(const SdlFrontEnd&) = delete;
     SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;

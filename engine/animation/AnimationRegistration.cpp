@@ -6,9 +6,9 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/BlendShapeMesh.h"
 #include "engine/animation/Outline.h"
 #include "engine/animation/ParticleSystem.h"
-#include "engine/animation/BlendShapeMesh.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/data/TypeRegistry.h"
 

@@ -7,7 +7,9 @@
 #include "engine/data/TypeRegistry.h"
 
 void BlendShapeMesh::Register(TypeRegistry& registry) {
-    registry.RegisterType<BlendShape>("BlendShape").Field("name", &BlendShape::name).Field("deltas", &BlendShape::deltas);
+    registry.RegisterType<BlendShape>("BlendShape")
+        .Field("name", &BlendShape::name)
+        .Field("deltas", &BlendShape::deltas);
     registry.RegisterAsset<BlendShapeMesh>("BlendShapeMesh")
         .Field("_vertices", &BlendShapeMesh::_vertices)
         .Field("_normals", &BlendShapeMesh::_normals)
@@ -31,7 +33,8 @@ const std::vector<std::uint32_t>& BlendShapeMesh::triangles() const {
         for (std::size_t t = 0; t + 2 < _triangles.size(); t += 3) {
             bool inside = true;
             for (std::size_t k = 0; k < 3; ++k) {
-                inside = inside && _triangles[t + k] >= 0 && static_cast<std::size_t>(_triangles[t + k]) < _vertices.size();
+                inside = inside && _triangles[t + k] >= 0 &&
+                         static_cast<std::size_t>(_triangles[t + k]) < _vertices.size();
             }
             if (inside) {
                 for (std::size_t k = 0; k < 3; ++k) {
@@ -39,7 +42,8 @@ const std::vector<std::uint32_t>& BlendShapeMesh::triangles() const {
                 }
             } else if (!_reported) {
                 _reported = true;
-                Log::Error("BlendShapeMesh: " + Name() + " has triangles with vertices it does not have; they are left out");
+                Log::Error("BlendShapeMesh: " + Name() +
+                           " has triangles with vertices it does not have; they are left out");
             }
         }
     }
@@ -59,8 +63,8 @@ void BlendShapeMesh::Evaluate(const SkinnedMeshRenderer& renderer, std::vector<g
             if (!_reported) {
                 _reported = true;
                 Log::Error("BlendShapeMesh: " + Name() + ": shape " + shape.name + " has " +
-                           std::to_string(shape.deltas.size()) + " deltas for " + std::to_string(_vertices.size()) +
-                           " vertices; it is left out");
+                           std::to_string(shape.deltas.size()) + " deltas for " +
+                           std::to_string(_vertices.size()) + " vertices; it is left out");
             }
             continue;
         }

@@ -33,7 +33,8 @@ public:
     const std::vector<BlendShape>& blendShapes() const { return _blendShapes; }
     int blendShapeCount() const { return static_cast<int>(_blendShapes.size()); }
 
-    void SetVertices(std::vector<glm::vec3> vertices, std::vector<glm::vec3> normals, std::vector<int> triangles);
+    void SetVertices(std::vector<glm::vec3> vertices, std::vector<glm::vec3> normals,
+                     std::vector<int> triangles);
     void AddBlendShape(BlendShape shape) { _blendShapes.push_back(std::move(shape)); }
 
     // The vertex positions with the renderer's weights applied (weight / 100 of each shape's
@@ -44,7 +45,6 @@ public:
     static void Register(TypeRegistry& registry);
 
 private:
-
     std::vector<glm::vec3> _vertices;
     std::vector<glm::vec3> _normals;
     std::vector<int> _triangles;

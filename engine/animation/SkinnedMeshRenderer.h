@@ -28,7 +28,6 @@ public:
     void SetColor(Color color) { _color = color; }
 
 private:
-
     bool Check(int index) const;
 
     std::vector<float> _weights;
