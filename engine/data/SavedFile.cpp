@@ -156,6 +156,14 @@ bool SavedFile::Load(const PayloadReader& read) {
     std::string problem;
     Found found = Try(current, read, problem);
     const Found currentFound = found;
+    if (found == Found::Unreadable && _readError == ENOTDIR) {
+        // The data folder (or a folder above it) is a file: one line says so, not one per file.
+        _heldError = ENOTDIR;
+        Log::Error(_logName + ": the data folder '" + _folder +
+                   "' is not a folder (a file stands in its path); started from defaults, and nothing "
+                   "is saved until it is one.");
+        return false;
+    }
     bool fromBackup = false;
     if (found == Found::Damaged || found == Found::Unreadable) {
         troubles.push_back({current, problem, found == Found::Damaged});
