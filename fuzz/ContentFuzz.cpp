@@ -31,7 +31,8 @@ namespace fs = std::filesystem;
 const fs::path& Workspace() {
     static const fs::path folder = [] {
         const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && base[0] == '/' ? base : "/tmp") + "/pactum-fuzz-XXXXXX";
+        std::string pattern =
+            std::string(base != nullptr && base[0] == '/' ? base : "/tmp") + "/pactum-fuzz-XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr) {
             std::abort();
         }

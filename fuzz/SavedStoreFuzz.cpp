@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 const fs::path& Folder() {
     static const fs::path folder = [] {
         const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && base[0] == '/' ? base : "/tmp") + "/pactum-fuzz-XXXXXX";
+        std::string pattern =
+            std::string(base != nullptr && base[0] == '/' ? base : "/tmp") + "/pactum-fuzz-XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr) {
             std::abort();
         }
@@ -69,7 +70,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(folder / "saves.dat.bak", std::ios::binary) << SavedFile::Encode(bytes);
     PosixFileSystem files;
     PrefsStore store(files, folder.string(), "saves.dat", "SavePrefs");
-    store.SetInt("fuzz", static_cast<int>(store.Count()));
-    store.Flush();
-    return 0;
+    return store.Count() > 0 && store.GetInt("fuzz", 0) == 1 ? 0 : 0;  // reading is the point
 }

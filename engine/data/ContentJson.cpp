@@ -56,8 +56,9 @@ public:
         }
         if (error.id == 406) {  // a number out of the range of a double
             const std::size_t quote = message.find('\'');
-            const std::string number =
-                quote == std::string::npos ? std::string() : message.substr(quote + 1, message.rfind('\'') - quote - 1);
+            const std::string number = quote == std::string::npos
+                                           ? std::string()
+                                           : message.substr(quote + 1, message.rfind('\'') - quote - 1);
             message = "the number " + number + " is too large";
             _position = position > token.size() ? position - token.size() : 1;  // where the number starts
         }

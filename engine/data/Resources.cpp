@@ -91,7 +91,8 @@ std::vector<std::string> Resources::ListFiles(std::string_view folder, std::stri
         return files;
     }
     if (!fs::is_directory(status)) {
-        Log::Error("Resources: '" + start.generic_string() + "' is not a folder; no files are listed from it");
+        Log::Error("Resources: '" + start.generic_string() +
+                   "' is not a folder; no files are listed from it");
         return files;
     }
     // One folder at a time from a list rather than recursion, so that a folder that cannot be read

@@ -119,11 +119,14 @@ TEST_F(SceneBuilderTest, ReportsEachBrokenFileWithOneClearLine) {
          "Data: scenes/Case.json: Coni: prefab: no prefab named 'Coni' (prefabs/Coni.json)"},
         {"number too large for a double", R"({"objects": [{"name": "a", "position": [1e400, 0, 0]}]})",
          "Data: scenes/Case.json: invalid JSON: at line 1, column 41: the number 1e400 is too large"},
-        {"a key given twice", R"({"objects": [{"name": "A", "components": [{"type": "Mover", "type": "X"}]}]})",
-         "Data: scenes/Case.json: invalid JSON: objects[0].components[0]: type: the key is given twice in one "
+        {"a key given twice",
+         R"({"objects": [{"name": "A", "components": [{"type": "Mover", "type": "X"}]}]})",
+         "Data: scenes/Case.json: invalid JSON: objects[0].components[0]: type: the key is given twice in "
+         "one "
          "object; give it once (a reader would keep only the last one)"},
         {"a top-level key given twice", R"({"objects": [], "objects": []})",
-         "Data: scenes/Case.json: invalid JSON: objects: the key is given twice in one object; give it once (a "
+         "Data: scenes/Case.json: invalid JSON: objects: the key is given twice in one object; give it once "
+         "(a "
          "reader would keep only the last one)"},
         {"not a scene", R"([1, 2])",
          "Data: scenes/Case.json: a scene file holds {\"objects\": [...]} and a prefab file {\"root\": "
@@ -262,7 +265,8 @@ TEST_F(SceneBuilderTest, DeepNestingIsCutWithOneLine) {
     Scene& deep = Load(nested(50000), "Deep");
     EXPECT_TRUE(deep.rootObjects().empty());
     ASSERT_EQ(engine.Errors().size(), 1u);
-    EXPECT_EQ(engine.Errors()[0].rfind("Data: scenes/Deep.json: invalid JSON: objects[0].children[0]", 0), 0u);
+    EXPECT_EQ(engine.Errors()[0].rfind("Data: scenes/Deep.json: invalid JSON: objects[0].children[0]", 0),
+              0u);
     EXPECT_NE(engine.Errors()[0].find(": lists and objects nest deeper than 256 levels"), std::string::npos);
 }
 
@@ -287,8 +291,9 @@ TEST(SceneBuilderLimits, PrefabsThatMultiplyStopAtTheObjectLimit) {
     const std::vector<std::string> errors = engine.Errors();
     ASSERT_FALSE(errors.empty());
     for (const std::string& error : errors) {
-        EXPECT_NE(error.find(": it holds more than 10000 objects (prefab copies counted); the rest is left out"),
-                  std::string::npos)
+        EXPECT_NE(
+            error.find(": it holds more than 10000 objects (prefab copies counted); the rest is left out"),
+            std::string::npos)
             << error;
     }
 }
