@@ -6,9 +6,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
+#include "engine/core/CommandLine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Asset.h"
 #include "engine/data/AssetLoader.h"
@@ -27,15 +30,20 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: pactum --headless [--frames N] [--seed S] [--data-folder DIR] [--content DIR] [--level L]\n"
-    "              [--advance-level-every N]\n"
+    "usage: pactum [--headless] [--frames N] [--seed S] [--data-folder DIR] [--content DIR] [--level L]\n"
+    "              [--advance-level-every N] [--keep-going]\n";
+constexpr const char* kHelp =
     "  --headless   run without a window at a fixed 1/60 s step\n"
     "  --frames N   number of frames to run (default 600)\n"
     "  --seed S     seed of the engine's random numbers (default 1)\n"
     "  --data-folder DIR  where saved progress lives (default $XDG_DATA_HOME/pactum)\n"
     "  --content DIR  the game's content folder (default: the source tree's content/, else ./content)\n"
     "  --level L    start at level L (1 or more); the saved current level becomes L\n"
-    "  --advance-level-every N  add 1 to the current level every N frames (play-testing the level loop)\n";
+    "  --advance-level-every N  add 1 to the current level every N frames (play-testing the level loop)\n"
+    "  --keep-going exit 0 even when errors were logged (by default a run with errors exits 1)\n"
+    "  -h, --help   print this help; --version prints the version\n"
+    "Options take their value as --name value or --name=value. Exit codes: 0 clean run, 1 errors\n"
+    "logged (or no content to play), 2 usage error.\n";
 
 // Start of play: the first scene, and the current-level variable that --level sets.
 constexpr const char* kFirstScene = "Boot";
@@ -49,6 +57,7 @@ constexpr const char* kBuiltContentDir = "";
 
 struct Options {
     bool headless = false;
+    bool keepGoing = false;
     std::int64_t frames = 600;
     std::uint64_t seed = 1;
     std::string dataFolder;     // empty: the default data folder
@@ -57,80 +66,45 @@ struct Options {
     std::int64_t advanceLevelEvery = 0;  // 0: never
 };
 
-std::optional<std::uint64_t> ParseNumber(std::string_view text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    std::uint64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9' || value > (UINT64_MAX - 9) / 10) {
-            return std::nullopt;
-        }
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    return value;
-}
-
-// Returns the options, or nothing after printing what was wrong.
-std::optional<Options> ParseOptions(int argc, char** argv) {
+// Returns the options, or the exit code when the program ends here (help, version, usage error).
+std::variant<Options, int> ParseOptions(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        auto value = [&]() -> std::optional<std::uint64_t> {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "pactum: %s needs a number\n", argv[i]);
-                return std::nullopt;
-            }
-            auto number = ParseNumber(argv[++i]);
-            if (!number) {
-                std::fprintf(stderr, "pactum: %s needs a number, not '%s'\n", argv[i - 1], argv[i]);
-            }
-            return number;
-        };
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--frames") {
-            auto n = value();
-            if (!n || *n > static_cast<std::uint64_t>(INT64_MAX)) {
-                return std::nullopt;
-            }
-            options.frames = static_cast<std::int64_t>(*n);
-        } else if (arg == "--seed") {
-            auto n = value();
-            if (!n) {
-                return std::nullopt;
-            }
-            options.seed = *n;
-        } else if (arg == "--data-folder") {
-            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
-                std::fprintf(stderr, "pactum: --data-folder needs a folder\n");
-                return std::nullopt;
-            }
-            options.dataFolder = std::filesystem::absolute(argv[++i]).lexically_normal().string();
-        } else if (arg == "--content") {
-            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
-                std::fprintf(stderr, "pactum: --content needs a folder\n");
-                return std::nullopt;
-            }
-            options.contentFolder = argv[++i];
-        } else if (arg == "--level") {
-            auto n = value();
-            if (!n || *n < 1 || *n > static_cast<std::uint64_t>(INT32_MAX)) {
-                std::fprintf(stderr, "pactum: --level needs a level number from 1\n");
-                return std::nullopt;
-            }
-            options.level = static_cast<int>(*n);
-        } else if (arg == "--advance-level-every") {
-            auto n = value();
-            if (!n || *n < 1 || *n > static_cast<std::uint64_t>(INT32_MAX)) {
-                std::fprintf(stderr, "pactum: --advance-level-every needs a number of frames from 1\n");
-                return std::nullopt;
-            }
-            options.advanceLevelEvery = static_cast<std::int64_t>(*n);
-        } else {
-            std::fprintf(stderr, "pactum: unknown option '%s'\n", argv[i]);
-            return std::nullopt;
+    CommandLine line("pactum", kUsage, kHelp);
+    line.Flag("--headless", [&] { options.headless = true; });
+    line.Flag("--keep-going", [&] { options.keepGoing = true; });
+    line.Option("--frames", [&](std::string_view value) -> std::string {
+        auto n = ParseUnsigned(value, 0, static_cast<std::uint64_t>(INT64_MAX));
+        options.frames = n ? static_cast<std::int64_t>(*n) : 0;
+        return n ? "" : "needs a number of frames";
+    });
+    line.Option("--seed", [&](std::string_view value) -> std::string {
+        auto n = ParseUnsigned(value);
+        options.seed = n.value_or(0);
+        return n ? "" : "needs a number";
+    });
+    line.Option("--data-folder", [&](std::string_view value) -> std::string {
+        if (value.empty()) {
+            return "needs a folder";
         }
+        options.dataFolder = std::filesystem::absolute(value).lexically_normal().string();
+        return "";
+    });
+    line.Option("--content", [&](std::string_view value) -> std::string {
+        options.contentFolder = value;
+        return value.empty() ? "needs a folder" : "";
+    });
+    line.Option("--level", [&](std::string_view value) -> std::string {
+        auto n = ParseUnsigned(value, 1, INT32_MAX);
+        options.level = n ? std::optional<int>(static_cast<int>(*n)) : std::nullopt;
+        return n ? "" : "needs a level number from 1";
+    });
+    line.Option("--advance-level-every", [&](std::string_view value) -> std::string {
+        auto n = ParseUnsigned(value, 1, INT32_MAX);
+        options.advanceLevelEvery = n ? static_cast<std::int64_t>(*n) : 0;
+        return n ? "" : "needs a number of frames from 1";
+    });
+    if (std::optional<int> exit = line.Parse(argc, argv)) {
+        return *exit;
     }
     return options;
 }
@@ -185,15 +159,19 @@ bool StartPlay(Engine& engine, const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::optional<Options> options = ParseOptions(argc, argv);
-    if (!options) {
-        std::fputs(kUsage, stderr);
-        return 2;
+    std::variant<Options, int> parsed = ParseOptions(argc, argv);
+    if (const int* exit = std::get_if<int>(&parsed)) {
+        return *exit;
     }
+    Options* options = &std::get<Options>(parsed);
     if (!options->headless) {
         std::fputs("pactum: there is no window front end yet; running headless\n", stderr);
     }
     Engine engine(options->seed);
+    // Automated play must see a broken run: any error logged makes the exit code 1.
+    std::size_t errors = 0;
+    engine.Logger().SetSink(
+        [&errors](const LogEntry& entry) { errors += entry.level == LogLevel::Error ? 1 : 0; });
     if (!options->dataFolder.empty()) {
         engine.Module<SavedStores>().SetDataFolder(options->dataFolder);
     }
@@ -203,7 +181,13 @@ int main(int argc, char** argv) {
     HeadlessOptions headless;
     headless.frames = options->frames;
     const HeadlessSummary summary = RunHeadless(engine, headless);
-    std::printf("pactum: frames=%lld simulated=%.3fs wall=%.3fs\n", static_cast<long long>(summary.frames),
-                summary.simulatedSeconds, summary.wallSeconds);
+    std::printf("pactum: frames=%lld simulated=%.3fs wall=%.1fms\n", static_cast<long long>(summary.frames),
+                summary.simulatedSeconds, summary.wallSeconds * 1000.0);
+    std::fflush(stdout);
+    if (errors > 0) {
+        std::fprintf(stderr, "pactum: %zu error%s logged%s\n", errors, errors == 1 ? "" : "s",
+                     options->keepGoing ? " (--keep-going: exit code 0)" : "");
+        return options->keepGoing ? 0 : 1;
+    }
     return 0;
 }

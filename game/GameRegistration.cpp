@@ -11,6 +11,7 @@
 #include "game/dialogue/DialogueRegistration.h"
 #include "game/levels/LevelsRegistration.h"
 #include "game/publisher/PublisherRegistration.h"
+#include "game/rewards/RewardsRegistration.h"
 #include "game/variables/VariablesRegistration.h"
 #include "game/world/WorldRegistration.h"
 
@@ -25,6 +26,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     registry.Use(&RegisterYarnTypes);
     registry.Use(&RegisterVariablesTypes);
     registry.Use(&RegisterPublisherTypes);
+    registry.Use(&RegisterRewardsTypes);
     registry.Use(&RegisterWorldTypes);
     registry.Use(&RegisterDialogueTypes);
     registry.Use(&RegisterLevelsTypes);

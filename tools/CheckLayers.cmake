@@ -1,5 +1,7 @@
-# Checks that every #include "..." of engine/, game/ and app/ follows the layers:
+# Checks that every #include "..." of engine/, game/, driver/ and app/ follows the layers:
 #   engine/core <- other engine modules <- game/ <- app/
+# The player driver (driver/) stands beside the game on the engine alone: it plays through input and
+# reads the screen, never the game's own code.
 # Run as: cmake -DPACTUM_ROOT=<repo> -P tools/CheckLayers.cmake
 # Each module lists the modules it may include (itself always allowed). Tests, benchmarks and
 # tools may include anything.
@@ -27,7 +29,8 @@ foreach(sub levels world dialogue rewards ui)
 endforeach()
 # Files at the root of game/ (the registration list) see every subsystem.
 set(allowed_game_root "engine;game")
-set(allowed_app "engine;game")
+set(allowed_driver "engine")
+set(allowed_app "engine;game;driver")
 
 if(NOT PACTUM_ROOT)
   message(FATAL_ERROR "PACTUM_ROOT is not set")
@@ -37,6 +40,7 @@ set(failures 0)
 file(GLOB_RECURSE sources RELATIVE ${PACTUM_ROOT}
   ${PACTUM_ROOT}/engine/*.h ${PACTUM_ROOT}/engine/*.cpp
   ${PACTUM_ROOT}/game/*.h ${PACTUM_ROOT}/game/*.cpp
+  ${PACTUM_ROOT}/driver/*.h ${PACTUM_ROOT}/driver/*.cpp
   ${PACTUM_ROOT}/app/*.h ${PACTUM_ROOT}/app/*.cpp)
 
 foreach(src IN LISTS sources)
@@ -49,6 +53,9 @@ foreach(src IN LISTS sources)
   elseif(src MATCHES "^game/[^/]+$")
     set(module "game")
     set(key "game_root")
+  elseif(src MATCHES "^driver/")
+    set(module "driver")
+    set(key "driver")
   elseif(src MATCHES "^app/")
     set(module "app")
     set(key "app")
@@ -64,7 +71,7 @@ foreach(src IN LISTS sources)
   file(STRINGS ${PACTUM_ROOT}/${src} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" inc "${line}")
-    if(inc MATCHES "^(engine|game|app)/")
+    if(inc MATCHES "^(engine|game|driver|app)/")
       set(ok FALSE)
       foreach(prefix IN LISTS allowed ITEMS ${module})
         string(LENGTH "${prefix}/" plen)

@@ -2,7 +2,8 @@
 
 // engine/ui: the user interface. RectTransform (rectangles laid out by anchors), Canvas and
 // CanvasScaler (where a UI tree is drawn and at what scale), the graphics (Image, RawImage, Text
-// with rich text), the controls (Button, Toggle, InputField, ScrollRect), a vertical layout, and
+// with rich text, measured and laid out from a real font by Font, Fonts and TextLayout), the
+// controls (Button, Toggle, InputField, ScrollRect), a vertical layout and a content size fitter, and
 // the event system with its input module, which turns this frame's pointer input into pointer
 // events on the top-most UI graphic or world collider. Depends on engine/core, engine/data,
 // engine/input, engine/physics, engine/camera and engine/render.
@@ -19,6 +20,11 @@ class Toggle;
 class InputField;
 class ScrollRect;
 class VerticalLayoutGroup;
+class ContentSizeFitter;
+class LayoutUtility;
+class Font;
+class Fonts;
+class TextLayout;
 class EventSystem;
 class StandaloneInputModule;
 class PhysicsRaycaster;

@@ -1,5 +1,12 @@
 #include "engine/ui/Text.h"
 
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
+
 const std::vector<TextRun>& Text::runs() const {
     Refresh();
     return _parsed.runs;
@@ -27,4 +34,29 @@ void Text::Refresh() const {
         run.text = _text;
         _parsed.runs.push_back(std::move(run));
     }
+}
+
+TextLayoutSettings Text::LayoutSettings() const {
+    TextLayoutSettings settings;
+    settings.font = _font;
+    settings.fontSize = _fontSize;
+    settings.lineSpacing = _lineSpacing;
+    settings.wrap = _horizontalOverflow == HorizontalWrapMode::Wrap;
+    return settings;
+}
+
+glm::vec2 Text::GetPreferredSize(float maxWidth) const {
+    // One scratch layout serves every measure: the engine runs on one thread, and the layout
+    // keeps its buffers, so measuring allocates nothing once warm.
+    static TextLayout scratch;
+    scratch.Build(runs(), LayoutSettings(), maxWidth, gameObject().scene().engine().Module<Fonts>());
+    return scratch.size();
+}
+
+float Text::preferredWidth() const {
+    return GetPreferredSize(std::numeric_limits<float>::infinity()).x;
+}
+
+float Text::preferredHeight() const {
+    return GetPreferredSize(rectTransform().rect().width).y;
 }

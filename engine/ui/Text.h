@@ -6,6 +6,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/TextLayout.h"
 
 class TypeRegistry;
 
@@ -22,10 +23,17 @@ enum class TextAlignment : unsigned char {
     LowerRight
 };
 
+// Whether a text's lines wrap at its rectangle's width or run on past it.
+enum class HorizontalWrapMode : unsigned char { Wrap, Overflow };
+
 // A UI text. It keeps the text exactly as set (markup included); with rich text on (the default)
 // the markup of RichText styles it, and runs() and plainText() give the styled runs and the text
 // without markup; with it off the whole text is one run shown as written. The font is a content
-// path (empty: the default font); sizes are in points.
+// path (empty: the default font); sizes are in points (canvas units of the em).
+//
+// Measuring works without a display (the fonts are read with the engine): the preferred width is
+// that of the longest line with no wrapping, the preferred height that of the lines wrapped at
+// the rectangle's width (or at a given width), so layouts and fitters size boxes to their text.
 class Text : public Graphic {
 public:
     Text() = default;
@@ -42,8 +50,23 @@ public:
     TextAlignment alignment() const { return _alignment; }
     void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
 
+    HorizontalWrapMode horizontalOverflow() const { return _horizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { _horizontalOverflow = mode; }
+    // Times the font's own line height.
+    float lineSpacing() const { return _lineSpacing; }
+    void SetLineSpacing(float spacing) { _lineSpacing = spacing; }
+
     const std::vector<TextRun>& runs() const;
     const std::string& plainText() const;
+
+    // The size the text needs when its lines may be at most maxWidth wide (infinity or 0 or
+    // less: only explicit line breaks break; so do texts that do not wrap).
+    glm::vec2 GetPreferredSize(float maxWidth) const;
+    float preferredWidth() const;
+    // The height of the text wrapped at its rectangle's current width.
+    float preferredHeight() const;
+    // The settings a layout of this text uses (its runs come from runs()).
+    TextLayoutSettings LayoutSettings() const;
 
 private:
     friend void RegisterUiTypes(TypeRegistry& registry);
@@ -55,6 +78,8 @@ private:
     std::string _font;
     bool _richText = true;
     TextAlignment _alignment = TextAlignment::UpperLeft;
+    HorizontalWrapMode _horizontalOverflow = HorizontalWrapMode::Wrap;
+    float _lineSpacing = 1.0f;
     // The parse of the text as it was last read, so that a text written by any path (a loader
     // writing the field, SetText) is parsed again when it changed.
     mutable ParsedText _parsed;

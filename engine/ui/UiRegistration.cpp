@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PhysicsRaycaster.h"
@@ -36,6 +37,9 @@ void RegisterEnums(TypeRegistry& registry) {
                                                      {"Radial90", FillMethod::Radial90},
                                                      {"Radial180", FillMethod::Radial180},
                                                      {"Radial360", FillMethod::Radial360}});
+    registry.RegisterEnum<HorizontalWrapMode>(
+        "HorizontalWrapMode",
+        {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
     registry.RegisterEnum<TextAlignment>("TextAlignment", {{"UpperLeft", TextAlignment::UpperLeft},
                                                            {"UpperCenter", TextAlignment::UpperCenter},
                                                            {"UpperRight", TextAlignment::UpperRight},
@@ -102,6 +106,8 @@ void RegisterUiTypes(TypeRegistry& registry) {
         .Field("_font", &Text::_font)
         .Field("_richText", &Text::_richText)
         .Field("_alignment", &Text::_alignment)
+        .Field("_horizontalOverflow", &Text::_horizontalOverflow)
+        .Field("_lineSpacing", &Text::_lineSpacing)
         .Method("SetText", &Text::SetText);
 
     registry.RegisterType<Selectable>("Selectable")
@@ -134,7 +140,14 @@ void RegisterUiTypes(TypeRegistry& registry) {
         .Field("_spacing", &VerticalLayoutGroup::_spacing)
         .Field("_childAlignment", &VerticalLayoutGroup::_childAlignment)
         .Field("_childControlWidth", &VerticalLayoutGroup::_childControlWidth)
+        .Field("_childControlHeight", &VerticalLayoutGroup::_childControlHeight)
         .Field("_fitHeightToChildren", &VerticalLayoutGroup::_fitHeightToChildren);
+    registry.RegisterEnum<FitMode>(
+        "FitMode", {{"Unconstrained", FitMode::Unconstrained}, {"PreferredSize", FitMode::PreferredSize}});
+    registry.RegisterComponent<ContentSizeFitter>("ContentSizeFitter")
+        .Field("_horizontalFit", &ContentSizeFitter::_horizontalFit)
+        .Field("_verticalFit", &ContentSizeFitter::_verticalFit)
+        .Field("_maxWidth", &ContentSizeFitter::_maxWidth);
     registry.RegisterComponent<StandaloneInputModule>("StandaloneInputModule")
         .Field("_dragThreshold", &StandaloneInputModule::_dragThreshold);
     registry.RegisterComponent<PhysicsRaycaster>("PhysicsRaycaster")

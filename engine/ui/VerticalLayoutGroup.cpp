@@ -1,6 +1,8 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 void VerticalLayoutGroup::OnEnable() {
@@ -27,7 +29,15 @@ void VerticalLayoutGroup::LayoutNow() {
         if (rect == nullptr || !child->activeSelf()) {
             continue;
         }
-        const float height = rect->rect().height;
+        if (auto* fitter = child->GetComponent<ContentSizeFitter>(); fitter != nullptr && fitter->enabled()) {
+            fitter->FitNow();
+        }
+        float height = rect->rect().height;
+        if (_childControlHeight) {
+            const float width = _childControlWidth ? own->rect().width - left - right : rect->rect().width;
+            height = LayoutUtility::GetPreferredHeight(*rect, width);
+            rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height);
+        }
         if (_childControlWidth) {
             rect->SetAnchorMin({0.0f, 1.0f});
             rect->SetAnchorMax({1.0f, 1.0f});

@@ -17,8 +17,9 @@ enum class HorizontalAlignment : unsigned char { Left, Center, Right };
 //
 // Children are re-anchored to the layout's top edge. The layout is applied late in every frame
 // (so children added during the frame are placed before it is drawn) and by LayoutNow(). Heights
-// are the children's own: there is no text measuring yet, so a text child keeps the height it is
-// given.
+// are the children's own, or, with childControlHeight on, their preferred heights at their widths
+// (a text child then grows with its text: see LayoutUtility). Children with a ContentSizeFitter are
+// fitted first.
 class VerticalLayoutGroup : public Component {
 public:
     VerticalLayoutGroup() = default;
@@ -33,6 +34,8 @@ public:
     void SetChildAlignment(HorizontalAlignment alignment) { _childAlignment = alignment; }
     bool childControlWidth() const { return _childControlWidth; }
     void SetChildControlWidth(bool control) { _childControlWidth = control; }
+    bool childControlHeight() const { return _childControlHeight; }
+    void SetChildControlHeight(bool control) { _childControlHeight = control; }
     bool fitHeightToChildren() const { return _fitHeightToChildren; }
     void SetFitHeightToChildren(bool fit) { _fitHeightToChildren = fit; }
 
@@ -49,5 +52,6 @@ private:
     float _spacing = 0.0f;
     HorizontalAlignment _childAlignment = HorizontalAlignment::Left;
     bool _childControlWidth = false;
+    bool _childControlHeight = false;
     bool _fitHeightToChildren = false;
 };

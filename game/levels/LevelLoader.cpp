@@ -6,6 +6,7 @@
 #include "engine/routines/Waits.h"
 #include "engine/scenes/SceneManager.h"
 
+#include "game/levels/LevelList.h"
 #include "game/levels/SceneLoader.h"
 #include "game/levels/StartBonusLevel.h"
 #include "game/publisher/sdk/AnalyticsManager.h"
@@ -45,11 +46,16 @@ std::shared_ptr<AsyncOperation> LevelLoader::UnloadSceneOperation() {
     return Statics().unloadSceneOperation;
 }
 
+const std::vector<std::string>& LevelLoader::LevelScenes() const {
+    return _levelList != nullptr ? _levelList->_levelScenes : _levelScenes;
+}
+
 const std::string* LevelLoader::SceneForLevel(int level) const {
-    if (level < 1 || _levelScenes.empty()) {
+    const std::vector<std::string>& scenes = LevelScenes();
+    if (level < 1 || scenes.empty()) {
         return nullptr;
     }
-    return &_levelScenes[static_cast<std::size_t>(level - 1) % _levelScenes.size()];
+    return &scenes[static_cast<std::size_t>(level - 1) % scenes.size()];
 }
 
 void LevelLoader::Awake() {
@@ -97,11 +103,11 @@ void LevelLoader::OnValueChanged(int /*oldValue*/, int newValue) {
     }
     const std::string* scene = SceneForLevel(newValue);
     if (scene == nullptr) {
-        Log::Error("LevelLoader: '" + gameObject().Name() + "' has no scene for level " +
-                       std::to_string(newValue) +
-                       (_levelScenes.empty() ? " (its _levelScenes list is empty)" : " (levels start at 1)") +
-                       "; nothing is loaded",
-                   this);
+        Log::Error(
+            "LevelLoader: '" + gameObject().Name() + "' has no scene for level " + std::to_string(newValue) +
+                (LevelScenes().empty() ? " (its list of level scenes is empty)" : " (levels start at 1)") +
+                "; nothing is loaded",
+            this);
         return;
     }
     if (Scenes().GetSceneByName(*scene) != nullptr) {

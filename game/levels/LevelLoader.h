@@ -17,6 +17,7 @@
 class BoolVariable;
 class EventObject;
 class FloatVariable;
+class LevelList;
 class SceneLoader;
 class StartBonusLevel;
 
@@ -25,7 +26,9 @@ class StartBonusLevel;
 // loads the new level's scene additively and, once that scene is activated, unloads the scene that
 // holds the loader itself (so a loader must never sit in a scene that has to stay loaded).
 //
-// Level L plays _levelScenes[(L - 1) mod n]: after the last scene the list starts again. A level
+// Level L plays entry (L - 1) mod n of the level scenes: after the last scene the list starts again.
+// The scenes are those of the shared _levelList asset when it is set (the game's content names one
+// list from every loader), else the loader's own _levelScenes. A level
 // change is dropped, silently, while any loader's level load or any replaced scene's unload is
 // running, and while this loader waits for _allowSceneActivation; the next change, or the next
 // enable, tries again with the number then current.
@@ -42,6 +45,7 @@ public:
     FloatVariable* _progress = nullptr;   // optional: load progress, 0 to 1
     std::vector<std::string> _levelScenes;
     std::vector<std::string> _randomLevelScenes;  // carried for content; no rule reads it
+    LevelList* _levelList = nullptr;              // when set, its scenes replace _levelScenes
     Handle<SceneLoader> _onboarding;              // optional
     bool _callAnalytics = true;
     Handle<StartBonusLevel> _bonusLevel;
@@ -55,6 +59,8 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneOperation();
     static std::shared_ptr<AsyncOperation> UnloadSceneOperation();
 
+    // The level scenes in play order: the shared list's when _levelList is set, else _levelScenes.
+    const std::vector<std::string>& LevelScenes() const;
     // The scene of a level number, or null for a number below 1 or an empty list.
     const std::string* SceneForLevel(int level) const;
 

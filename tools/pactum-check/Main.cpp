@@ -2,7 +2,7 @@
 // reference and scene-event call, and prints each problem as "file: object path: field: message".
 // Exit code 0 when the content is clean, 1 when anything is wrong, 2 on a usage error.
 //
-//   pactum-check [content-folder]      (default: content)
+//   pactum-check [CONTENT-FOLDER]      (default: content)
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/CommandLine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/ContentCheck.h"
@@ -20,6 +21,13 @@
 #include "game/GameRegistration.h"
 
 namespace {
+
+constexpr const char* kUsage = "usage: pactum-check [CONTENT-FOLDER]\n";
+constexpr const char* kHelp =
+    "Loads every data asset, prefab and scene of the content folder (default: content) and prints\n"
+    "each problem as 'file: object path: field: message'.\n"
+    "  -h, --help   print this help; --version prints the version\n"
+    "Exit codes: 0 clean content, 1 problems found, 2 usage error.\n";
 
 struct ScratchFolder {
     std::string path;
@@ -40,15 +48,25 @@ struct ScratchFolder {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 2 ||
-        (argc == 2 && (std::string_view(argv[1]) == "-h" || std::string_view(argv[1]) == "--help"))) {
-        std::fprintf(stderr, "usage: pactum-check [content-folder]\n");
-        return 2;
+    std::string root;
+    CommandLine line("pactum-check", kUsage, kHelp);
+    line.Positionals([&](std::string_view value) -> std::string {
+        if (!root.empty()) {
+            return "is one folder too many: the checker takes one content folder";
+        }
+        root = value;
+        std::error_code error;
+        return std::filesystem::is_directory(root, error) ? "" : "is not a folder";
+    });
+    if (std::optional<int> exit = line.Parse(argc, argv)) {
+        return *exit;
     }
-    const std::string root = argc == 2 ? argv[1] : "content";
-    if (!std::filesystem::is_directory(root)) {
-        std::fprintf(stderr, "pactum-check: %s is not a folder\n", root.c_str());
-        return 2;
+    if (root.empty()) {
+        root = "content";
+        std::error_code error;
+        if (!std::filesystem::is_directory(root, error)) {
+            return line.UsageError("there is no folder 'content' here: name the content folder");
+        }
     }
 
     // Assets get their enable step as in play (so dialogue programs compile and persisted variables

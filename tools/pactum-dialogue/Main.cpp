@@ -1,45 +1,82 @@
 // pactum-dialogue: checks and plays dialogue scripts from the command line.
 //
-//   pactum-dialogue check FILE... [--start NODE]
-//       compiles the files together and prints every error and warning; exit 1 on any error
+//   pactum-dialogue check PATH... [--start NODE] [--combine] [--commands FILE]
+//       checks each script (a folder: every .yarn, .yarn.txt and .json export in it, searched
+//       recursively) as a program of its own, or all of them as one with --combine; prints every
+//       error and warning; exit 1 on any error or on a path it cannot read
 //   pactum-dialogue run FILE... [--start NODE] [--choose 0,2,1] [--set '$name=value']...
-//       plays the dialogue with variables in memory, choosing the listed options in order (then
-//       0), and prints one event per line: LINE, OPTIONS, CHOOSE, COMMAND, END or ERROR
+//       plays the files as one dialogue with variables in memory, choosing the listed options in
+//       order (then 0), and prints one event per line: LINE, OPTIONS, CHOOSE, COMMAND, END or ERROR
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/dialogue/Compiler.h"
 #include "engine/dialogue/InMemoryVariableStorage.h"
 #include "engine/dialogue/ScriptedRunner.h"
 
+#include "CommandDeclarations.h"
+
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kUsage =
-    "usage: pactum-dialogue check FILE... [--start NODE]\n"
+    "usage: pactum-dialogue check PATH... [--start NODE] [--combine] [--commands FILE]\n"
     "       pactum-dialogue run FILE... [--start NODE] [--choose 0,2,1] [--set '$name=value']...\n";
+constexpr const char* kHelp =
+    "check  compiles each script as a program of its own and prints every error and warning; a\n"
+    "       folder stands for every .yarn, .yarn.txt and .json export in it (searched recursively)\n"
+    "  --combine        compile all the scripts as one program\n"
+    "  --start NODE     the node the dialogue starts at: a script without it is an error (without\n"
+    "                   --start, a script without a Start node only gets a warning)\n"
+    "  --commands FILE  the game's command declarations (default: the nearest commands.json in the\n"
+    "                   script's folder or a folder above it, up to a folder named content); every\n"
+    "                   command a script runs is checked against them\n"
+    "run    plays the files as one dialogue and prints LINE, OPTIONS, CHOOSE, COMMAND, END or ERROR\n"
+    "  --start NODE     the node to start at (default Start)\n"
+    "  --choose LIST    the options to choose in order, 0-based, separated by commas (then 0)\n"
+    "  --set '$name=value'  a variable's start value: a number, true, false, null or a text\n"
+    "Options take their value as --name value or --name=value. Exit codes: 0 clean (warnings\n"
+    "allowed), 1 errors found or a path that cannot be read, 2 usage error.\n";
+
+constexpr const char* kCommandsFile = "commands.json";
 
 struct Options {
     std::string command;
-    std::vector<std::string> files;
+    std::vector<std::string> paths;
     std::string start = "Start";
+    bool startGiven = false;
+    bool combine = false;
+    std::string commandsFile;
     std::vector<std::size_t> choices;
     std::vector<std::pair<std::string, Yarn::Value>> sets;
+    std::vector<std::string> runOnly;  // options given that only `run` takes
+    std::vector<std::string> checkOnly;
 };
 
-bool ParseChoices(const std::string& text, std::vector<std::size_t>& choices) {
-    std::stringstream in(text);
-    for (std::string item; std::getline(in, item, ',');) {
-        if (item.empty() || item.find_first_not_of("0123456789") != std::string::npos) {
+// "0,2,1": each a choice index, no bigger than any list of options can be.
+bool ParseChoices(std::string_view text, std::vector<std::size_t>& choices) {
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', begin);
+        auto choice = ParseUnsigned(text.substr(begin, comma - begin), 0, 0xFFFF);
+        if (!choice) {
             return false;
         }
-        choices.push_back(std::stoul(item));
+        choices.push_back(static_cast<std::size_t>(*choice));
+        if (comma == std::string_view::npos) {
+            return true;
+        }
+        begin = comma + 1;
     }
-    return true;
 }
 
 // "$name=value": a number, true, false, null, a text in quotes, or any other text.
@@ -65,39 +102,11 @@ bool ParseSet(const std::string& text, std::pair<std::string, Yarn::Value>& set)
     return true;
 }
 
-bool ParseArguments(int argc, char** argv, Options& options) {
-    if (argc < 3) {
-        return false;
-    }
-    options.command = argv[1];
-    if (options.command != "check" && options.command != "run") {
-        return false;
-    }
-    for (int i = 2; i < argc; ++i) {
-        std::string argument = argv[i];
-        bool hasValue = i + 1 < argc;
-        if (argument == "--start" && hasValue) {
-            options.start = argv[++i];
-        } else if (argument == "--choose" && hasValue && options.command == "run") {
-            if (!ParseChoices(argv[++i], options.choices)) {
-                return false;
-            }
-        } else if (argument == "--set" && hasValue && options.command == "run") {
-            std::pair<std::string, Yarn::Value> set;
-            if (!ParseSet(argv[++i], set)) {
-                return false;
-            }
-            options.sets.push_back(std::move(set));
-        } else if (argument.rfind("--", 0) == 0) {
-            return false;
-        } else {
-            options.files.push_back(argument);
-        }
-    }
-    return !options.files.empty();
-}
-
 bool ReadFile(const std::string& path, std::string& text) {
+    std::error_code error;
+    if (fs::is_directory(path, error)) {
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return false;
@@ -105,47 +114,191 @@ bool ReadFile(const std::string& path, std::string& text) {
     std::stringstream buffer;
     buffer << in.rdbuf();
     text = buffer.str();
+    return !in.bad();
+}
+
+bool IsScript(const fs::path& path) {
+    const std::string name = path.filename().string();
+    auto endsWith = [&name](std::string_view suffix) {
+        return name.size() > suffix.size() &&
+               name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    };
+    return name != kCommandsFile && (endsWith(".yarn") || endsWith(".yarn.txt") || endsWith(".json"));
+}
+
+// The scripts a path stands for, sorted for a folder; false (after saying so) when it cannot be read.
+bool ListScripts(const std::string& path, std::vector<std::string>& scripts) {
+    std::error_code error;
+    if (!fs::is_directory(path, error)) {
+        std::ifstream probe(path, std::ios::binary);
+        if (!probe) {
+            std::cout << "pactum-dialogue: cannot read " << path << "\n";
+            return false;
+        }
+        scripts.push_back(path);
+        return true;
+    }
+    std::vector<std::string> found;
+    fs::recursive_directory_iterator it(path, error);
+    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (it->is_regular_file(error) && IsScript(it->path())) {
+            found.push_back(it->path().string());
+        }
+    }
+    if (error) {
+        std::cout << "pactum-dialogue: cannot read " << path << ": " << error.message() << "\n";
+        return false;
+    }
+    if (found.empty()) {
+        std::cout << "pactum-dialogue: " << path << " holds no dialogue scripts (.yarn, .yarn.txt, .json)\n";
+        return false;
+    }
+    std::sort(found.begin(), found.end());
+    scripts.insert(scripts.end(), found.begin(), found.end());
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    Options options;
-    if (!ParseArguments(argc, argv, options)) {
-        std::fputs(kUsage, stderr);
-        return 2;
+// The nearest commands file in the script's folder or above it, up to a folder named content.
+std::string FindCommandsFile(const std::string& script) {
+    std::error_code error;
+    fs::path folder = fs::absolute(script, error).parent_path();
+    while (!folder.empty()) {
+        if (fs::is_regular_file(folder / kCommandsFile, error)) {
+            return (folder / kCommandsFile).string();
+        }
+        if (folder.filename() == "content" || folder == folder.parent_path()) {
+            break;
+        }
+        folder = folder.parent_path();
     }
-    // Problems are printed by this tool itself; the engine log stays quiet.
-    Log log;
-    log.SetEcho(false);
-    Log::Scope scope(log);
+    return {};
+}
 
+struct Tally {
+    std::size_t errors = 0;
+    std::size_t warnings = 0;
+    void Print(const Yarn::Diagnostic& diagnostic) {
+        std::cout << diagnostic.Format() << "\n";
+        (diagnostic.severity == Yarn::Severity::Error ? errors : warnings) += 1;
+    }
+};
+
+// Compiles one program; checks its start node and, when declarations are given, its commands.
+void CheckProgram(const std::vector<std::string>& files, const std::vector<std::string>& texts,
+                  const Options& options, const CommandDeclarations* commands, Tally& tally) {
+    auto compile = [&](bool reachability) {
+        Yarn::CompileOptions compileOptions;
+        compileOptions.checkReachability = reachability;
+        compileOptions.startNode = options.start;
+        Yarn::Compiler compiler(compileOptions);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            compiler.AddSource(files[i], texts[i]);
+        }
+        return compiler.Finish();
+    };
+    // Reachability is only asked for when the start node exists: the missing start node is this
+    // tool's own report, an error only when the dialogue was asked to start there.
+    Yarn::CompileResult result = compile(false);
+    const bool hasStart = result.program != nullptr && result.program->FindNode(options.start) != nullptr;
+    if (hasStart) {
+        result = compile(true);
+    }
+    for (const Yarn::Diagnostic& diagnostic : result.diagnostics) {
+        tally.Print(diagnostic);
+    }
+    if (result.program == nullptr) {
+        return;
+    }
+    if (!hasStart && !result.program->Nodes().empty()) {
+        const Yarn::Node& first = result.program->Nodes().front();
+        Yarn::Diagnostic missing;
+        missing.severity = options.startGiven ? Yarn::Severity::Error : Yarn::Severity::Warning;
+        missing.file = result.program->FileName(first.file);
+        missing.line = first.line;
+        missing.column = 1;
+        missing.message = "there is no node named '" + options.start + "' to begin the dialogue";
+        tally.Print(missing);
+    }
+    if (commands != nullptr) {
+        for (const Yarn::Diagnostic& warning : commands->Check(*result.program, texts)) {
+            tally.Print(warning);
+        }
+    }
+}
+
+int Check(const Options& options) {
+    std::vector<std::string> files;
+    for (const std::string& path : options.paths) {
+        if (!ListScripts(path, files)) {
+            return 1;
+        }
+    }
+    std::vector<std::string> texts(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!ReadFile(files[i], texts[i])) {
+            std::cout << "pactum-dialogue: cannot read " << files[i] << "\n";
+            return 1;
+        }
+    }
+    // Each commands file is read once, whichever scripts it serves.
+    std::vector<std::pair<std::string, std::optional<CommandDeclarations>>> declarations;
+    auto declarationsFor = [&](const std::string& script) -> const CommandDeclarations* {
+        const std::string file =
+            options.commandsFile.empty() ? FindCommandsFile(script) : options.commandsFile;
+        if (file.empty()) {
+            return nullptr;
+        }
+        for (auto& [name, parsed] : declarations) {
+            if (name == file) {
+                return parsed ? &*parsed : nullptr;
+            }
+        }
+        std::string text;
+        std::string error = "cannot read " + file;
+        std::optional<CommandDeclarations> parsed;
+        if (ReadFile(file, text)) {
+            parsed = CommandDeclarations::Parse(text, error);
+            error = file + ": " + error;
+            if (parsed) {
+                parsed->SetSource(file);
+            }
+        }
+        if (!parsed) {
+            std::cout << "pactum-dialogue: " << error << "\n";
+        }
+        declarations.emplace_back(file, std::move(parsed));
+        return declarations.back().second ? &*declarations.back().second : nullptr;
+    };
+
+    Tally tally;
+    if (options.combine) {
+        CheckProgram(files, texts, options, declarationsFor(files.front()), tally);
+    } else {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            CheckProgram({files[i]}, {texts[i]}, options, declarationsFor(files[i]), tally);
+        }
+    }
+    const bool declarationsFailed = std::any_of(declarations.begin(), declarations.end(),
+                                                [](const auto& entry) { return !entry.second; });
+    std::cout << files.size() << (files.size() == 1 ? " file, " : " files, ") << tally.errors
+              << (tally.errors == 1 ? " error, " : " errors, ") << tally.warnings
+              << (tally.warnings == 1 ? " warning" : " warnings") << "\n";
+    return tally.errors > 0 || declarationsFailed ? 1 : 0;
+}
+
+int Run(const Options& options) {
     Yarn::CompileOptions compileOptions;
-    compileOptions.checkReachability = options.command == "check";
     compileOptions.startNode = options.start;
     Yarn::Compiler compiler(compileOptions);
-    for (const std::string& file : options.files) {
+    for (const std::string& file : options.paths) {
         std::string text;
         if (!ReadFile(file, text)) {
-            std::cout << (options.command == "run" ? "ERROR " : "") << "cannot read " << file << "\n";
+            std::cout << "ERROR cannot read " << file << "\n";
             return 1;
         }
         compiler.AddSource(file, text);
     }
     Yarn::CompileResult result = compiler.Finish();
-
-    if (options.command == "check") {
-        for (const Yarn::Diagnostic& diagnostic : result.diagnostics) {
-            std::cout << diagnostic.Format() << "\n";
-        }
-        std::size_t errors = result.ErrorCount();
-        std::size_t warnings = result.diagnostics.size() - errors;
-        std::cout << errors << (errors == 1 ? " error, " : " errors, ") << warnings
-                  << (warnings == 1 ? " warning" : " warnings") << "\n";
-        return errors > 0 ? 1 : 0;
-    }
-
     if (result.HasErrors()) {
         for (const Yarn::Diagnostic& diagnostic : result.diagnostics) {
             std::cerr << diagnostic.Format() << "\n";
@@ -165,4 +318,67 @@ int main(int argc, char** argv) {
         std::cout << event << "\n";
     }
     return run.failed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CommandLine line("pactum-dialogue", kUsage, kHelp);
+    line.Positionals([&](std::string_view value) -> std::string {
+        if (options.command.empty()) {
+            options.command = value;
+            return options.command == "check" || options.command == "run" ? ""
+                                                                          : "is not a command (check or run)";
+        }
+        options.paths.emplace_back(value);
+        return "";
+    });
+    line.Option("--start", [&](std::string_view value) -> std::string {
+        options.start = value;
+        options.startGiven = true;
+        return value.empty() ? "needs a node name" : "";
+    });
+    line.Flag("--combine", [&] {
+        options.checkOnly.push_back("--combine");
+        options.combine = true;
+    });
+    line.Option("--commands", [&](std::string_view value) -> std::string {
+        options.checkOnly.push_back("--commands");
+        options.commandsFile = value;
+        return value.empty() ? "needs a file" : "";
+    });
+    line.Option("--choose", [&](std::string_view value) -> std::string {
+        options.runOnly.push_back("--choose");
+        return ParseChoices(value, options.choices) ? "" : "needs option numbers from 0 separated by commas";
+    });
+    line.Option("--set", [&](std::string_view value) -> std::string {
+        options.runOnly.push_back("--set");
+        std::pair<std::string, Yarn::Value> set;
+        if (!ParseSet(std::string(value), set)) {
+            return "needs '$name=value'";
+        }
+        options.sets.push_back(std::move(set));
+        return "";
+    });
+    if (std::optional<int> exit = line.Parse(argc, argv)) {
+        return *exit;
+    }
+    if (options.command.empty()) {
+        return line.UsageError("needs a command: check or run");
+    }
+    if (options.paths.empty()) {
+        return line.UsageError(options.command + " needs at least one " +
+                               (options.command == "check" ? "file or folder" : "file"));
+    }
+    const std::vector<std::string>& foreign =
+        options.command == "check" ? options.runOnly : options.checkOnly;
+    if (!foreign.empty()) {
+        return line.UsageError(foreign.front() + " is not an option of " + options.command);
+    }
+    // Problems are printed by this tool itself; the engine log stays quiet.
+    Log log;
+    log.SetEcho(false);
+    Log::Scope scope(log);
+    return options.command == "check" ? Check(options) : Run(options);
 }

@@ -1,5 +1,9 @@
-// Runs each script of the shared Yarn 1 conformance suite against its test plan.
-#include <fstream>
+// Runs each script of the Yarn 1 conformance suite against its test plan. The suite is another
+// project's test data and stays outside this repository: its folder is the CMake cache setting
+// PACTUM_YARN_CONFORMANCE_DIR (default ../shared/yarn-conformance beside the source tree). Without
+// it these cases are skipped with one message that says where to put it.
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,13 +15,13 @@
 #include "engine/dialogue/InMemoryVariableStorage.h"
 #include "engine/dialogue/ScriptedRunner.h"
 
+#include "tests/support/TestFiles.h"
+
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+bool SuitePresent() {
+    std::error_code error;
+    return std::filesystem::is_directory(PACTUM_YARN_CONFORMANCE_DIR, error);
 }
 
 std::string Trim(const std::string& text) {
@@ -86,14 +90,14 @@ std::vector<std::string> AsPlanSteps(const std::vector<std::string>& events) {
 class ConformanceTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(ConformanceTest, TranscriptMatchesTestPlan) {
-    std::string base = std::string(PACTUM_SHARED_DIR) + "/yarn-conformance/" + GetParam();
+    std::string base = std::string(PACTUM_YARN_CONFORMANCE_DIR) + "/" + GetParam();
     Log log;
     log.SetCapture(true);
     log.SetEcho(false);
     Log::Scope scope(log);
 
     Yarn::CompileResult compiled =
-        Yarn::Compiler::Compile(std::string(GetParam()) + ".yarn", ReadFile(base + ".yarn"));
+        Yarn::Compiler::Compile(std::string(GetParam()) + ".yarn", ReadTestFile(base + ".yarn"));
     for (const Yarn::Diagnostic& diagnostic : compiled.diagnostics) {
         if (diagnostic.severity == Yarn::Severity::Error) {
             ADD_FAILURE() << diagnostic.Format();
@@ -121,7 +125,7 @@ TEST_P(ConformanceTest, TranscriptMatchesTestPlan) {
         return arguments.empty() ? Yarn::Value::Null() : arguments.back();
     });
 
-    Plan plan = ReadPlan(ReadFile(base + ".testplan"));
+    Plan plan = ReadPlan(ReadTestFile(base + ".testplan"));
     Yarn::InMemoryVariableStorage storage;
     Yarn::ScriptedRunner runner(storage, library);
     Yarn::ScriptedRunner::Result result = runner.Run(compiled.program, "Start", plan.choices);
@@ -134,7 +138,7 @@ TEST_P(ConformanceTest, TranscriptMatchesTestPlan) {
     EXPECT_EQ(actual, plan.steps);
     EXPECT_EQ(failedAsserts, 0);
     // Every assert of the script really ran.
-    std::istringstream source(ReadFile(base + ".yarn"));
+    std::istringstream source(ReadTestFile(base + ".yarn"));
     int written = 0;
     for (std::string line; std::getline(source, line);) {
         written += Trim(line).rfind("<<call assert(", 0) == 0 ? 1 : 0;
@@ -147,10 +151,34 @@ std::string ScriptName(const testing::TestParamInfo<const char*>& param) {
     return param.param;
 }
 
-INSTANTIATE_TEST_SUITE_P(Yarn1, ConformanceTest,
-                         testing::Values("Commands", "Example", "Expressions", "FormatFunctions", "Functions",
-                                         "IfStatements", "InlineExpressions", "Lines", "NodeHeaders",
-                                         "ShortcutOptions", "Smileys", "Types", "VariableStorage"),
-                         ScriptName);
+// Every script of the suite: with the folder present, a missing one fails with "cannot read".
+std::vector<const char*> SuiteScripts() {
+    if (!SuitePresent()) {
+        return {};
+    }
+    return {"Commands",          "Example", "Expressions", "FormatFunctions", "Functions", "IfStatements",
+            "InlineExpressions", "Lines",   "NodeHeaders", "ShortcutOptions", "Smileys",   "Types",
+            "VariableStorage"};
+}
+
+INSTANTIATE_TEST_SUITE_P(Yarn1, ConformanceTest, testing::ValuesIn(SuiteScripts()), ScriptName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ConformanceTest);
+
+TEST(Yarn1Conformance, SuiteIsBesideTheSourceTree) {
+    if (!SuitePresent()) {
+        GTEST_SKIP() << "the Yarn 1 conformance suite is not at " PACTUM_YARN_CONFORMANCE_DIR
+                        "; its cases are skipped. Put the suite's .yarn and .testplan files there, or "
+                        "configure with -DPACTUM_YARN_CONFORMANCE_DIR=<folder>";
+    }
+    // Every script of the folder is one of the cases run above, so none is left out unseen.
+    const std::vector<const char*> cases = SuiteScripts();
+    for (const auto& entry : std::filesystem::directory_iterator(PACTUM_YARN_CONFORMANCE_DIR)) {
+        if (entry.path().extension() == ".yarn") {
+            const std::string name = entry.path().stem().string();
+            EXPECT_TRUE(std::find(cases.begin(), cases.end(), name) != cases.end())
+                << name << ".yarn of the suite is not among the cases";
+        }
+    }
+}
 
 }  // namespace

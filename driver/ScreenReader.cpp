@@ -1,0 +1,129 @@
+#include "driver/ScreenReader.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+GameObject* FindShownByName(GameObject& object, std::string_view name) {
+    if (!object.activeInHierarchy()) {
+        return nullptr;
+    }
+    if (object.Name() == name) {
+        return &object;
+    }
+    for (const auto& child : object.children()) {
+        if (GameObject* found = FindShownByName(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* ScreenReader::FindObject(std::string_view name) const {
+    const bool isPath = name.find('/') != std::string_view::npos;
+    for (const auto& scene : _engine.scenes()) {
+        if (!scene->isActivated()) {
+            continue;
+        }
+        if (isPath) {
+            GameObject* found = scene->Find(name);
+            if (found != nullptr && found->activeInHierarchy()) {
+                return found;
+            }
+            continue;
+        }
+        for (const auto& root : scene->rootObjects()) {
+            if (GameObject* found = FindShownByName(*root, name)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+Camera* ScreenReader::RenderingCamera() const {
+    CameraSystem& cameras = _engine.Module<CameraSystem>();
+    if (Camera* main = cameras.MainCamera()) {
+        return main;
+    }
+    for (const Handle<Camera>& camera : cameras.cameras()) {
+        if (camera) {
+            return camera.Get();
+        }
+    }
+    return nullptr;
+}
+
+std::optional<glm::vec3> ScreenReader::WorldPositionOf(std::string_view name) const {
+    GameObject* object = FindObject(name);
+    if (object == nullptr) {
+        return std::nullopt;
+    }
+    return object->transform().position();
+}
+
+std::optional<glm::vec2> ScreenReader::ScreenPointOfWorldObject(std::string_view name) const {
+    std::optional<glm::vec3> world = WorldPositionOf(name);
+    Camera* camera = RenderingCamera();
+    if (!world || camera == nullptr) {
+        return std::nullopt;
+    }
+    const glm::vec3 screen = camera->WorldToScreenPoint(*world);
+    if (screen.z <= 0.0f) {
+        return std::nullopt;
+    }
+    return glm::vec2(screen);
+}
+
+std::optional<glm::vec2> ScreenReader::ScreenPointOfUiObject(std::string_view name) const {
+    GameObject* object = FindObject(name);
+    if (object == nullptr) {
+        return std::nullopt;
+    }
+    auto* rect = dynamic_cast<RectTransform*>(&object->transform());
+    Canvas* canvas = object->GetComponentInParent<Canvas>();
+    if (rect == nullptr || canvas == nullptr) {
+        return std::nullopt;
+    }
+    Canvas& root = canvas->rootCanvas();
+    root.UpdatePlacement();
+    const auto corners = rect->GetWorldCorners();
+    const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+    if (root.IsScreenOverlay()) {
+        return glm::vec2(centre);
+    }
+    Camera* camera = root.EventCamera() != nullptr ? root.EventCamera() : RenderingCamera();
+    if (camera == nullptr) {
+        return std::nullopt;
+    }
+    return glm::vec2(camera->WorldToScreenPoint(centre));
+}
+
+std::optional<std::string> ScreenReader::TextOf(std::string_view name) const {
+    GameObject* object = FindObject(name);
+    if (object == nullptr) {
+        return std::nullopt;
+    }
+    Text* text = object->GetComponentInChildren<Text>();
+    if (text == nullptr || !text->enabled()) {
+        return std::nullopt;
+    }
+    return text->plainText();
+}
+
+glm::vec2 ScreenReader::ScreenSize() const {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+class Camera;
+class Engine;
+class GameObject;
+
+// What a person sees of the running game, read generically from the engine: objects by name, where
+// a world object or a UI element is on the screen, and the texts shown. It never reads game state.
+//
+// Names: an object is found by its name, or by a path "Parent/Child" below a root object; only
+// objects active in the hierarchy of activated scenes count (what is not shown is not there). The
+// first match in scene order, then hierarchy order, wins.
+class ScreenReader {
+public:
+    explicit ScreenReader(Engine& engine) : _engine(engine) {}
+
+    GameObject* FindObject(std::string_view name) const;
+    bool IsShown(std::string_view name) const { return FindObject(name) != nullptr; }
+
+    // The camera the world is seen through: the main camera, else the first enabled camera.
+    Camera* RenderingCamera() const;
+
+    // Where a world object's position is on the screen (pixels from the lower left), or nothing when
+    // there is no such object, no camera, or the object is behind the camera.
+    std::optional<glm::vec2> ScreenPointOfWorldObject(std::string_view name) const;
+    // The centre of a UI element's rectangle on the screen, through its canvas's camera (overlay
+    // canvases are in pixels already), or nothing when it is not shown or not a UI element.
+    std::optional<glm::vec2> ScreenPointOfUiObject(std::string_view name) const;
+    std::optional<glm::vec3> WorldPositionOf(std::string_view name) const;
+
+    // The text a Text component on the object (or below it) shows, without markup; nothing when the
+    // object is not shown or has no text.
+    std::optional<std::string> TextOf(std::string_view name) const;
+
+    glm::vec2 ScreenSize() const;
+
+private:
+    Engine& _engine;
+};

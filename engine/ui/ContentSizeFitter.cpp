@@ -1,0 +1,32 @@
+#include "engine/ui/ContentSizeFitter.h"
+
+#include <algorithm>
+
+#include "engine/ui/LayoutUtility.h"
+#include "engine/ui/RectTransform.h"
+
+void ContentSizeFitter::OnEnable() {
+    FitNow();
+}
+
+void ContentSizeFitter::LateUpdate() {
+    FitNow();
+}
+
+void ContentSizeFitter::FitNow() {
+    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    if (rect == nullptr) {
+        return;
+    }
+    if (_horizontalFit == FitMode::PreferredSize) {
+        float width = LayoutUtility::GetPreferredWidth(*rect);
+        if (_maxWidth > 0.0f) {
+            width = std::min(width, _maxWidth);
+        }
+        rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, width);
+    }
+    if (_verticalFit == FitMode::PreferredSize) {
+        rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
+                                        LayoutUtility::GetPreferredHeight(*rect, rect->rect().width));
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+class TypeRegistry;
+
+// Whether a fitter sets a size along an axis.
+enum class FitMode : unsigned char { Unconstrained, PreferredSize };
+
+// Sizes its object's rectangle to the preferred size of what it holds (a Text, or a vertical
+// layout of texts: see LayoutUtility), so a chat bubble or an option button grows with its text.
+// The width is the preferred width, at most maxWidth when that is above 0 (the text then wraps
+// and the height grows); the height is the preferred height at the width the rectangle ends with.
+//
+// Applied late in every frame, when enabled, and by FitNow(); a vertical layout fits its
+// children's fitters before it stacks them, so sizes settle within one frame.
+class ContentSizeFitter : public Component {
+public:
+    ContentSizeFitter() = default;
+    ContentSizeFitter(const ContentSizeFitter&) = default;
+
+    FitMode horizontalFit() const { return _horizontalFit; }
+    void SetHorizontalFit(FitMode mode) { _horizontalFit = mode; }
+    FitMode verticalFit() const { return _verticalFit; }
+    void SetVerticalFit(FitMode mode) { _verticalFit = mode; }
+    // In the rectangle's units; 0: no limit.
+    float maxWidth() const { return _maxWidth; }
+    void SetMaxWidth(float width) { _maxWidth = width; }
+
+    void FitNow();
+
+protected:
+    void OnEnable() override;
+    void LateUpdate() override;
+
+private:
+    friend void RegisterUiTypes(TypeRegistry& registry);
+
+    FitMode _horizontalFit = FitMode::Unconstrained;
+    FitMode _verticalFit = FitMode::PreferredSize;
+    float _maxWidth = 0.0f;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/data/Asset.h"
+
+// The level scenes in play order, written once for the whole game (content/assets/levels/Levels.json)
+// and named by every LevelLoader through its _levelList: adding a level is one line here and one
+// scene file. Entry 0 is level 1.
+class LevelList : public Asset {
+public:
+    std::vector<std::string> _levelScenes;
+};

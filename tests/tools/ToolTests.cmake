@@ -1,0 +1,67 @@
+# Command-line behaviour of the game and its tools, driven as a user types them. Each test runs
+# the command, prints its output and then "exit=<code>", and passes when the regular expression
+# matches that whole text (so the exit code and the words are checked together).
+function(pactum_cli_test name regex)
+  add_test(NAME ${name} COMMAND sh -c "\"$@\" 2>&1; echo \"exit=$?\"" sh ${ARGN})
+  set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${regex}")
+endfunction()
+
+set(tool_dialogue_fixtures ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/tools/dialogue)
+
+# The conventions every tool shares: help on standard output, the version, the bad argument named
+# with exit code 2, and --opt=value read like --opt value.
+foreach(tool pactum pactum-check pactum-dialogue)
+  if(TARGET ${tool})
+    add_test(NAME Tools.${tool}.HelpIsOnStandardOutputWithExitCode0
+      COMMAND sh -c "\"$1\" --help 2>/dev/null && \"$1\" -h 2>/dev/null" sh $<TARGET_FILE:${tool}>)
+    set_tests_properties(Tools.${tool}.HelpIsOnStandardOutputWithExitCode0 PROPERTIES
+      PASS_REGULAR_EXPRESSION "^usage: ${tool} .*usage: ${tool} ")
+    pactum_cli_test(Tools.${tool}.VersionIsTheProjectVersion "^${tool} ${PROJECT_VERSION}\nexit=0\n$"
+      $<TARGET_FILE:${tool}> --version)
+    pactum_cli_test(Tools.${tool}.UnknownOptionIsNamedWithExitCode2
+      "^${tool}: unknown option '--frobnicate'\nusage: ${tool} .*exit=2\n$" $<TARGET_FILE:${tool}> --frobnicate=3)
+  endif()
+endforeach()
+
+pactum_cli_test(Tools.pactum.OptionValueAfterAnEqualsSign "frames=5 .*exit=0"
+  $<TARGET_FILE:pactum> --headless --frames=5 --seed 2 --data-folder=${CMAKE_CURRENT_BINARY_DIR}/cli-data)
+pactum_cli_test(Tools.pactum.BadValueIsNamed "^pactum: --level needs a level number from 1, not '0'\n.*exit=2\n$"
+  $<TARGET_FILE:pactum> --headless --level=0)
+# A run that logs an error exits 1 (an empty content folder has no Boot scene), unless told to go on.
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/empty-content)
+pactum_cli_test(Tools.pactum.ErrorsLoggedGiveExitCode1 "no scene named 'Boot'.*pactum: 1 error logged\nexit=1\n$"
+  $<TARGET_FILE:pactum> --headless --frames 3 --content ${CMAKE_CURRENT_BINARY_DIR}/empty-content
+  --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data)
+pactum_cli_test(Tools.pactum.KeepGoingExitsCleanDespiteErrors "1 error logged [(]--keep-going: exit code 0[)]\nexit=0\n$"
+  $<TARGET_FILE:pactum> --headless --frames 3 --keep-going --content ${CMAKE_CURRENT_BINARY_DIR}/empty-content
+  --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data)
+
+if(TARGET pactum-dialogue)
+  # A folder is every script in it, each its own program (each of the two scripts has a Start
+  # node); the game's commands are checked against the nearest commands.json.
+  pactum_cli_test(Tools.dialogue.CheckReadsAFolderAndWarnsOnCommands
+    "Guard[.]yarn:5:1: warning: the game has no command 'end_dialouge' [(]did you mean 'end_dialogue'[?][)].*Merchant[.]yarn:4:1: warning: 'character_face' takes 1 argument, not 0: <<character_face face>>.*Aside[.]yarn[.]txt:1:1: warning: there is no node named 'Start' to begin the dialogue\n3 files, 0 errors, 3 warnings\nexit=0\n$"
+    $<TARGET_FILE:pactum-dialogue> check ${tool_dialogue_fixtures})
+  pactum_cli_test(Tools.dialogue.CombinedScriptsAreOneProgram
+    "Merchant[.]yarn:1:1: error: there is already a node named 'Start'.*3 files, 1 error, 0 warnings\nexit=1\n$"
+    $<TARGET_FILE:pactum-dialogue> check --combine ${tool_dialogue_fixtures})
+  pactum_cli_test(Tools.dialogue.MissingStartIsAnErrorWhenAskedToStartThere
+    "Aside[.]yarn[.]txt:1:1: error: there is no node named 'Start' to begin the dialogue\n1 file, 1 error, 0 warnings\nexit=1\n$"
+    $<TARGET_FILE:pactum-dialogue> check --start=Start ${tool_dialogue_fixtures}/extra/Aside.yarn.txt)
+  pactum_cli_test(Tools.dialogue.UnreadablePathIsRefused "^pactum-dialogue: cannot read [^\n]*/Missing[.]yarn\nexit=1\n$"
+    $<TARGET_FILE:pactum-dialogue> check ${tool_dialogue_fixtures}/Missing.yarn)
+  # A choice too large for any number type is a usage error, not a crash.
+  pactum_cli_test(Tools.dialogue.HugeChoiceIsAUsageError
+    "^pactum-dialogue: --choose needs option numbers from 0 separated by commas, not '99999999999999999999999'\n.*exit=2\n$"
+    $<TARGET_FILE:pactum-dialogue> run ${tool_dialogue_fixtures}/Guard.yarn --choose 99999999999999999999999)
+  pactum_cli_test(Tools.dialogue.RunOnlyOptionsAreRefusedByCheck "^pactum-dialogue: --set is not an option of check\n.*exit=2\n$"
+    $<TARGET_FILE:pactum-dialogue> check ${tool_dialogue_fixtures}/Guard.yarn --set=$x=1)
+endif()
+
+# The content recipe for adding a level, followed literally on a copy of the content.
+if(TARGET pactum-check)
+  add_test(NAME Content.AddALevelRecipeReachesTheNewLevel
+    COMMAND ${CMAKE_COMMAND} -DCONTENT=${PROJECT_SOURCE_DIR}/content -DWORK=${CMAKE_CURRENT_BINARY_DIR}/add-a-level
+            -DPACTUM=$<TARGET_FILE:pactum> -DCHECKER=$<TARGET_FILE:pactum-check>
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/content/AddALevelRecipe.cmake)
+endif()
