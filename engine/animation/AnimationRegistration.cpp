@@ -6,6 +6,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/BlendShapeMesh.h"
 #include "engine/animation/Outline.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
@@ -23,6 +24,8 @@ void RegisterAnimationTypes(TypeRegistry& registry) {
     registry.Add<Animation>("Animation");
     registry.Add<MinMaxCurve>("MinMaxCurve");
     registry.Add<ParticleSystem>("ParticleSystem");
+    registry.Add<BlendShape>("BlendShape");
+    registry.Add<BlendShapeMesh>("BlendShapeMesh");
     registry.Add<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     registry.Add<Outline>("Outline");  // the outline shows while the component is enabled
 }

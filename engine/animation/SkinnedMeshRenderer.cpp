@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/BlendShapeMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/TypeBuilder.h"
@@ -26,6 +27,13 @@ float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
     return Check(index) ? _weights[static_cast<std::size_t>(index)] : 0.0f;
 }
 
+void SkinnedMeshRenderer::SetMesh(const BlendShapeMesh* mesh) {
+    _mesh = mesh;
+    if (mesh != nullptr && mesh->blendShapeCount() > blendShapeCount()) {
+        SetBlendShapeCount(mesh->blendShapeCount());
+    }
+}
+
 namespace {
 
 // The weights list sets the number of blend shapes too.
@@ -46,6 +54,9 @@ void SetBlendShapeWeights(SkinnedMeshRenderer& renderer, std::vector<float> weig
 
 }  // namespace
 
+// The weights list sets the number of blend shapes; a mesh with more shapes adds weights.
 void SkinnedMeshRenderer::Describe(TypeBuilder<SkinnedMeshRenderer>& type) {
-    type.Property<&BlendShapeWeights, &SetBlendShapeWeights>("_blendShapeWeights");
+    type.Property<&BlendShapeWeights, &SetBlendShapeWeights>("_blendShapeWeights")
+        .Property<&SkinnedMeshRenderer::mesh, &SkinnedMeshRenderer::SetMesh>("_mesh")
+        .Property<&SkinnedMeshRenderer::color, &SkinnedMeshRenderer::SetColor>("_color");
 }
