@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <string>
 
 #include "engine/core/Component.h"
@@ -15,6 +17,7 @@ class Text;
 // with a non-empty text, the picture's only with a sprite.
 class ChatMessageView : public Component {
 public:
+    static void Describe(TypeBuilder<ChatMessageView>& type);
     // Serialized fields.
     Handle<GameObject> _isTyping;
     Handle<GameObject> _speechBubble;

@@ -1,4 +1,5 @@
 #include "game/dialogue/DevilPosition.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "engine/core/ObjectRemap.h"
 #include "engine/core/Random.h"
@@ -15,4 +16,8 @@ void DevilPosition::RemapReferences(const ObjectRemap& remap) {
     for (Handle<DevilPosition>& position : _validNextPositions) {
         remap.Apply(position);
     }
+}
+
+void DevilPosition::Describe(TypeBuilder<DevilPosition>& type) {
+    type.PACTUM_FIELD(_validNextPositions);
 }

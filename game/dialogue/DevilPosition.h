@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -9,6 +11,7 @@
 // the places it may go to next, which may include itself.
 class DevilPosition : public Component {
 public:
+    static void Describe(TypeBuilder<DevilPosition>& type);
     // Serialized field.
     std::vector<Handle<DevilPosition>> _validNextPositions;
 

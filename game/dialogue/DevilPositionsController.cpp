@@ -1,4 +1,5 @@
 #include "game/dialogue/DevilPositionsController.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRemap.h"
@@ -38,4 +39,8 @@ void DevilPositionsController::RemapReferences(const ObjectRemap& remap) {
         remap.Apply(position);
     }
     remap.Apply(_devil);
+}
+
+void DevilPositionsController::Describe(TypeBuilder<DevilPositionsController>& type) {
+    type.PACTUM_FIELD(_positions).PACTUM_FIELD(_devil).PACTUM_METHOD(ChangePosition);
 }

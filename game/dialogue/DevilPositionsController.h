@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,6 +20,7 @@
 // With no places, or a place that allows none, the devil stays where it is.
 class DevilPositionsController : public Component {
 public:
+    static void Describe(TypeBuilder<DevilPositionsController>& type);
     static constexpr float kMinMoveSeconds = 0.5f;
     static constexpr float kMaxMoveSeconds = 1.0f;
 

@@ -48,47 +48,27 @@ void RegisterProgramTypes(TypeRegistry& registry) {
     // The runner is a scene object, which an asset cannot name: content sets only the reset flag.
     registry.RegisterAsset<DialogueRunnerVariable>("DialogueRunnerVariable")
         .Field("_resetToDefaultValue", &DialogueRunnerVariable::_resetToDefaultValue);
-    registry.RegisterType<YarnProgramReference>("YarnProgramReference")
-        .Field("_value", &YarnProgramReference::_value)
-        .Field("_variable", &YarnProgramReference::_variable);
-    registry.RegisterType<DialogueRunnerReference>("DialogueRunnerReference")
-        .Field("_variable", &DialogueRunnerReference::_variable);
-    registry.RegisterComponent<YarnProgramSwitcher>("YarnProgramSwitcher")
-        .Field("_reference", &YarnProgramSwitcher::_reference)
-        .Field("_dialogueRunner", &YarnProgramSwitcher::_dialogueRunner)
-        .Field("_dialogueRunnerVariable", &YarnProgramSwitcher::_dialogueRunnerVariable);
+    registry.Add<YarnProgramReference>("YarnProgramReference");
+    registry.Add<DialogueRunnerReference>("DialogueRunnerReference");
+    registry.Add<YarnProgramSwitcher>("YarnProgramSwitcher");
 }
 
 void RegisterVariableStorageTypes(TypeRegistry& registry) {
-    registry.RegisterComponent<CustomVariableStorage>("CustomVariableStorage");
-    registry.RegisterComponent<VariableListener>("VariableListener")
-        .Field("_variableStorage", &VariableListener::_variableStorage)
-        .Field("_key", &VariableListener::_key)
-        .Field("_floatVariable", &VariableListener::_floatVariable)
-        .Field("_stringVariable", &VariableListener::_stringVariable)
-        .Field("_boolVariable", &VariableListener::_boolVariable);
+    registry.Add<CustomVariableStorage>("CustomVariableStorage");
+    registry.Add<VariableListener>("VariableListener");
 }
 
 void RegisterCommandTypes(TypeRegistry& registry) {
-    registry.RegisterComponent<SetCharacterFaceCommandListener>("SetCharacterFaceCommandListener")
-        .Field("_dialogueRunner", &SetCharacterFaceCommandListener::_dialogueRunner)
-        .Field("_characterViewController", &SetCharacterFaceCommandListener::_characterViewController);
+    registry.Add<SetCharacterFaceCommandListener>("SetCharacterFaceCommandListener");
     registry
         .RegisterComponent<TriggerCharacterAnimatorCommandListener>("TriggerCharacterAnimatorCommandListener")
         .Field("_dialogueRunner", &TriggerCharacterAnimatorCommandListener::_dialogueRunner)
         .Field("_characterViewController",
                &TriggerCharacterAnimatorCommandListener::_characterViewController);
-    registry.RegisterComponent<SetObjectiveTextCommandListener>("SetObjectiveTextCommandListener")
-        .Field("_dialogueRunner", &SetObjectiveTextCommandListener::_dialogueRunner)
-        .Field("_text", &SetObjectiveTextCommandListener::_text);
-    registry.RegisterComponent<YarnAnimationController>("YarnAnimationController")
-        .Field("_reference", &YarnAnimationController::_reference)
-        .Field("_animator", &YarnAnimationController::_animator)
-        .Field("_commandHandlerName", &YarnAnimationController::_commandHandlerName);
-    registry.RegisterComponent<YarnCommandSetInt>("YarnCommandSetInt")
-        .Field("_stringVariable", &YarnCommandSetInt::_stringVariable);
-    registry.RegisterComponent<YarnCommandSetString>("YarnCommandSetString")
-        .Field("_stringVariable", &YarnCommandSetString::_stringVariable);
+    registry.Add<SetObjectiveTextCommandListener>("SetObjectiveTextCommandListener");
+    registry.Add<YarnAnimationController>("YarnAnimationController");
+    registry.Add<YarnCommandSetInt>("YarnCommandSetInt");
+    registry.Add<YarnCommandSetString>("YarnCommandSetString");
     // The object commands are the engine's: declared on the engine whose registry this is, which
     // is the current one while registration runs.
     if (Engine* engine = Engine::Current()) {
@@ -99,11 +79,7 @@ void RegisterCommandTypes(TypeRegistry& registry) {
 }
 
 void RegisterChatTypes(TypeRegistry& registry) {
-    registry.RegisterComponent<ChatMessageView>("ChatMessageView")
-        .Field("_isTyping", &ChatMessageView::_isTyping)
-        .Field("_speechBubble", &ChatMessageView::_speechBubble)
-        .Field("_text", &ChatMessageView::_text)
-        .Field("_image", &ChatMessageView::_image);
+    registry.Add<ChatMessageView>("ChatMessageView");
     registry.RegisterComponent<ChatParser>("ChatParser")
         .Field("_levelIndex", &ChatParser::_levelIndex)
         .Field("_playerChat", &ChatParser::_playerChat)
@@ -126,32 +102,13 @@ void RegisterChatTypes(TypeRegistry& registry) {
 }
 
 void RegisterContractTypes(TypeRegistry& registry) {
-    registry.RegisterComponent<SignContractCommandListener>("SignContractCommandListener")
-        .Field("_dialogueRunner", &SignContractCommandListener::_dialogueRunner)
-        .Field("_sceneLoader", &SignContractCommandListener::_sceneLoader)
-        .Field("_contractSignedEvent", &SignContractCommandListener::_contractSignedEvent)
-        .Field("_dialogueParent", &SignContractCommandListener::_dialogueParent)
-        .Field("_onOpenContract", &SignContractCommandListener::_onOpenContract);
-    registry.RegisterComponent<DrawingController>("DrawingController")
-        .Field("_camera", &DrawingController::_camera)
-        .Field("_brush", &DrawingController::_brush)
-        .Field("_contractLayer", &DrawingController::_contractLayer)
-        .Field("_onFinished", &DrawingController::_onFinished)
-        .Field("_renderTextures", &DrawingController::_renderTextures)
-        .Field("_brushSpriteRenderer", &DrawingController::_brushSpriteRenderer)
-        .Field("_thickness", &DrawingController::_thickness)
-        .Field("_contractCamera", &DrawingController::_contractCamera)
-        .Field("_finishButton", &DrawingController::_finishButton)
-        .Method("Finish", &DrawingController::Finish);
+    registry.Add<SignContractCommandListener>("SignContractCommandListener");
+    registry.Add<DrawingController>("DrawingController");
 }
 
 void RegisterDevilTypes(TypeRegistry& registry) {
-    registry.RegisterComponent<DevilPosition>("DevilPosition")
-        .Field("_validNextPositions", &DevilPosition::_validNextPositions);
-    registry.RegisterComponent<DevilPositionsController>("DevilPositionsController")
-        .Field("_positions", &DevilPositionsController::_positions)
-        .Field("_devil", &DevilPositionsController::_devil)
-        .Method("ChangePosition", &DevilPositionsController::ChangePosition);
+    registry.Add<DevilPosition>("DevilPosition");
+    registry.Add<DevilPositionsController>("DevilPositionsController");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include "engine/core/Handle.h"
 #include "engine/dialogue/DialogueRunner.h"
 
@@ -13,5 +15,6 @@ class DialogueRunnerVariable : public Variable<Handle<Yarn::DialogueRunner>> {};
 
 class DialogueRunnerReference : public Reference<Handle<Yarn::DialogueRunner>, DialogueRunnerVariable> {
 public:
+    static void Describe(TypeBuilder<DialogueRunnerReference>& type);
     using Reference::Reference;
 };

@@ -1,4 +1,5 @@
 #include "game/dialogue/DrawingController.h"
+#include "engine/data/TypeBuilder.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -88,4 +89,8 @@ void DrawingController::Finish() {
     }
     _onFinished.Invoke();
     SetEnabled(false);
+}
+
+void DrawingController::Describe(TypeBuilder<DrawingController>& type) {
+    type.PACTUM_FIELD(_camera).PACTUM_FIELD(_brush).PACTUM_FIELD(_contractLayer).PACTUM_FIELD(_onFinished).PACTUM_FIELD(_renderTextures).PACTUM_FIELD(_brushSpriteRenderer).PACTUM_FIELD(_thickness).PACTUM_FIELD(_contractCamera).PACTUM_FIELD(_finishButton).PACTUM_METHOD(Finish);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -31,6 +33,7 @@ class Texture;
 // player presses it, with or without ink.
 class DrawingController : public Component {
 public:
+    static void Describe(TypeBuilder<DrawingController>& type);
     // Serialized fields, in this order.
     Handle<Camera> _camera;
     Handle<Transform> _brush;

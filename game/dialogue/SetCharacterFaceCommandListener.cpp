@@ -1,4 +1,5 @@
 #include "game/dialogue/SetCharacterFaceCommandListener.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "engine/animation/Animator.h"
 
@@ -9,4 +10,8 @@ void SetCharacterFaceCommandListener::PerformCommand(std::span<const std::string
         return;
     }
     animator->Play("Face" + parameters[0], 1);
+}
+
+void SetCharacterFaceCommandListener::Describe(TypeBuilder<SetCharacterFaceCommandListener>& type) {
+    type.PACTUM_FIELD(_dialogueRunner).PACTUM_FIELD(_characterViewController);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include "engine/core/Handle.h"
 
 #include "game/dialogue/DialogueCommandListener.h"
@@ -10,6 +12,7 @@
 // a command without a face does nothing.
 class SetCharacterFaceCommandListener : public DialogueCommandListener {
 public:
+    static void Describe(TypeBuilder<SetCharacterFaceCommandListener>& type);
     // Serialized field.
     Handle<CharacterViewController> _characterViewController;
 

@@ -1,4 +1,5 @@
 #include "game/dialogue/SignContractCommandListener.h"
+#include "engine/data/TypeBuilder.h"
 
 #include <algorithm>
 
@@ -60,4 +61,8 @@ void SignContractCommandListener::OnDestroy() {
         }
     }
     _waiting.clear();
+}
+
+void SignContractCommandListener::Describe(TypeBuilder<SignContractCommandListener>& type) {
+    type.PACTUM_FIELD(_dialogueRunner).PACTUM_FIELD(_sceneLoader).PACTUM_FIELD(_contractSignedEvent).PACTUM_FIELD(_dialogueParent).PACTUM_FIELD(_onOpenContract);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <functional>
 #include <memory>
 #include <span>
@@ -25,6 +27,7 @@ class SceneLoader;
 // A listener destroyed while a contract is open stops listening; its dialogue stays where it is.
 class SignContractCommandListener : public DialogueBlockingCommandListener {
 public:
+    static void Describe(TypeBuilder<SignContractCommandListener>& type);
     // Serialized fields.
     Handle<SceneLoader> _sceneLoader;
     EventObject* _contractSignedEvent = nullptr;

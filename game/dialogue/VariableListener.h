@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <string>
 
 #include "engine/core/Component.h"
@@ -17,6 +19,7 @@ class StringVariable;
 // and again after every write of that variable while enabled.
 class VariableListener : public Component {
 public:
+    static void Describe(TypeBuilder<VariableListener>& type);
     // Serialized fields.
     Handle<CustomVariableStorage> _variableStorage;
     std::string _key;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <span>
 #include <string>
 
@@ -17,6 +19,7 @@ class Animator;
 class YarnAnimationController : public ReferenceBehaviour<Handle<Yarn::DialogueRunner>,
                                                           DialogueRunnerVariable, DialogueRunnerReference> {
 public:
+    static void Describe(TypeBuilder<YarnAnimationController>& type);
     // Serialized fields.
     Handle<::Animator> _animator;
     std::string _commandHandlerName;

@@ -1,4 +1,5 @@
 #include "game/dialogue/YarnCommandSetInt.h"
+#include "engine/data/TypeBuilder.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -49,4 +50,8 @@ void YarnCommandSetInt::SetInt(std::span<const std::string> words) {
         return;
     }
     _stringVariable->SetValue(value);
+}
+
+void YarnCommandSetInt::Describe(TypeBuilder<YarnCommandSetInt>& type) {
+    type.PACTUM_FIELD(_stringVariable);
 }

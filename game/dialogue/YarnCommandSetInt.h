@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <span>
 #include <string>
 
@@ -13,6 +15,7 @@ class IntVariable;
 // words that are not one integer, change nothing (reported as a warning).
 class YarnCommandSetInt : public Component {
 public:
+    static void Describe(TypeBuilder<YarnCommandSetInt>& type);
     // Serialized field (an int variable, whatever its name says).
     IntVariable* _stringVariable = nullptr;
 

@@ -1,4 +1,5 @@
 #include "game/dialogue/YarnCommandSetString.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "engine/core/Log.h"
 
@@ -16,4 +17,8 @@ void YarnCommandSetString::SetString(std::span<const std::string> words) {
     }
     text.pop_back();
     _stringVariable->SetValue(text);
+}
+
+void YarnCommandSetString::Describe(TypeBuilder<YarnCommandSetString>& type) {
+    type.PACTUM_FIELD(_stringVariable);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <span>
 #include <string>
 
@@ -12,6 +14,7 @@ class StringVariable;
 // change nothing.
 class YarnCommandSetString : public Component {
 public:
+    static void Describe(TypeBuilder<YarnCommandSetString>& type);
     // Serialized field.
     StringVariable* _stringVariable = nullptr;
 

@@ -1,4 +1,5 @@
 #include "game/levels/CharacterCountView.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "engine/core/Format.h"
 #include "engine/ui/RectTransform.h"
@@ -29,4 +30,8 @@ void CharacterCountView::UpdateView() {
     if (Text* text = _text.Get()) {
         text->SetText(Format("{0}/{1}", count.done, count.all));
     }
+}
+
+void CharacterCountView::Describe(TypeBuilder<CharacterCountView>& type) {
+    type.PACTUM_FIELD(_collection).PACTUM_FIELD(_text).PACTUM_FIELD(_dooberTarget).PACTUM_FIELD(_variable).PACTUM_METHOD(UpdateView);
 }

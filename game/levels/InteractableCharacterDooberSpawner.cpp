@@ -1,5 +1,8 @@
 #include "game/levels/InteractableCharacterDooberSpawner.h"
 
+#include "engine/data/TypeBuilder.h"
+#include "engine/data/TypeBuilder.h"
+
 #include "game/levels/CharacterCountView.h"
 #include "game/levels/CharacterCountViewVariable.h"
 
@@ -13,4 +16,8 @@ void InteractableCharacterDooberSpawner::OnComplete() {
             _characterCountView != nullptr ? _characterCountView->Value().Get() : nullptr) {
         view->UpdateView();
     }
+}
+
+void InteractableCharacterDooberSpawner::Describe(TypeBuilder<InteractableCharacterDooberSpawner>& type) {
+    type.Base<DooberSpawner>().PACTUM_FIELD(_characterCountView);
 }

@@ -1,4 +1,5 @@
 #include "game/levels/LevelAutoAdvance.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/variables/IntVariable.h"
 
@@ -10,4 +11,8 @@ void LevelAutoAdvance::Update() {
         _framesSinceAdvance = 0;
         _currentLevel->Add(1);
     }
+}
+
+void LevelAutoAdvance::Describe(TypeBuilder<LevelAutoAdvance>& type) {
+    type.PACTUM_FIELD(_currentLevel).PACTUM_FIELD(_everyFrames);
 }

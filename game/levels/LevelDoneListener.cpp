@@ -1,4 +1,5 @@
 #include "game/levels/LevelDoneListener.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/world/InteractableCharacter.h"
 #include "game/world/InteractableCharacterCollection.h"
@@ -29,4 +30,8 @@ void LevelDoneListener::UpdateView() {
     if (count.all >= 1 && count.done >= count.all) {
         _levelCompleted.Invoke();
     }
+}
+
+void LevelDoneListener::Describe(TypeBuilder<LevelDoneListener>& type) {
+    type.PACTUM_FIELD(_collection).PACTUM_FIELD(_levelCompleted).PACTUM_METHOD(UpdateView);
 }

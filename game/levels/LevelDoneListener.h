@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include "engine/core/Handle.h"
 #include "engine/data/SceneEvent.h"
 
@@ -14,6 +16,7 @@ class InteractableCharacter;
 // what the event drives must bear repeated calls. An empty collection never completes.
 class LevelDoneListener : public CollectionListener<Handle<InteractableCharacter>> {
 public:
+    static void Describe(TypeBuilder<LevelDoneListener>& type);
     // Serialized field, after the inherited _collection.
     SceneEvent<> _levelCompleted;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <string>
 #include <vector>
 
@@ -10,5 +12,6 @@
 // scene file. Entry 0 is level 1.
 class LevelList : public Asset {
 public:
+    static void Describe(TypeBuilder<LevelList>& type);
     std::vector<std::string> _levelScenes;
 };

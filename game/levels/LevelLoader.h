@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +41,7 @@ class StartBonusLevel;
 // after the first dialogue-completed event.
 class LevelLoader : public ReferenceBehaviour<int, IntVariable, IntReference> {
 public:
+    static void Describe(TypeBuilder<LevelLoader>& type);
     // Serialized fields, after the inherited _reference (the current level number, 1-based).
     BoolVariable* _levelLoadedSinceGameLaunch = nullptr;
     BoolReference _allowSceneActivation;  // permission to start loading and to activate

@@ -1,4 +1,5 @@
 #include "game/levels/SceneDependencyManager.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "engine/core/Engine.h"
 #include "engine/routines/Waits.h"
@@ -50,4 +51,8 @@ Routine SceneDependencyManager::UpdateLoadProgress(std::shared_ptr<AsyncOperatio
         co_await WaitForEndOfFrame();
         loadProgress->SetValue(asyncOperation->progress());
     }
+}
+
+void SceneDependencyManager::Describe(TypeBuilder<SceneDependencyManager>& type) {
+    type.PACTUM_FIELD(_requiredScenes).PACTUM_FIELD(_loadProgress);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -17,6 +19,7 @@ class FloatVariable;
 // _loadProgress, when there is one, follows the progress of scene i.
 class SceneDependencyManager : public Component {
 public:
+    static void Describe(TypeBuilder<SceneDependencyManager>& type);
     // Serialized fields.
     std::vector<std::string> _requiredScenes;
     std::vector<FloatVariable*> _loadProgress;  // parallel to _requiredScenes; may be shorter

@@ -1,4 +1,5 @@
 #include "game/levels/StartBonusLevel.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -59,4 +60,8 @@ Routine StartBonusLevel::StartDialogue() {
     if (_unloaderSelf) {
         _unloaderSelf->UnloadScene();
     }
+}
+
+void StartBonusLevel::Describe(TypeBuilder<StartBonusLevel>& type) {
+    type.PACTUM_FIELD(_bonusLevels).PACTUM_FIELD(_levelIndex).PACTUM_FIELD(_bonusLevelFade).PACTUM_FIELD(_currentYarnProgram).PACTUM_FIELD(_currentCharacterViewPrefab).PACTUM_FIELD(_dialogueSceneLoader).PACTUM_FIELD(_unloaderSelf).PACTUM_METHOD(OnClick);
 }

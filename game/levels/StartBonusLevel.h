@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -26,6 +28,7 @@ class YarnProgramVariable;
 // _bonusLevels needs at least one entry; _unloaderSelf is optional, every other field is required.
 class StartBonusLevel : public Component {
 public:
+    static void Describe(TypeBuilder<StartBonusLevel>& type);
     // Serialized fields.
     std::vector<BonusLevel> _bonusLevels;
     IntVariable* _levelIndex = nullptr;  // the current level number, 1-based

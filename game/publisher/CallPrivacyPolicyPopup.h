@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include "engine/core/Component.h"
 #include "engine/data/SceneEvent.h"
 
@@ -7,6 +9,7 @@
 // The cross-promotion service is not in this game, so nothing shows and _onDone is never raised.
 class CallPrivacyPolicyPopup final : public Component {
 public:
+    static void Describe(TypeBuilder<CallPrivacyPolicyPopup>& type);
     SceneEvent<> _onDone;
 
 protected:

@@ -1,4 +1,5 @@
 #include "game/rewards/Doober.h"
+#include "engine/data/TypeBuilder.h"
 
 #include <algorithm>
 #include <utility>
@@ -116,4 +117,8 @@ void Doober::PlaceIcon() {
     icon->SetAnchoredPosition(
         _flight.sourcePosition + (_flight.targetPosition - _flight.sourcePosition) * travelled +
         (_flight.horizontalOffsetValue * _flight.horizontalOffset) * _flight.orthogonalDirection);
+}
+
+void Doober::Describe(TypeBuilder<Doober>& type) {
+    type.PACTUM_FIELD(_horizontalOffsetRange).PACTUM_FIELD(_horizontalOffsetCurve).PACTUM_FIELD(_animationDuration).PACTUM_FIELD(_onFlyingIconImpact);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -29,6 +31,7 @@ class RectTransform;
 // then projected with the main camera.
 class Doober : public Component {
 public:
+    static void Describe(TypeBuilder<Doober>& type);
     // Serialized fields.
     glm::vec2 _horizontalOffsetRange{0.0f, 0.0f};  // (min, max) sideways amplitude, canvas units
     AnimationCurve _horizontalOffsetCurve;

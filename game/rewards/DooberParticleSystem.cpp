@@ -1,4 +1,5 @@
 #include "game/rewards/DooberParticleSystem.h"
+#include "engine/data/TypeBuilder.h"
 
 #include <glm/geometric.hpp>
 
@@ -56,4 +57,8 @@ void DooberParticleSystem::OnParticleCollision(GameObject& /*other*/) {
         --_dooberCount;
         _onParticleReachedTarget.Invoke();
     }
+}
+
+void DooberParticleSystem::Describe(TypeBuilder<DooberParticleSystem>& type) {
+    type.PACTUM_FIELD(_particleSystem).PACTUM_FIELD(_onParticleReachedTarget).PACTUM_FIELD(_targetFollowTransform).PACTUM_FIELD(_target).PACTUM_FIELD(_camera).PACTUM_FIELD(_cameraDistance).PACTUM_METHOD(Emit);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -20,6 +22,7 @@ class TransformVariable;
 // lifetime. Deactivating the object stops the wait: particles counted then are never reported.
 class DooberParticleSystem : public Component, public ParticleCollisionListener {
 public:
+    static void Describe(TypeBuilder<DooberParticleSystem>& type);
     // Serialized fields.
     Handle<ParticleSystem> _particleSystem;  // with collision messages on
     SceneEvent<> _onParticleReachedTarget;

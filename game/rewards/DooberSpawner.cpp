@@ -1,5 +1,7 @@
 #include "game/rewards/DooberSpawner.h"
 
+#include "engine/data/TypeBuilder.h"
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Engine.h"
@@ -70,4 +72,8 @@ void DooberSpawner::OnDestroy() {
         }
     }
     _instances = {};
+}
+
+void DooberSpawner::Describe(TypeBuilder<DooberSpawner>& type) {
+    type.PACTUM_FIELD(_prefab).PACTUM_FIELD(_source).PACTUM_METHOD(Spawn);
 }

@@ -22,6 +22,9 @@ class Transform;
 // With no target (nothing published yet) Spawn sends nothing and says so in the log.
 class DooberSpawner : public Component {
 public:
+    // The fields every reward-icon spawner shares; each spawner type adds its own after them.
+    static void Describe(TypeBuilder<DooberSpawner>& type);
+
     // Serialized fields.
     Prefab* _prefab = nullptr;  // a template whose root carries a Doober
     Handle<Transform> _source;  // where doobers start, in the world

@@ -13,17 +13,6 @@
 void RegisterRewardsTypes(TypeRegistry& registry) {
     // Curve fields are read with the animation module's Keyframe record.
     registry.Use(&RegisterAnimationTypes);
-    registry.RegisterComponent<Doober>("Doober")
-        .Field("_horizontalOffsetRange", &Doober::_horizontalOffsetRange)
-        .Field("_horizontalOffsetCurve", &Doober::_horizontalOffsetCurve)
-        .Field("_animationDuration", &Doober::_animationDuration)
-        .Field("_onFlyingIconImpact", &Doober::_onFlyingIconImpact);
-    registry.RegisterComponent<DooberParticleSystem>("DooberParticleSystem")
-        .Field("_particleSystem", &DooberParticleSystem::_particleSystem)
-        .Field("_onParticleReachedTarget", &DooberParticleSystem::_onParticleReachedTarget)
-        .Field("_targetFollowTransform", &DooberParticleSystem::_targetFollowTransform)
-        .Field("_target", &DooberParticleSystem::_target)
-        .Field("_camera", &DooberParticleSystem::_camera)
-        .Field("_cameraDistance", &DooberParticleSystem::_cameraDistance)
-        .Method("Emit", &DooberParticleSystem::Emit);
+    registry.Add<Doober>("Doober");
+    registry.Add<DooberParticleSystem>("DooberParticleSystem");
 }

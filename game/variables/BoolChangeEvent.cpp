@@ -1,4 +1,5 @@
 #include "game/variables/BoolChangeEvent.h"
+#include "engine/data/TypeBuilder.h"
 
 #include <utility>
 
@@ -22,4 +23,8 @@ void BoolChangeEvent::OnValueChanged(bool /*oldValue*/, bool newValue) {
     } else {
         _onValueChangedToFalse.Invoke();
     }
+}
+
+void BoolChangeEvent::Describe(TypeBuilder<BoolChangeEvent>& type) {
+    type.PACTUM_FIELD(_variable).PACTUM_FIELD(_onChange).PACTUM_FIELD(_onValueChangedToTrue).PACTUM_FIELD(_onValueChangedToFalse);
 }

@@ -1,4 +1,5 @@
 #include "game/variables/EventSubscriber.h"
+#include "engine/data/TypeBuilder.h"
 
 void EventSubscriber::OnEnable() {
     if (_eventObject != nullptr) {
@@ -17,4 +18,8 @@ void EventSubscriber::OnEventRaised() {
         _onTrigger.Invoke();
         OnTrigger();
     }
+}
+
+void EventSubscriber::Describe(TypeBuilder<EventSubscriber>& type) {
+    type.PACTUM_FIELD(_eventObject).PACTUM_FIELD(_onTrigger).PACTUM_FIELD(_useCondition).PACTUM_FIELD(_condition);
 }

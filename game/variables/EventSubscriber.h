@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include "engine/core/Component.h"
 #include "engine/data/SceneEvent.h"
 
@@ -11,6 +13,7 @@
 // missed because the condition was false is not remembered.
 class EventSubscriber : public Component {
 public:
+    static void Describe(TypeBuilder<EventSubscriber>& type);
     // Serialized fields.
     EventObject* _eventObject = nullptr;
     SceneEvent<> _onTrigger;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include "engine/core/Component.h"
 #include "engine/data/SceneEvent.h"
 
 // Exposes the lifecycle steps of its object to scene wiring.
 class ExposeLifecycleEvents : public Component {
 public:
+    static void Describe(TypeBuilder<ExposeLifecycleEvents>& type);
     // Serialized fields.
     SceneEvent<> _onAwake;
     SceneEvent<> _onStart;

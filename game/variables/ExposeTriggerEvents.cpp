@@ -1,4 +1,5 @@
 #include "game/variables/ExposeTriggerEvents.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -13,4 +14,8 @@ void ExposeTriggerEvents::OnTriggerExit(Collider& other) {
     if (_layerMask.Contains(other.gameObject().layer())) {
         _onTriggerExit.Invoke();
     }
+}
+
+void ExposeTriggerEvents::Describe(TypeBuilder<ExposeTriggerEvents>& type) {
+    type.PACTUM_FIELD(_layerMask).PACTUM_FIELD(_onTriggerEnter).PACTUM_FIELD(_onTriggerExit);
 }

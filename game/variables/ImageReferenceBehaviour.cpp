@@ -1,5 +1,7 @@
 #include "game/variables/ImageReferenceBehaviour.h"
 
+#include "engine/data/TypeBuilder.h"
+
 #include "engine/core/ObjectRemap.h"
 
 void ImageReferenceBehaviour::RemapReferences(const ObjectRemap& remap) {
@@ -10,4 +12,8 @@ void ImageReferenceBehaviour::OnValueChanged(const Sprite* /*oldValue*/, const S
     if (Image* image = _image.Get()) {
         image->SetSprite(newValue);
     }
+}
+
+void ImageReferenceBehaviour::Describe(TypeBuilder<ImageReferenceBehaviour>& type) {
+    type.Base<ReferenceBehaviour<const Sprite*, SpriteVariable, SpriteReference>>().PACTUM_FIELD(_image);
 }

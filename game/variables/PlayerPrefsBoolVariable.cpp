@@ -1,4 +1,5 @@
 #include "game/variables/PlayerPrefsBoolVariable.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "engine/data/EnginePrefs.h"
 
@@ -27,4 +28,8 @@ void PlayerPrefsBoolVariable::SetValue(bool value) {
 void PlayerPrefsBoolVariable::Reset() {
     EnginePrefs::DeleteKey(Key());
     _value = Value();
+}
+
+void PlayerPrefsBoolVariable::Describe(TypeBuilder<PlayerPrefsBoolVariable>& type) {
+    type.Base<BoolVariable>().PACTUM_METHOD(Reset);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <string>
 
 #include "game/variables/BoolVariable.h"
@@ -12,6 +14,7 @@
 // reset to the default.
 class PlayerPrefsBoolVariable final : public BoolVariable {
 public:
+    static void Describe(TypeBuilder<PlayerPrefsBoolVariable>& type);
     bool Value() const override;
     void SetValue(bool value) override;
 

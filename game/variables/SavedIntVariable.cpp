@@ -1,4 +1,5 @@
 #include "game/variables/SavedIntVariable.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "engine/data/SavePrefs.h"
 
@@ -12,4 +13,8 @@ void SavedIntVariable::SetValue(int value) {
     }
     SavePrefs::SetInt(Key(), value);
     IntVariable::SetValue(value);
+}
+
+void SavedIntVariable::Describe(TypeBuilder<SavedIntVariable>& type) {
+    type.Base<IntVariable>().PACTUM_METHOD(Reset);
 }

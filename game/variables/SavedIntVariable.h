@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <string>
 
 #include "game/variables/IntVariable.h"
@@ -10,6 +12,7 @@
 // reset to the default.
 class SavedIntVariable final : public IntVariable {
 public:
+    static void Describe(TypeBuilder<SavedIntVariable>& type);
     int Value() const override;
     void SetValue(int value) override;
 

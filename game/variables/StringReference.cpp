@@ -1,5 +1,7 @@
 #include "game/variables/StringReference.h"
 
+#include "engine/data/TypeBuilder.h"
+
 #include <span>
 #include <utility>
 
@@ -89,4 +91,15 @@ void StringReference::OnFormatArgumentValueChanged(const Boxed& /*oldValue*/, co
         Handlers().Invoke(scratch.previous, _value);
         --scratch.raising;
     }
+}
+
+void StringReference::Describe(TypeBuilder<StringReference>& type) {
+    type.Base<Reference<std::string, StringVariable>>()
+        .PACTUM_FIELD(_mode)
+        .PACTUM_FIELD(_format)
+        .PACTUM_FIELD(_formatArguments);
+}
+
+void StringReference::FormatArgument::Describe(TypeBuilder<FormatArgument>& type) {
+    type.PACTUM_FIELD(_string).PACTUM_FIELD(_variable);
 }

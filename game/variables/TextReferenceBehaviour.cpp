@@ -1,5 +1,7 @@
 #include "game/variables/TextReferenceBehaviour.h"
 
+#include "engine/data/TypeBuilder.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRemap.h"
 
@@ -17,4 +19,8 @@ void TextReferenceBehaviour::OnValueChanged(const std::string& /*oldValue*/, con
     if (Text* text = _textComponent.Get()) {
         text->SetText(newValue);
     }
+}
+
+void TextReferenceBehaviour::Describe(TypeBuilder<TextReferenceBehaviour>& type) {
+    type.Base<ReferenceBehaviour<std::string, StringVariable, StringReference>>().PACTUM_FIELD(_textComponent);
 }

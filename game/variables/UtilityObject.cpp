@@ -1,4 +1,5 @@
 #include "game/variables/UtilityObject.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "engine/core/Engine.h"
 #include "engine/data/EnginePrefs.h"
@@ -20,4 +21,8 @@ void UtilityObject::OpenUrl(const StringVariable* url) {
 void UtilityObject::DeleteAllPrefs() {
     SavePrefs::DeleteAll();
     EnginePrefs::DeleteAll();
+}
+
+void UtilityObject::Describe(TypeBuilder<UtilityObject>& type) {
+    type.PACTUM_METHOD(OpenURL).PACTUM_METHOD(DeleteAllPrefs);
 }

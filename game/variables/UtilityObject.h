@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <string>
 
 #include "engine/data/Asset.h"
@@ -10,6 +12,7 @@ class StringVariable;
 // value of both stores (the in-memory values of variables are left as they are).
 class UtilityObject : public Asset {
 public:
+    static void Describe(TypeBuilder<UtilityObject>& type);
     void OpenURL(const std::string& url);
     // Opens the link held by the variable; nothing without a variable.
     void OpenUrl(const StringVariable* url);

@@ -1,4 +1,5 @@
 #include "game/world/AnimatorController.h"
+#include "engine/data/TypeBuilder.h"
 
 #include <string_view>
 
@@ -62,4 +63,8 @@ void AnimatorController::SetTrigger(const std::string& parameter) {
             animator->SetTrigger(name);
         }
     }
+}
+
+void AnimatorController::Describe(TypeBuilder<AnimatorController>& type) {
+    type.PACTUM_FIELD(animators).PACTUM_METHOD(SetFloat).PACTUM_METHOD(SetInt).PACTUM_METHOD(SetBool).PACTUM_METHOD(SetTrigger);
 }

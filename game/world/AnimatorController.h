@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ class GameObject;
 // reported and changes nothing.
 class AnimatorController : public Component {
 public:
+    static void Describe(TypeBuilder<AnimatorController>& type);
     // Serialized field.
     std::vector<Handle<Animator>> animators;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <cstdint>
 #include <string>
 
@@ -20,6 +22,7 @@ enum class ParameterType : std::int32_t { Bool = 0, Float = 1, Int = 2 };
 // Its handlers are bound to the record itself and live only in the lists of its own references, so
 // they go with it.
 struct AnimatorParameter {
+    static void Describe(TypeBuilder<AnimatorParameter>& type);
     // Serialized fields, in this order.
     std::string _parameterName;
     BoolReference _boolValue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -11,6 +13,7 @@
 // follows its sources (see AnimatorParameter) and pushes their current values at each enable.
 class AnimatorParameterController : public Component {
 public:
+    static void Describe(TypeBuilder<AnimatorParameterController>& type);
     // Serialized fields.
     Handle<Animator> _animator;
     std::vector<AnimatorParameter> _parameters;

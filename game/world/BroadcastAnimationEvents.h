@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,7 @@
 
 // A named scene event that animation clips raise by name.
 struct AnimationEventRecord {
+    static void Describe(TypeBuilder<AnimationEventRecord>& type);
     // Serialized fields.
     std::string _name;
     SceneEvent<> _event;
@@ -21,6 +24,7 @@ struct AnimationEventRecord {
 // every record whose name is exactly `name` (several may share one); an unknown name does nothing.
 class BroadcastAnimationEvents : public Component {
 public:
+    static void Describe(TypeBuilder<BroadcastAnimationEvents>& type);
     // Serialized field.
     std::vector<AnimationEventRecord> _events;
 

@@ -1,4 +1,5 @@
 #include "game/world/CameraController.h"
+#include "engine/data/TypeBuilder.h"
 
 #include <array>
 #include <cctype>
@@ -84,4 +85,8 @@ Routine CameraController::DoCameraTransitionTo(std::vector<std::string> paramete
         co_await WaitForSeconds(seconds);
     }
     onComplete();
+}
+
+void CameraController::Describe(TypeBuilder<CameraController>& type) {
+    type.PACTUM_FIELD(_reference).PACTUM_FIELD(_stateDrivenCamera);
 }

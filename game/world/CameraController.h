@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <functional>
 #include <span>
 #include <string>
@@ -28,6 +30,7 @@ class StateDrivenCamera;
 class CameraController : public ReferenceBehaviour<Handle<Yarn::DialogueRunner>, DialogueRunnerVariable,
                                                    DialogueRunnerReference> {
 public:
+    static void Describe(TypeBuilder<CameraController>& type);
     // Serialized field.
     Handle<StateDrivenCamera> _stateDrivenCamera;
 

@@ -1,4 +1,5 @@
 #include "game/world/CameraDragController.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Transform.h"
@@ -60,4 +61,8 @@ void CameraDragController::Update() {
     if (!PointerInput::Held()) {
         touchStarted = false;
     }
+}
+
+void CameraDragController::Describe(TypeBuilder<CameraDragController>& type) {
+    type.PACTUM_FIELD(_cameraTarget).PACTUM_FIELD(_camera).PACTUM_FIELD(_factor);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
@@ -18,6 +20,7 @@ class Transform;
 // the ground point 1 unit east puts the target 3 units west with the default factor.
 class CameraDragController : public Component {
 public:
+    static void Describe(TypeBuilder<CameraDragController>& type);
     // Serialized fields.
     Handle<Transform> _cameraTarget;
     CameraVariable* _camera = nullptr;

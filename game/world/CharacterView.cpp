@@ -1,4 +1,5 @@
 #include "game/world/CharacterView.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Outline.h"
@@ -39,4 +40,8 @@ void CharacterView::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(_hornRenderer);
     remap.Apply(_tailRenderer);
     remap.Apply(_outline);
+}
+
+void CharacterView::Describe(TypeBuilder<CharacterView>& type) {
+    type.PACTUM_FIELD(_animator).PACTUM_FIELD(_hornRenderer).PACTUM_FIELD(_tailRenderer).PACTUM_FIELD(_blendShapeCurve).PACTUM_FIELD(_outline).PACTUM_FIELD(_evilness).PACTUM_METHOD(SetOutlineEnabled).PACTUM_METHOD(SetEvilness);
 }

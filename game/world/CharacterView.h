@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -17,6 +19,7 @@ class SkinnedMeshRenderer;
 // A renderer the template lacks is skipped.
 class CharacterView : public Component {
 public:
+    static void Describe(TypeBuilder<CharacterView>& type);
     // Serialized fields, in this order.
     Handle<::Animator> _animator;
     Handle<SkinnedMeshRenderer> _hornRenderer;

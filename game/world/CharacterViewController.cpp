@@ -1,4 +1,5 @@
 #include "game/world/CharacterViewController.h"
+#include "engine/data/TypeBuilder.h"
 
 #include <string>
 
@@ -57,4 +58,8 @@ void CharacterViewController::SetEvilness(float evilness) {
     if (CharacterView* current = _currentInstance.Get()) {
         current->SetEvilness(evilness);
     }
+}
+
+void CharacterViewController::Describe(TypeBuilder<CharacterViewController>& type) {
+    type.PACTUM_FIELD(_currentInstance).PACTUM_FIELD(_parent).PACTUM_METHOD(SetOutlineEnabled).PACTUM_METHOD(SetEvilness);
 }

@@ -1,4 +1,5 @@
 #include "game/world/ClickReceiver.h"
+#include "engine/data/TypeBuilder.h"
 
 #include <glm/vec3.hpp>
 
@@ -52,3 +53,7 @@ void ClickReceiver::Animate() {
 }
 
 }  // namespace Project
+
+void Project::ClickReceiver::Describe(TypeBuilder<Project::ClickReceiver>& type) {
+    type.PACTUM_FIELD(_bumpScale).PACTUM_FIELD(_callback).PACTUM_FIELD(_eventsToTrigger).PACTUM_METHOD(Trigger).PACTUM_METHOD(Animate);
+}

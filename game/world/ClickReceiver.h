@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,6 +17,7 @@ namespace Project {
 // it when the bump ends. Later presses, during the bump, do nothing.
 class ClickReceiver : public Component, public IPointerDownHandler {
 public:
+    static void Describe(TypeBuilder<ClickReceiver>& type);
     // Serialized fields.
     float _bumpScale = 0.7f;  // fraction of unit scale
     SceneEvent<> _callback;

@@ -1,4 +1,5 @@
 #include "game/world/ConstrainInBounds.h"
+#include "engine/data/TypeBuilder.h"
 
 #include <glm/common.hpp>
 
@@ -11,4 +12,8 @@ void ConstrainInBounds::LateUpdate() {
     position.x = glm::clamp(position.x, low.x, high.x);
     position.z = glm::clamp(position.z, low.z, high.z);
     transform().SetPosition(position);
+}
+
+void ConstrainInBounds::Describe(TypeBuilder<ConstrainInBounds>& type) {
+    type.PACTUM_FIELD(_bounds);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include "engine/core/Component.h"
 
 #include "game/world/Bounds.h"
@@ -8,6 +10,7 @@
 // left alone.
 class ConstrainInBounds : public Component {
 public:
+    static void Describe(TypeBuilder<ConstrainInBounds>& type);
     // Serialized field.
     Bounds _bounds;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include "engine/core/Component.h"
 
 #include "game/variables/CameraReference.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <string>
 #include <vector>
 
@@ -46,6 +48,7 @@ class YarnProgram;
 // done at once, without an icon, and stays hidden.
 class InteractableCharacter : public Component {
 public:
+    static void Describe(TypeBuilder<InteractableCharacter>& type);
     // Serialized fields, in this order.
     InteractableCharacterCollection* _collection = nullptr;
     Handle<SceneLoader> _dialogueSceneLoader;

@@ -1,4 +1,5 @@
 #include "game/world/PlayerMovement.h"
+#include "engine/data/TypeBuilder.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -63,4 +64,8 @@ void PlayerMovement::Update() {
             model->LookAt(model->position() + step);
         }
     }
+}
+
+void PlayerMovement::Describe(TypeBuilder<PlayerMovement>& type) {
+    type.PACTUM_FIELD(_camera).PACTUM_FIELD(_maxJoystickDistance).PACTUM_FIELD(_maxSpeed).PACTUM_FIELD(_rotationTarget);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
@@ -21,6 +23,7 @@ class Transform;
 // No physics: walls and bounds belong to other components.
 class PlayerMovement : public Component {
 public:
+    static void Describe(TypeBuilder<PlayerMovement>& type);
     // Serialized fields.
     CameraReference _camera;
     float _maxJoystickDistance = 0.2f;  // screen widths

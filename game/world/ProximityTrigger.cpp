@@ -1,4 +1,5 @@
 #include "game/world/ProximityTrigger.h"
+#include "engine/data/TypeBuilder.h"
 
 #include <glm/geometric.hpp>
 
@@ -35,3 +36,7 @@ void ProximityTrigger::Update() {
 }
 
 }  // namespace Project
+
+void Project::ProximityTrigger::Describe(TypeBuilder<Project::ProximityTrigger>& type) {
+    type.PACTUM_FIELD(_distance).PACTUM_FIELD(_target).PACTUM_FIELD(_onTrigger).PACTUM_FIELD(_triggerAutomatically).PACTUM_FIELD(_activated).PACTUM_METHOD(Trigger).PACTUM_METHOD(Activate);
+}

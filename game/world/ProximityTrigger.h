@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include "engine/core/Component.h"
 #include "engine/data/SceneEvent.h"
 
@@ -14,6 +16,7 @@ namespace Project {
 // watches again, but Trigger and Activate can still fire it explicitly.
 class ProximityTrigger : public Component {
 public:
+    static void Describe(TypeBuilder<ProximityTrigger>& type);
     // Serialized fields.
     FloatVariable* _distance = nullptr;  // world units, read every frame
     TransformVariable* _target = nullptr;

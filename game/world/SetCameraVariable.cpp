@@ -1,4 +1,5 @@
 #include "game/world/SetCameraVariable.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
@@ -24,4 +25,8 @@ void SetCameraVariable::Awake() {
         Destroy(published->gameObject());
     }
     _variable->SetValue(Handle<Camera>(own));
+}
+
+void SetCameraVariable::Describe(TypeBuilder<SetCameraVariable>& type) {
+    type.PACTUM_FIELD(_variable).PACTUM_FIELD(_isMainCamera);
 }

@@ -1,4 +1,5 @@
 #include "game/world/UpdateCharacterBlendshapes.h"
+#include "engine/data/TypeBuilder.h"
 
 #include <algorithm>
 
@@ -26,4 +27,8 @@ void UpdateCharacterBlendshapes::OnValueChanged(float /*oldValue*/, float newVal
                  },
                  target, kDurationSeconds)
                  .SetTarget(*controller);
+}
+
+void UpdateCharacterBlendshapes::Describe(TypeBuilder<UpdateCharacterBlendshapes>& type) {
+    type.PACTUM_FIELD(_characterViewController);
 }

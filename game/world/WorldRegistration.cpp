@@ -53,47 +53,28 @@ void RegisterWorldCameraTypes(TypeRegistry& registry) {
     registry.RegisterType<Bounds>("Bounds")
         .Field("center", &Bounds::center)
         .Field("extents", &Bounds::extents);
-    registry.RegisterComponent<SetCameraVariable>("SetCameraVariable")
-        .Field("_variable", &SetCameraVariable::_variable)
-        .Field("_isMainCamera", &SetCameraVariable::_isMainCamera);
+    registry.Add<SetCameraVariable>("SetCameraVariable");
     registry.RegisterComponent<Project::CameraVariableSetter>("CameraVariableSetter")
         .Field("_cameraVariable", &Project::CameraVariableSetter::_cameraVariable);
-    registry.RegisterComponent<FollowCamera>("FollowCamera");
-    registry.RegisterComponent<CameraController>("CameraController")
-        .Field("_reference", &CameraController::_reference)
-        .Field("_stateDrivenCamera", &CameraController::_stateDrivenCamera);
+    registry.Add<FollowCamera>("FollowCamera");
+    registry.Add<CameraController>("CameraController");
     registry.RegisterComponent<Project::FollowTarget>("FollowTarget")
         .Field("target", &Project::FollowTarget::target)
         .Field("_offset", &Project::FollowTarget::_offset);
     registry.RegisterComponent<Project::LookAtCamera>("LookAtCamera")
         .Field("_camera", &Project::LookAtCamera::_camera);
-    registry.RegisterComponent<BilllboardToCamera>("BilllboardToCamera")
-        .Field("_camera", &BilllboardToCamera::_camera);
-    registry.RegisterComponent<ConstrainInBounds>("ConstrainInBounds")
-        .Field("_bounds", &ConstrainInBounds::_bounds);
+    registry.Add<BilllboardToCamera>("BilllboardToCamera");
+    registry.Add<ConstrainInBounds>("ConstrainInBounds");
 }
 
 void RegisterCharacterViewTypes(TypeRegistry& registry) {
-    registry.RegisterComponent<CharacterView>("CharacterView")
-        .Field("_animator", &CharacterView::_animator)
-        .Field("_hornRenderer", &CharacterView::_hornRenderer)
-        .Field("_tailRenderer", &CharacterView::_tailRenderer)
-        .Field("_blendShapeCurve", &CharacterView::_blendShapeCurve)
-        .Field("_outline", &CharacterView::_outline)
-        .Field("_evilness", &CharacterView::_evilness)
-        .Method("SetOutlineEnabled", &CharacterView::SetOutlineEnabled)
-        .Method("SetEvilness", &CharacterView::SetEvilness);
-    registry.RegisterComponent<CharacterViewController>("CharacterViewController")
-        .Field("_currentInstance", &CharacterViewController::_currentInstance)
-        .Field("_parent", &CharacterViewController::_parent)
-        .Method("SetOutlineEnabled", &CharacterViewController::SetOutlineEnabled)
-        .Method("SetEvilness", &CharacterViewController::SetEvilness);
+    registry.Add<CharacterView>("CharacterView");
+    registry.Add<CharacterViewController>("CharacterViewController");
     registry.RegisterAsset<CharacterViewVariable>("CharacterViewVariable")
         .Field("_resetToDefaultValue", &CharacterViewVariable::_resetToDefaultValue)
         .Field("_defaultValue", &CharacterViewVariable::_defaultValue)
         .Field("_value", &CharacterViewVariable::_value);
-    registry.RegisterComponent<UpdateCharacterBlendshapes>("UpdateCharacterBlendshapes")
-        .Field("_characterViewController", &UpdateCharacterBlendshapes::_characterViewController);
+    registry.Add<UpdateCharacterBlendshapes>("UpdateCharacterBlendshapes");
 }
 
 void RegisterWorldAnimationTypes(TypeRegistry& registry) {
@@ -101,104 +82,35 @@ void RegisterWorldAnimationTypes(TypeRegistry& registry) {
         "ParameterType",
         {{"Bool", ParameterType::Bool}, {"Float", ParameterType::Float}, {"Int", ParameterType::Int}});
     // Not "AnimatorParameter": that name is the animator definition's own parameter record.
-    registry.RegisterType<AnimatorParameter>("AnimatorParameterSource")
-        .Field("_parameterName", &AnimatorParameter::_parameterName)
-        .Field("_boolValue", &AnimatorParameter::_boolValue)
-        .Field("_floatValue", &AnimatorParameter::_floatValue)
-        .Field("_intValue", &AnimatorParameter::_intValue)
-        .Field("_type", &AnimatorParameter::_type);
-    registry.RegisterType<AnimationEventRecord>("AnimationEventRecord")
-        .Field("_name", &AnimationEventRecord::_name)
-        .Field("_event", &AnimationEventRecord::_event);
-    registry.RegisterComponent<AnimatorParameterController>("AnimatorParameterController")
-        .Field("_animator", &AnimatorParameterController::_animator)
-        .Field("_parameters", &AnimatorParameterController::_parameters);
-    registry.RegisterComponent<AnimatorController>("AnimatorController")
-        .Field("animators", &AnimatorController::animators)
-        .Method("SetFloat", &AnimatorController::SetFloat)
-        .Method("SetInt", &AnimatorController::SetInt)
-        .Method("SetBool", &AnimatorController::SetBool)
-        .Method("SetTrigger", &AnimatorController::SetTrigger);
-    registry.RegisterComponent<LegacyAnimationController>("LegacyAnimationController")
-        .Field("_animation", &LegacyAnimationController::_animation)
-        .Field("_playOffsetAnimationAutomatically",
-               &LegacyAnimationController::_playOffsetAnimationAutomatically)
-        .Field("_offset", &LegacyAnimationController::_offset)
-        .Field("_canBePaused", &LegacyAnimationController::_canBePaused)
-        .Method("PauseAnimation", &LegacyAnimationController::PauseAnimation);
-    registry.RegisterComponent<BroadcastAnimationEvents>("BroadcastAnimationEvents")
-        .Field("_events", &BroadcastAnimationEvents::_events)
-        .Method("BroadcastEvent", &BroadcastAnimationEvents::BroadcastEvent);
+    registry.Add<AnimatorParameter>("AnimatorParameterSource");
+    registry.Add<AnimationEventRecord>("AnimationEventRecord");
+    registry.Add<AnimatorParameterController>("AnimatorParameterController");
+    registry.Add<AnimatorController>("AnimatorController");
+    registry.Add<LegacyAnimationController>("LegacyAnimationController");
+    registry.Add<BroadcastAnimationEvents>("BroadcastAnimationEvents");
 }
 
 void RegisterInteractableCharacterTypes(TypeRegistry& registry) {
     using C = InteractableCharacter;
-    registry.RegisterComponent<C>("InteractableCharacter")
-        .Field("_collection", &C::_collection)
-        .Field("_dialogueSceneLoader", &C::_dialogueSceneLoader)
-        .Field("_focusCamera", &C::_focusCamera)
-        .Field("_currentCharacter", &C::_currentCharacter)
-        .Field("_currentYarnProgram", &C::_currentYarnProgram)
-        .Field("_yarnProgram", &C::_yarnProgram)
-        .Field("_characterViewController", &C::_characterViewController)
-        .Field("_characterViewPrefab", &C::_characterViewPrefab)
-        .Field("_currentCharacterViewPrefab", &C::_currentCharacterViewPrefab)
-        .Field("_interactableCanvases", &C::_interactableCanvases)
-        .Field("_hellPortalAnimator", &C::_hellPortalAnimator)
-        .Field("_interactionFillImage", &C::_interactionFillImage)
-        .Field("_interactionFillDistance", &C::_interactionFillDistance)
-        .Field("_interactionFillSpeed", &C::_interactionFillSpeed)
-        .Field("_playerTransform", &C::_playerTransform)
-        .Field("_screenFadeActive", &C::_screenFadeActive)
-        .Field("_startingFaceTrigger", &C::_startingFaceTrigger)
-        .Field("_endFaceTrigger", &C::_endFaceTrigger)
-        .Field("_endParticles", &C::_endParticles)
-        .Field("_dooberSpawner", &C::_dooberSpawner)
-        .Method("OnClick", &C::OnClick)
-        .Method("DebugFinish", &C::DebugFinish)
-        .Method("SetDialogueSuccess", &C::SetDialogueSuccess);
+    registry.Add<C>("InteractableCharacter");
     registry.RegisterAsset<InteractableCharacterCollection>("InteractableCharacterCollection");
     registry.RegisterAsset<InteractableCharacterVariable>("InteractableCharacterVariable")
         .Field("_resetToDefaultValue", &InteractableCharacterVariable::_resetToDefaultValue);
 }
 
 void RegisterMovementTypes(TypeRegistry& registry) {
-    registry.RegisterComponent<PlayerMovement>("PlayerMovement")
-        .Field("_camera", &PlayerMovement::_camera)
-        .Field("_maxJoystickDistance", &PlayerMovement::_maxJoystickDistance)
-        .Field("_maxSpeed", &PlayerMovement::_maxSpeed)
-        .Field("_rotationTarget", &PlayerMovement::_rotationTarget);
-    registry.RegisterComponent<CameraDragController>("CameraDragController")
-        .Field("_cameraTarget", &CameraDragController::_cameraTarget)
-        .Field("_camera", &CameraDragController::_camera)
-        .Field("_factor", &CameraDragController::_factor);
-    registry.RegisterComponent<CustomInputModule>("CustomInputModule");
+    registry.Add<PlayerMovement>("PlayerMovement");
+    registry.Add<CameraDragController>("CameraDragController");
+    registry.Add<CustomInputModule>("CustomInputModule");
 }
 
 void RegisterTriggerTypes(TypeRegistry& registry) {
     using Project::ClickReceiver;
     using Project::HoldReceiver;
     using Project::ProximityTrigger;
-    registry.RegisterComponent<ProximityTrigger>("ProximityTrigger")
-        .Field("_distance", &ProximityTrigger::_distance)
-        .Field("_target", &ProximityTrigger::_target)
-        .Field("_onTrigger", &ProximityTrigger::_onTrigger)
-        .Field("_triggerAutomatically", &ProximityTrigger::_triggerAutomatically)
-        .Field("_activated", &ProximityTrigger::_activated)
-        .Method("Trigger", &ProximityTrigger::Trigger)
-        .Method("Activate", &ProximityTrigger::Activate);
-    registry.RegisterComponent<ClickReceiver>("ClickReceiver")
-        .Field("_bumpScale", &ClickReceiver::_bumpScale)
-        .Field("_callback", &ClickReceiver::_callback)
-        .Field("_eventsToTrigger", &ClickReceiver::_eventsToTrigger)
-        .Method("Trigger", &ClickReceiver::Trigger)
-        .Method("Animate", &ClickReceiver::Animate);
-    registry.RegisterComponent<HoldReceiver>("HoldReceiver")
-        .Field("_onItemHold", &HoldReceiver::_onItemHold)
-        .Field("_onItemHoldStart", &HoldReceiver::_onItemHoldStart)
-        .Field("_onItemHoldEnd", &HoldReceiver::_onItemHoldEnd)
-        .Field("startHold", &HoldReceiver::startHold)
-        .Field("endHold", &HoldReceiver::endHold);
+    registry.Add<ProximityTrigger>("ProximityTrigger");
+    registry.Add<ClickReceiver>("ClickReceiver");
+    registry.Add<HoldReceiver>("HoldReceiver");
 }
 
 }  // namespace

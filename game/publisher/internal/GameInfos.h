@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@ namespace Quindle::Internal {
 
 // One entry the publisher's build tooling writes into the platform manifest or a build file.
 struct BuildEntry {
+    static void Describe(TypeBuilder<BuildEntry>& type);
     int ManifestType = 0;
     std::string Name;
     std::string Value;
@@ -16,6 +19,7 @@ struct BuildEntry {
 
 // A service kit the build tooling adds, with its version.
 struct ServiceKit {
+    static void Describe(TypeBuilder<ServiceKit>& type);
     std::string Name;
     std::string Version;
 };
@@ -26,6 +30,7 @@ struct ServiceKit {
 // The keys are secrets of the publisher: they come from the settings asset only, and nothing in the
 // game logs them or writes them anywhere.
 struct GameConfiguration {
+    static void Describe(TypeBuilder<GameConfiguration>& type);
     std::string SocialAppId;
     std::string AnalyticsGameKey;
     std::string AnalyticsSecretKey;
@@ -46,6 +51,7 @@ struct GameConfiguration {
 
 // A range of engine versions the publisher advises against.
 struct VersionRange {
+    static void Describe(TypeBuilder<VersionRange>& type);
     std::string Min;
     std::string Max;
 };
@@ -56,6 +62,7 @@ struct VersionRange {
 // and the version ranges are JSON objects of their fields.
 class GameInfos final : public Asset {
 public:
+    static void Describe(TypeBuilder<GameInfos>& type);
     std::string StudioName;
     std::string GameName;
     GameConfiguration IosConfiguration;

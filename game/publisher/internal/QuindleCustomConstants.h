@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include <string>
 
 #include "engine/data/Asset.h"
@@ -9,6 +11,7 @@ namespace Quindle::Internal {
 // The publisher's tuning constants (the data asset "QuindleConstants").
 class QuindleCustomConstants final : public Asset {
 public:
+    static void Describe(TypeBuilder<QuindleCustomConstants>& type);
     int InterstitialDelay = 30;  // seconds: least time between two interstitial ads
     int BannerHeight = 200;      // UI units: height of the banner background strip
     // When not empty, used instead of the attribution key of the platform configuration. A secret:
