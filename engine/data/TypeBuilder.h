@@ -225,12 +225,13 @@ template <class C>
 template <class B>
 TypeBuilder<C>& TypeBuilder<C>::Base() {
     static_assert(std::is_base_of_v<B, C>, "Base<B>() needs a base class of the type");
-    if constexpr (requires(TypeBuilder<C>& builder) { B::template Describe<C>(builder); }) {
+    if constexpr (requires(TypeBuilder<C> & builder) { B::template Describe<C>(builder); }) {
         // A base that describes every type built on it (a template Describe): its members are
         // reached through C, which records need (a record's base may not sit at its start).
         B::template Describe<C>(*this);
     } else if constexpr (requires { &B::Describe; }) {
-        static_assert(std::is_base_of_v<Object, C>, "a record's base describes itself with a template Describe");
+        static_assert(std::is_base_of_v<Object, C>,
+                      "a record's base describes itself with a template Describe");
         describe_detail::RunDescribe<B>(_info, _registry);
     } else {
         describe_detail::CopyRegisteredBase(_info, _registry, typeid(B));  // old registration style

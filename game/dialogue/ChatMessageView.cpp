@@ -1,7 +1,7 @@
 #include "game/dialogue/ChatMessageView.h"
-#include "engine/data/TypeBuilder.h"
 
 #include "engine/core/ObjectRemap.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

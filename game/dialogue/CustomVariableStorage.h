@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
-
 #include <string>
 #include <string_view>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/HandlerList.h"
 #include "engine/dialogue/VariableStorageBehaviour.h"
 

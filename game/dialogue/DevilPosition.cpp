@@ -1,8 +1,8 @@
 #include "game/dialogue/DevilPosition.h"
-#include "engine/data/TypeBuilder.h"
 
 #include "engine/core/ObjectRemap.h"
 #include "engine/core/Random.h"
+#include "engine/data/TypeBuilder.h"
 
 DevilPosition* DevilPosition::GetValidNextPosition() const {
     if (_validNextPositions.empty()) {

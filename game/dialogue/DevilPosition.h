@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
-
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 // A place the devil may stand at in the dialogue scene (its transform gives position and turn) and

@@ -1,9 +1,9 @@
 #include "game/dialogue/DevilPositionsController.h"
-#include "engine/data/TypeBuilder.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRemap.h"
 #include "engine/core/Random.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 
 void DevilPositionsController::Awake() {

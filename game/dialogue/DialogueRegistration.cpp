@@ -41,13 +41,9 @@
 namespace {
 
 void RegisterProgramTypes(TypeRegistry& registry) {
-    registry.RegisterAsset<YarnProgramVariable>("YarnProgramVariable")
-        .Field("_resetToDefaultValue", &YarnProgramVariable::_resetToDefaultValue)
-        .Field("_defaultValue", &YarnProgramVariable::_defaultValue)
-        .Field("_value", &YarnProgramVariable::_value);
+    registry.Add<YarnProgramVariable>("YarnProgramVariable");
     // The runner is a scene object, which an asset cannot name: content sets only the reset flag.
-    registry.RegisterAsset<DialogueRunnerVariable>("DialogueRunnerVariable")
-        .Field("_resetToDefaultValue", &DialogueRunnerVariable::_resetToDefaultValue);
+    registry.Add<DialogueRunnerVariable>("DialogueRunnerVariable");
     registry.Add<YarnProgramReference>("YarnProgramReference");
     registry.Add<DialogueRunnerReference>("DialogueRunnerReference");
     registry.Add<YarnProgramSwitcher>("YarnProgramSwitcher");
@@ -60,11 +56,7 @@ void RegisterVariableStorageTypes(TypeRegistry& registry) {
 
 void RegisterCommandTypes(TypeRegistry& registry) {
     registry.Add<SetCharacterFaceCommandListener>("SetCharacterFaceCommandListener");
-    registry
-        .RegisterComponent<TriggerCharacterAnimatorCommandListener>("TriggerCharacterAnimatorCommandListener")
-        .Field("_dialogueRunner", &TriggerCharacterAnimatorCommandListener::_dialogueRunner)
-        .Field("_characterViewController",
-               &TriggerCharacterAnimatorCommandListener::_characterViewController);
+    registry.Add<TriggerCharacterAnimatorCommandListener>("TriggerCharacterAnimatorCommandListener");
     registry.Add<SetObjectiveTextCommandListener>("SetObjectiveTextCommandListener");
     registry.Add<YarnAnimationController>("YarnAnimationController");
     registry.Add<YarnCommandSetInt>("YarnCommandSetInt");
@@ -80,25 +72,7 @@ void RegisterCommandTypes(TypeRegistry& registry) {
 
 void RegisterChatTypes(TypeRegistry& registry) {
     registry.Add<ChatMessageView>("ChatMessageView");
-    registry.RegisterComponent<ChatParser>("ChatParser")
-        .Field("_levelIndex", &ChatParser::_levelIndex)
-        .Field("_playerChat", &ChatParser::_playerChat)
-        .Field("_otherChat", &ChatParser::_otherChat)
-        .Field("_chatParent", &ChatParser::_chatParent)
-        .Field("_onChatInstantiated", &ChatParser::_onChatInstantiated)
-        .Field("_typingDurationByTextLength", &ChatParser::_typingDurationByTextLength)
-        .Field("_otherStartTypingDelay", &ChatParser::_otherStartTypingDelay)
-        .Field("_scrollRect", &ChatParser::_scrollRect)
-        .Field("_winWaitTime", &ChatParser::_winWaitTime)
-        .Field("_loseWaitTime", &ChatParser::_loseWaitTime)
-        .Field("_onWin", &ChatParser::_onWin)
-        .Field("_onLose", &ChatParser::_onLose)
-        .Field("_onComplete", &ChatParser::_onComplete)
-        .Method("SetText", &ChatParser::SetText)
-        .Method("SendText", &ChatParser::SendText)
-        .Method<std::string>("ParseCommand",
-                             [](ChatParser& chat, std::string value) { chat.ParseCommand(value); })
-        .Method("ClearChat", &ChatParser::ClearChat);
+    registry.Add<ChatParser>("ChatParser");
 }
 
 void RegisterContractTypes(TypeRegistry& registry) {

@@ -5,3 +5,7 @@
 void DialogueRunnerReference::Describe(TypeBuilder<DialogueRunnerReference>& type) {
     type.PACTUM_FIELD(_variable);
 }
+
+void DialogueRunnerVariable::Describe(TypeBuilder<DialogueRunnerVariable>& type) {
+    type.PACTUM_FIELD(_resetToDefaultValue);
+}

@@ -1,10 +1,10 @@
 #include "game/dialogue/DrawingController.h"
-#include "engine/data/TypeBuilder.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/camera/Camera.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
@@ -92,5 +92,14 @@ void DrawingController::Finish() {
 }
 
 void DrawingController::Describe(TypeBuilder<DrawingController>& type) {
-    type.PACTUM_FIELD(_camera).PACTUM_FIELD(_brush).PACTUM_FIELD(_contractLayer).PACTUM_FIELD(_onFinished).PACTUM_FIELD(_renderTextures).PACTUM_FIELD(_brushSpriteRenderer).PACTUM_FIELD(_thickness).PACTUM_FIELD(_contractCamera).PACTUM_FIELD(_finishButton).PACTUM_METHOD(Finish);
+    type.PACTUM_FIELD(_camera)
+        .PACTUM_FIELD(_brush)
+        .PACTUM_FIELD(_contractLayer)
+        .PACTUM_FIELD(_onFinished)
+        .PACTUM_FIELD(_renderTextures)
+        .PACTUM_FIELD(_brushSpriteRenderer)
+        .PACTUM_FIELD(_thickness)
+        .PACTUM_FIELD(_contractCamera)
+        .PACTUM_FIELD(_finishButton)
+        .PACTUM_METHOD(Finish);
 }

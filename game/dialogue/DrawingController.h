@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
-
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"

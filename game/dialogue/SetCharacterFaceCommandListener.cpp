@@ -1,7 +1,7 @@
 #include "game/dialogue/SetCharacterFaceCommandListener.h"
-#include "engine/data/TypeBuilder.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/data/TypeBuilder.h"
 
 void SetCharacterFaceCommandListener::PerformCommand(std::span<const std::string> parameters) {
     CharacterViewController* controller = _characterViewController.Get();

@@ -1,6 +1,6 @@
 #include "game/dialogue/SetObjectiveTextCommandListener.h"
-#include "engine/data/TypeBuilder.h"
 
+#include "engine/data/TypeBuilder.h"
 #include "engine/ui/Text.h"
 
 #include "game/dialogue/CommandWords.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Fwd.h"
-
 #include "engine/core/Handle.h"
 
 #include "game/dialogue/DialogueCommandListener.h"

@@ -1,7 +1,8 @@
 #include "game/dialogue/SignContractCommandListener.h"
-#include "engine/data/TypeBuilder.h"
 
 #include <algorithm>
+
+#include "engine/data/TypeBuilder.h"
 
 #include "game/levels/SceneLoader.h"
 #include "game/variables/EventObject.h"
@@ -64,5 +65,9 @@ void SignContractCommandListener::OnDestroy() {
 }
 
 void SignContractCommandListener::Describe(TypeBuilder<SignContractCommandListener>& type) {
-    type.PACTUM_FIELD(_dialogueRunner).PACTUM_FIELD(_sceneLoader).PACTUM_FIELD(_contractSignedEvent).PACTUM_FIELD(_dialogueParent).PACTUM_FIELD(_onOpenContract);
+    type.PACTUM_FIELD(_dialogueRunner)
+        .PACTUM_FIELD(_sceneLoader)
+        .PACTUM_FIELD(_contractSignedEvent)
+        .PACTUM_FIELD(_dialogueParent)
+        .PACTUM_FIELD(_onOpenContract);
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
-
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/HandlerList.h"

@@ -1,4 +1,5 @@
 #include "game/dialogue/VariableListener.h"
+
 #include "engine/data/TypeBuilder.h"
 
 #include "game/variables/BoolVariable.h"
@@ -53,5 +54,9 @@ void VariableListener::UpdateValue() {
 }
 
 void VariableListener::Describe(TypeBuilder<VariableListener>& type) {
-    type.PACTUM_FIELD(_variableStorage).PACTUM_FIELD(_key).PACTUM_FIELD(_floatVariable).PACTUM_FIELD(_stringVariable).PACTUM_FIELD(_boolVariable);
+    type.PACTUM_FIELD(_variableStorage)
+        .PACTUM_FIELD(_key)
+        .PACTUM_FIELD(_floatVariable)
+        .PACTUM_FIELD(_stringVariable)
+        .PACTUM_FIELD(_boolVariable);
 }

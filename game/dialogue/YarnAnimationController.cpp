@@ -1,7 +1,7 @@
 #include "game/dialogue/YarnAnimationController.h"
-#include "engine/data/TypeBuilder.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/dialogue/RunnerAttachment.h"
 

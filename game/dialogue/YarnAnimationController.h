@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
-
 #include <span>
 #include <string>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 #include "game/dialogue/DialogueRunnerVariable.h"

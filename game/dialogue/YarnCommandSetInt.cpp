@@ -1,10 +1,10 @@
 #include "game/dialogue/YarnCommandSetInt.h"
-#include "engine/data/TypeBuilder.h"
 
 #include <cerrno>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/dialogue/CommandWords.h"
 #include "game/variables/IntVariable.h"

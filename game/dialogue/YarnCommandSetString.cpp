@@ -1,7 +1,7 @@
 #include "game/dialogue/YarnCommandSetString.h"
-#include "engine/data/TypeBuilder.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/dialogue/CommandWords.h"
 #include "game/variables/StringVariable.h"

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
-
 #include <span>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 
 class StringVariable;
 

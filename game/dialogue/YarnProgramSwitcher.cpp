@@ -1,4 +1,5 @@
 #include "game/dialogue/YarnProgramSwitcher.h"
+
 #include "engine/data/TypeBuilder.h"
 
 void YarnProgramSwitcher::OnValueChanged(Yarn::YarnProgram* /*oldValue*/, Yarn::YarnProgram* newValue) {

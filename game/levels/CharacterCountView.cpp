@@ -1,7 +1,7 @@
 #include "game/levels/CharacterCountView.h"
-#include "engine/data/TypeBuilder.h"
 
 #include "engine/core/Format.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -33,5 +33,9 @@ void CharacterCountView::UpdateView() {
 }
 
 void CharacterCountView::Describe(TypeBuilder<CharacterCountView>& type) {
-    type.PACTUM_FIELD(_collection).PACTUM_FIELD(_text).PACTUM_FIELD(_dooberTarget).PACTUM_FIELD(_variable).PACTUM_METHOD(UpdateView);
+    type.PACTUM_FIELD(_collection)
+        .PACTUM_FIELD(_text)
+        .PACTUM_FIELD(_dooberTarget)
+        .PACTUM_FIELD(_variable)
+        .PACTUM_METHOD(UpdateView);
 }

@@ -1,7 +1,6 @@
 #include "game/levels/InteractableCharacterDooberSpawner.h"
 
 #include "engine/data/TypeBuilder.h"
-#include "engine/data/TypeBuilder.h"
 
 #include "game/levels/CharacterCountView.h"
 #include "game/levels/CharacterCountViewVariable.h"

@@ -1,5 +1,7 @@
 #include "game/levels/LevelAnalytics.h"
 
+#include "engine/data/TypeBuilder.h"
+
 #include "game/publisher/sdk/AnalyticsManager.h"
 #include "game/variables/IntVariable.h"
 
@@ -24,3 +26,10 @@ void LevelAnalytics::SendLevelLoss() {
 }
 
 }  // namespace Project
+
+void Project::LevelAnalytics::Describe(TypeBuilder<Project::LevelAnalytics>& type) {
+    type.PACTUM_FIELD(_currentLevel)
+        .PACTUM_METHOD(SendLevelStart)
+        .PACTUM_METHOD(SendLevelWon)
+        .PACTUM_METHOD(SendLevelLoss);
+}

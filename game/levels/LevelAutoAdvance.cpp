@@ -1,4 +1,5 @@
 #include "game/levels/LevelAutoAdvance.h"
+
 #include "engine/data/TypeBuilder.h"
 
 #include "game/variables/IntVariable.h"

@@ -1,4 +1,5 @@
 #include "game/levels/LevelDoneListener.h"
+
 #include "engine/data/TypeBuilder.h"
 
 #include "game/world/InteractableCharacter.h"

@@ -1,9 +1,9 @@
 #include "game/levels/LevelLoader.h"
-#include "engine/data/TypeBuilder.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/routines/Waits.h"
 #include "engine/scenes/SceneManager.h"
 
@@ -182,5 +182,16 @@ Routine LevelLoader::WaitForLoadOperation() {
 }
 
 void LevelLoader::Describe(TypeBuilder<LevelLoader>& type) {
-    type.PACTUM_FIELD(_reference).PACTUM_FIELD(_levelLoadedSinceGameLaunch).PACTUM_FIELD(_allowSceneActivation).PACTUM_FIELD(_progress).PACTUM_FIELD(_levelScenes).PACTUM_FIELD(_randomLevelScenes).PACTUM_FIELD(_levelList).PACTUM_FIELD(_onboarding).PACTUM_FIELD(_callAnalytics).PACTUM_FIELD(_bonusLevel).PACTUM_FIELD(_dialogueCompleted).PACTUM_METHOD(OnLevelCompleted);
+    type.PACTUM_FIELD(_reference)
+        .PACTUM_FIELD(_levelLoadedSinceGameLaunch)
+        .PACTUM_FIELD(_allowSceneActivation)
+        .PACTUM_FIELD(_progress)
+        .PACTUM_FIELD(_levelScenes)
+        .PACTUM_FIELD(_randomLevelScenes)
+        .PACTUM_FIELD(_levelList)
+        .PACTUM_FIELD(_onboarding)
+        .PACTUM_FIELD(_callAnalytics)
+        .PACTUM_FIELD(_bonusLevel)
+        .PACTUM_FIELD(_dialogueCompleted)
+        .PACTUM_METHOD(OnLevelCompleted);
 }

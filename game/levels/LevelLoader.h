@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"

@@ -37,14 +37,9 @@ void RegisterLevelCompletionTypes(TypeRegistry& registry) {
     registry.Use(&RegisterRewardsTypes);
     registry.Add<LevelDoneListener>("LevelDoneListener");
     registry.Add<CharacterCountView>("CharacterCountView");
-    registry.RegisterAsset<CharacterCountViewVariable>("CharacterCountViewVariable")
-        .Field("_resetToDefaultValue", &CharacterCountViewVariable::_resetToDefaultValue);
+    registry.Add<CharacterCountViewVariable>("CharacterCountViewVariable");
     registry.Add<InteractableCharacterDooberSpawner>("InteractableCharacterDooberSpawner");
-    registry.RegisterComponent<Project::LevelAnalytics>("LevelAnalytics")
-        .Field("_currentLevel", &Project::LevelAnalytics::_currentLevel)
-        .Method("SendLevelStart", &Project::LevelAnalytics::SendLevelStart)
-        .Method("SendLevelWon", &Project::LevelAnalytics::SendLevelWon)
-        .Method("SendLevelLoss", &Project::LevelAnalytics::SendLevelLoss);
+    registry.Add<Project::LevelAnalytics>("LevelAnalytics");
 }
 
 }  // namespace
@@ -53,19 +48,9 @@ void RegisterLevelsTypes(TypeRegistry& registry) {
     // The level flow's components hold int and bool references and name the variables' assets.
     registry.Use(&RegisterVariablesTypes);
 
-    registry.RegisterComponent<SceneLoader>("SceneLoader")
-        .Field("_sceneName", &SceneLoader::_sceneName)
-        .Field("_loadSceneMode", &SceneLoader::_loadSceneMode)
-        .Field("_preload", &SceneLoader::_preload)
-        .Method("Preload", &SceneLoader::Preload)
-        .Method("AllowSceneActivation", &SceneLoader::AllowSceneActivation)
-        .Method("Load", static_cast<void (SceneLoader::*)()>(&SceneLoader::Load))
-        // Load(seconds): scene events name one method per name, so the delayed load has its own.
-        .Method("WaitAndLoad", static_cast<void (SceneLoader::*)(float)>(&SceneLoader::Load))
-        .Method("Unload", &SceneLoader::Unload);
+    registry.Add<SceneLoader>("SceneLoader");
 
-    registry.RegisterComponent<SceneUnloader>("SceneUnloader")
-        .Method("UnloadScene", static_cast<void (SceneUnloader::*)()>(&SceneUnloader::UnloadScene));
+    registry.Add<SceneUnloader>("SceneUnloader");
 
     registry.Add<SceneDependencyManager>("SceneDependencyManager");
 

@@ -1,7 +1,7 @@
 #include "game/levels/SceneDependencyManager.h"
-#include "engine/data/TypeBuilder.h"
 
 #include "engine/core/Engine.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/routines/Waits.h"
 #include "engine/scenes/SceneManager.h"
 

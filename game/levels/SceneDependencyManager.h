@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
-
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/routines/Routine.h"
 #include "engine/scenes/AsyncOperation.h"
 

@@ -1,8 +1,8 @@
 #include "game/levels/StartBonusLevel.h"
-#include "engine/data/TypeBuilder.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/routines/Waits.h"
 
 #include "game/dialogue/YarnProgramVariable.h"
@@ -63,5 +63,12 @@ Routine StartBonusLevel::StartDialogue() {
 }
 
 void StartBonusLevel::Describe(TypeBuilder<StartBonusLevel>& type) {
-    type.PACTUM_FIELD(_bonusLevels).PACTUM_FIELD(_levelIndex).PACTUM_FIELD(_bonusLevelFade).PACTUM_FIELD(_currentYarnProgram).PACTUM_FIELD(_currentCharacterViewPrefab).PACTUM_FIELD(_dialogueSceneLoader).PACTUM_FIELD(_unloaderSelf).PACTUM_METHOD(OnClick);
+    type.PACTUM_FIELD(_bonusLevels)
+        .PACTUM_FIELD(_levelIndex)
+        .PACTUM_FIELD(_bonusLevelFade)
+        .PACTUM_FIELD(_currentYarnProgram)
+        .PACTUM_FIELD(_currentCharacterViewPrefab)
+        .PACTUM_FIELD(_dialogueSceneLoader)
+        .PACTUM_FIELD(_unloaderSelf)
+        .PACTUM_METHOD(OnClick);
 }

@@ -1,4 +1,5 @@
 #include "game/publisher/CallPrivacyPolicyPopup.h"
+
 #include "engine/data/TypeBuilder.h"
 
 #include "game/publisher/sdk/CrossPromoManager.h"

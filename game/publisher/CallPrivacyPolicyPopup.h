@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
-
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/data/SceneEvent.h"
 
 // Opens the publisher's privacy-policy popup (the cross-promotion interstitial) when it starts.

@@ -1,5 +1,4 @@
 #include "game/rewards/Doober.h"
-#include "engine/data/TypeBuilder.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/render/Screen.h"
 #include "engine/routines/Waits.h"
 #include "engine/tween/Ease.h"
@@ -120,5 +120,8 @@ void Doober::PlaceIcon() {
 }
 
 void Doober::Describe(TypeBuilder<Doober>& type) {
-    type.PACTUM_FIELD(_horizontalOffsetRange).PACTUM_FIELD(_horizontalOffsetCurve).PACTUM_FIELD(_animationDuration).PACTUM_FIELD(_onFlyingIconImpact);
+    type.PACTUM_FIELD(_horizontalOffsetRange)
+        .PACTUM_FIELD(_horizontalOffsetCurve)
+        .PACTUM_FIELD(_animationDuration)
+        .PACTUM_FIELD(_onFlyingIconImpact);
 }

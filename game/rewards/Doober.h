@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/core/HandlerList.h"
 #include "engine/data/SceneEvent.h"

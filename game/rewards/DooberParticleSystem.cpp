@@ -1,11 +1,11 @@
 #include "game/rewards/DooberParticleSystem.h"
-#include "engine/data/TypeBuilder.h"
 
 #include <glm/geometric.hpp>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/routines/Waits.h"
 
 #include "game/variables/CameraVariable.h"
@@ -60,5 +60,11 @@ void DooberParticleSystem::OnParticleCollision(GameObject& /*other*/) {
 }
 
 void DooberParticleSystem::Describe(TypeBuilder<DooberParticleSystem>& type) {
-    type.PACTUM_FIELD(_particleSystem).PACTUM_FIELD(_onParticleReachedTarget).PACTUM_FIELD(_targetFollowTransform).PACTUM_FIELD(_target).PACTUM_FIELD(_camera).PACTUM_FIELD(_cameraDistance).PACTUM_METHOD(Emit);
+    type.PACTUM_FIELD(_particleSystem)
+        .PACTUM_FIELD(_onParticleReachedTarget)
+        .PACTUM_FIELD(_targetFollowTransform)
+        .PACTUM_FIELD(_target)
+        .PACTUM_FIELD(_camera)
+        .PACTUM_FIELD(_cameraDistance)
+        .PACTUM_METHOD(Emit);
 }

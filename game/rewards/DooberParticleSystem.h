@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
-
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/data/SceneEvent.h"
 #include "engine/routines/Routine.h"

@@ -1,7 +1,5 @@
 #include "game/rewards/DooberSpawner.h"
 
-#include "engine/data/TypeBuilder.h"
-
 #include <glm/vec3.hpp>
 
 #include "engine/core/Engine.h"
@@ -9,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Prefab.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 

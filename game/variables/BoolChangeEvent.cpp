@@ -1,7 +1,8 @@
 #include "game/variables/BoolChangeEvent.h"
-#include "engine/data/TypeBuilder.h"
 
 #include <utility>
+
+#include "engine/data/TypeBuilder.h"
 
 void BoolChangeEvent::OnEnable() {
     auto list = _variable.EventValueChanged();
@@ -26,5 +27,8 @@ void BoolChangeEvent::OnValueChanged(bool /*oldValue*/, bool newValue) {
 }
 
 void BoolChangeEvent::Describe(TypeBuilder<BoolChangeEvent>& type) {
-    type.PACTUM_FIELD(_variable).PACTUM_FIELD(_onChange).PACTUM_FIELD(_onValueChangedToTrue).PACTUM_FIELD(_onValueChangedToFalse);
+    type.PACTUM_FIELD(_variable)
+        .PACTUM_FIELD(_onChange)
+        .PACTUM_FIELD(_onValueChangedToTrue)
+        .PACTUM_FIELD(_onValueChangedToFalse);
 }

@@ -13,5 +13,8 @@ void BoolChangeListener::OnValueChanged(bool oldValue, bool newValue) {
 }
 
 void BoolChangeListener::Describe(TypeBuilder<BoolChangeListener>& type) {
-    type.Base<ReferenceChangeListener<bool, BoolVariable, BoolReference>>().PACTUM_FIELD(_onChangeInverted).PACTUM_FIELD(_onChangeToTrue).PACTUM_FIELD(_onChangeToFalse);
+    type.Base<ReferenceChangeListener<bool, BoolVariable, BoolReference>>()
+        .PACTUM_FIELD(_onChangeInverted)
+        .PACTUM_FIELD(_onChangeToTrue)
+        .PACTUM_FIELD(_onChangeToFalse);
 }

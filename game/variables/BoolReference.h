@@ -107,8 +107,8 @@ private:
     NotCopied<std::vector<Handle<VariableBase>>> _hookedOperands;
 };
 PACTUM_ENUM_NAMES(BoolReferenceBase::Mode, "BoolReference.Mode", Value, Comparison, MultipleConditions);
-PACTUM_ENUM_NAMES(BoolReferenceBase::Comparator, "BoolReference.Comparator", Equals, NotEquals, IsGreater, IsLesser,
-                  IsGreaterEquals, IsLesserEquals);
+PACTUM_ENUM_NAMES(BoolReferenceBase::Comparator, "BoolReference.Comparator", Equals, NotEquals, IsGreater,
+                  IsLesser, IsGreaterEquals, IsLesserEquals);
 PACTUM_ENUM_NAMES(BoolReferenceBase::OperandType, "BoolReference.OperandType", Variable, Float, Int, String);
 PACTUM_ENUM_NAMES(BoolReferenceBase::LogicalOperator, "BoolReference.LogicalOperator", AND, OR);
 

@@ -10,5 +10,8 @@ void CompareVariableObject::OnValueChanged(const Handle<EmptyScriptableObject>& 
 }
 
 void CompareVariableObject::Describe(TypeBuilder<CompareVariableObject>& type) {
-    type.Base<ReferenceBehaviour>().PACTUM_FIELD(_compareTo).PACTUM_FIELD(_onEquals).PACTUM_FIELD(_onNotEquals);
+    type.Base<ReferenceBehaviour>()
+        .PACTUM_FIELD(_compareTo)
+        .PACTUM_FIELD(_onEquals)
+        .PACTUM_FIELD(_onNotEquals);
 }

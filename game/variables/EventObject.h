@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Fwd.h"
-
 #include "engine/core/HandlerList.h"
 #include "engine/data/Asset.h"
 

@@ -1,4 +1,5 @@
 #include "game/variables/EventSubscriber.h"
+
 #include "engine/data/TypeBuilder.h"
 
 void EventSubscriber::OnEnable() {
@@ -21,5 +22,8 @@ void EventSubscriber::OnEventRaised() {
 }
 
 void EventSubscriber::Describe(TypeBuilder<EventSubscriber>& type) {
-    type.PACTUM_FIELD(_eventObject).PACTUM_FIELD(_onTrigger).PACTUM_FIELD(_useCondition).PACTUM_FIELD(_condition);
+    type.PACTUM_FIELD(_eventObject)
+        .PACTUM_FIELD(_onTrigger)
+        .PACTUM_FIELD(_useCondition)
+        .PACTUM_FIELD(_condition);
 }

@@ -1,7 +1,7 @@
 #include "game/variables/ExposeCollisionEvents.h"
-#include "engine/data/TypeBuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/TypeBuilder.h"
 
 void ExposeCollisionEvents::OnCollisionEnter(const Collision& collision) {
     if (_layerMask.Contains(collision.gameObject.layer())) {

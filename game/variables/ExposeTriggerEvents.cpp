@@ -1,7 +1,7 @@
 #include "game/variables/ExposeTriggerEvents.h"
-#include "engine/data/TypeBuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/physics/Collider.h"
 
 void ExposeTriggerEvents::OnTriggerEnter(Collider& other) {

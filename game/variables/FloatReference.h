@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
+#include "engine/data/EnumNames.h"
+
 #include "game/variables/FloatVariable.h"
 #include "game/variables/Reference.h"
-#include "engine/data/EnumNames.h"
 
 // A float reference that can also compute its value: its constant combined by an operation with
 // a nested operand, up to three operations deep, so a chain reads c0 op0 (c1 op1 (c2 op2 x)) with
@@ -53,8 +54,8 @@ private:
     float Apply(float operand) const;
     void OnOperandValueChanged(float oldOperandValue, float newOperandValue);
 };
-PACTUM_ENUM_NAMES(FloatReferenceBase::MathOperation, "FloatReference.MathOperation", None, Add, Subtract, Multiply,
-                  Divide, Modulo);
+PACTUM_ENUM_NAMES(FloatReferenceBase::MathOperation, "FloatReference.MathOperation", None, Add, Subtract,
+                  Multiply, Divide, Modulo);
 
 // The shared shape of the levels that have an operation and an operand.
 template <class Next>

@@ -1,8 +1,7 @@
 #include "game/variables/FloatVariable.h"
 
-#include "engine/data/TypeBuilder.h"
-
 #include "engine/core/Boxed.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/variables/VariableArithmetic.h"
 

@@ -1,8 +1,7 @@
 #include "game/variables/ImageReferenceBehaviour.h"
 
-#include "engine/data/TypeBuilder.h"
-
 #include "engine/core/ObjectRemap.h"
+#include "engine/data/TypeBuilder.h"
 
 void ImageReferenceBehaviour::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(_image);

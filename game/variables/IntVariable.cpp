@@ -1,10 +1,10 @@
 #include "game/variables/IntVariable.h"
 
-#include "engine/data/TypeBuilder.h"
-
 #include <cstdint>
 #include <limits>
 #include <string>
+
+#include "engine/data/TypeBuilder.h"
 
 #include "game/variables/VariableArithmetic.h"
 

@@ -12,7 +12,9 @@ class NumberChangeListener : public ReferenceChangeListener<T, V, R> {
 public:
     template <class Self>
     static void Describe(TypeBuilder<Self>& type) {
-        type.template Base<ReferenceChangeListener<T, V, R>>().PACTUM_FIELD(_onIncrease).PACTUM_FIELD(_onDecrease);
+        type.template Base<ReferenceChangeListener<T, V, R>>()
+            .PACTUM_FIELD(_onIncrease)
+            .PACTUM_FIELD(_onDecrease);
     }
 
     // Serialized fields, after the inherited ones.

@@ -1,7 +1,7 @@
 #include "game/variables/PlayerPrefsBoolVariable.h"
-#include "engine/data/TypeBuilder.h"
 
 #include "engine/data/EnginePrefs.h"
+#include "engine/data/TypeBuilder.h"
 
 std::string PlayerPrefsBoolVariable::Key() const {
     std::string key = "PREFS_" + Name();

@@ -4,10 +4,10 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/HandlerList.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/variables/ReferenceBase.h"
 #include "game/variables/ValueTraits.h"
-#include "engine/data/TypeBuilder.h"
 
 // The field through which a component names a value: a constant stored in the field itself, or a
 // link to a variable asset V (a Variable<T>). Read, written and observed the same way in both

@@ -5,10 +5,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HandlerList.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/variables/Reference.h"
 #include "game/variables/Variable.h"
-#include "engine/data/TypeBuilder.h"
 
 // The base of components bound to one reference: it subscribes to the reference's changes at a
 // fixed point of its life and calls OnValueChanged(old, new), plus one initial call with the

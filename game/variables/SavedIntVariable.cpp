@@ -1,7 +1,7 @@
 #include "game/variables/SavedIntVariable.h"
-#include "engine/data/TypeBuilder.h"
 
 #include "engine/data/SavePrefs.h"
+#include "engine/data/TypeBuilder.h"
 
 int SavedIntVariable::Value() const {
     return SavePrefs::GetInt(Key(), _defaultValue);

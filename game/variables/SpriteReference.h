@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Fwd.h"
-
 #include "engine/render/Sprite.h"
 
 #include "game/variables/Reference.h"

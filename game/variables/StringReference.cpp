@@ -1,11 +1,10 @@
 #include "game/variables/StringReference.h"
 
-#include "engine/data/TypeBuilder.h"
-
 #include <span>
 #include <utility>
 
 #include "engine/core/Format.h"
+#include "engine/data/TypeBuilder.h"
 
 VariableBase::ObjectEvent StringReference::FormatArgument::EventValueChanged() const {
     return IsVariable() ? _variable->EventValueAsObjectChanged : VariableBase::ObjectEvent();

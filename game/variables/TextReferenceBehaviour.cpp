@@ -1,9 +1,8 @@
 #include "game/variables/TextReferenceBehaviour.h"
 
-#include "engine/data/TypeBuilder.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRemap.h"
+#include "engine/data/TypeBuilder.h"
 
 void TextReferenceBehaviour::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(_textComponent);
@@ -22,5 +21,6 @@ void TextReferenceBehaviour::OnValueChanged(const std::string& /*oldValue*/, con
 }
 
 void TextReferenceBehaviour::Describe(TypeBuilder<TextReferenceBehaviour>& type) {
-    type.Base<ReferenceBehaviour<std::string, StringVariable, StringReference>>().PACTUM_FIELD(_textComponent);
+    type.Base<ReferenceBehaviour<std::string, StringVariable, StringReference>>().PACTUM_FIELD(
+        _textComponent);
 }

@@ -1,8 +1,7 @@
 #include "game/variables/ToggleBoolReference.h"
 
-#include "engine/data/TypeBuilder.h"
-
 #include "engine/core/ObjectRemap.h"
+#include "engine/data/TypeBuilder.h"
 
 void ToggleBoolReference::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(_toggle);
@@ -24,5 +23,6 @@ void ToggleBoolReference::OnValueChanged(bool /*oldValue*/, bool newValue) {
 
 // The sprites of a toggle wait, like every sprite field, until content can name sprites.
 void ToggleBoolReference::Describe(TypeBuilder<ToggleBoolReference>& type) {
-    type.Base<ReferenceBehaviour<bool, BoolVariable, BoolReference>>().PACTUM_FIELD(_toggle).PACTUM_FIELD(_image);
+    type.Base<ReferenceBehaviour<bool, BoolVariable, BoolReference>>().PACTUM_FIELD(_toggle).PACTUM_FIELD(
+        _image);
 }

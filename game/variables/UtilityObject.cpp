@@ -1,9 +1,9 @@
 #include "game/variables/UtilityObject.h"
-#include "engine/data/TypeBuilder.h"
 
 #include "engine/core/Engine.h"
 #include "engine/data/EnginePrefs.h"
 #include "engine/data/SavePrefs.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/services/UrlOpener.h"
 
 #include "game/variables/StringVariable.h"

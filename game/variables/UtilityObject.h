@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
-
 #include <string>
 
+#include "engine/core/Fwd.h"
 #include "engine/data/Asset.h"
 
 class StringVariable;

@@ -7,10 +7,10 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/HandlerList.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/variables/ValueTraits.h"
 #include "game/variables/VariableBase.h"
-#include "engine/data/TypeBuilder.h"
 
 // A variable asset of value type T: a value, a default, and whether enabling the asset puts the
 // default back. It notifies only on a real change (ValuesEqual), inside the setter:

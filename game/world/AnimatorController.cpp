@@ -1,5 +1,4 @@
 #include "game/world/AnimatorController.h"
-#include "engine/data/TypeBuilder.h"
 
 #include <string_view>
 
@@ -7,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/world/ParameterText.h"
 
@@ -66,5 +66,9 @@ void AnimatorController::SetTrigger(const std::string& parameter) {
 }
 
 void AnimatorController::Describe(TypeBuilder<AnimatorController>& type) {
-    type.PACTUM_FIELD(animators).PACTUM_METHOD(SetFloat).PACTUM_METHOD(SetInt).PACTUM_METHOD(SetBool).PACTUM_METHOD(SetTrigger);
+    type.PACTUM_FIELD(animators)
+        .PACTUM_METHOD(SetFloat)
+        .PACTUM_METHOD(SetInt)
+        .PACTUM_METHOD(SetBool)
+        .PACTUM_METHOD(SetTrigger);
 }

@@ -1,9 +1,9 @@
 #include "game/world/AnimatorParameter.h"
-#include "engine/data/TypeBuilder.h"
 
 #include <utility>
 
 #include "engine/animation/Animator.h"
+#include "engine/data/TypeBuilder.h"
 
 namespace {
 
@@ -61,5 +61,9 @@ void AnimatorParameter::OnIntValueChanged(int /*oldValue*/, int newValue) {
 }
 
 void AnimatorParameter::Describe(TypeBuilder<AnimatorParameter>& type) {
-    type.PACTUM_FIELD(_parameterName).PACTUM_FIELD(_boolValue).PACTUM_FIELD(_floatValue).PACTUM_FIELD(_intValue).PACTUM_FIELD(_type);
+    type.PACTUM_FIELD(_parameterName)
+        .PACTUM_FIELD(_boolValue)
+        .PACTUM_FIELD(_floatValue)
+        .PACTUM_FIELD(_intValue)
+        .PACTUM_FIELD(_type);
 }

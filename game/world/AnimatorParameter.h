@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
-
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
+#include "engine/data/EnumNames.h"
 
 #include "game/variables/BoolReference.h"
 #include "game/variables/FloatReference.h"
@@ -14,6 +14,7 @@
 class Animator;
 
 enum class ParameterType : std::int32_t { Bool = 0, Float = 1, Int = 2 };
+PACTUM_ENUM_NAMES(ParameterType, "ParameterType", Bool, Float, Int);
 
 // One animator parameter fed from a shared value: a record kept by value in
 // AnimatorParameterController's list. While subscribed, each of its three sources calls its own

@@ -1,7 +1,7 @@
 #include "game/world/AnimatorParameterController.h"
-#include "engine/data/TypeBuilder.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/data/TypeBuilder.h"
 
 void AnimatorParameterController::OnEnable() {
     for (AnimatorParameter& parameter : _parameters) {

@@ -1,10 +1,10 @@
 #include "game/world/BilllboardToCamera.h"
-#include "engine/data/TypeBuilder.h"
-#include "game/variables/CameraVariable.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilder.h"
 
+#include "game/variables/CameraVariable.h"
 #include "game/world/CameraLookup.h"
 
 void BilllboardToCamera::LateUpdate() {

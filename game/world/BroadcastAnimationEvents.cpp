@@ -1,4 +1,5 @@
 #include "game/world/BroadcastAnimationEvents.h"
+
 #include "engine/data/TypeBuilder.h"
 
 void BroadcastAnimationEvents::BroadcastEvent(const std::string& name) {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/data/SceneEvent.h"
 
 // A named scene event that animation clips raise by name.

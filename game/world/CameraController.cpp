@@ -1,5 +1,4 @@
 #include "game/world/CameraController.h"
-#include "engine/data/TypeBuilder.h"
 
 #include <array>
 #include <cctype>
@@ -7,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/camera/StateDrivenCamera.h"
 #include "engine/core/Log.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/dialogue/Value.h"
 #include "engine/routines/Waits.h"
 

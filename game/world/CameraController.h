@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
-
 #include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
 

@@ -1,8 +1,8 @@
 #include "game/world/CameraDragController.h"
-#include "engine/data/TypeBuilder.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/variables/CameraVariable.h"
 #include "game/world/PointerInput.h"

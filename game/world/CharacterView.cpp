@@ -1,10 +1,10 @@
 #include "game/world/CharacterView.h"
-#include "engine/data/TypeBuilder.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Outline.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/core/ObjectRemap.h"
+#include "engine/data/TypeBuilder.h"
 
 Animator* CharacterView::Animator() const {
     return _animator.Get();
@@ -43,5 +43,12 @@ void CharacterView::RemapReferences(const ObjectRemap& remap) {
 }
 
 void CharacterView::Describe(TypeBuilder<CharacterView>& type) {
-    type.PACTUM_FIELD(_animator).PACTUM_FIELD(_hornRenderer).PACTUM_FIELD(_tailRenderer).PACTUM_FIELD(_blendShapeCurve).PACTUM_FIELD(_outline).PACTUM_FIELD(_evilness).PACTUM_METHOD(SetOutlineEnabled).PACTUM_METHOD(SetEvilness);
+    type.PACTUM_FIELD(_animator)
+        .PACTUM_FIELD(_hornRenderer)
+        .PACTUM_FIELD(_tailRenderer)
+        .PACTUM_FIELD(_blendShapeCurve)
+        .PACTUM_FIELD(_outline)
+        .PACTUM_FIELD(_evilness)
+        .PACTUM_METHOD(SetOutlineEnabled)
+        .PACTUM_METHOD(SetEvilness);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
-
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 class Animator;

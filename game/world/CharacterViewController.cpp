@@ -1,5 +1,4 @@
 #include "game/world/CharacterViewController.h"
-#include "engine/data/TypeBuilder.h"
 
 #include <string>
 
@@ -7,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/Prefab.h"
+#include "engine/data/TypeBuilder.h"
 
 void CharacterViewController::SetCharacterViewPrefab(Prefab* characterViewPrefab) {
     if (characterViewPrefab == nullptr) {
@@ -61,5 +61,8 @@ void CharacterViewController::SetEvilness(float evilness) {
 }
 
 void CharacterViewController::Describe(TypeBuilder<CharacterViewController>& type) {
-    type.PACTUM_FIELD(_currentInstance).PACTUM_FIELD(_parent).PACTUM_METHOD(SetOutlineEnabled).PACTUM_METHOD(SetEvilness);
+    type.PACTUM_FIELD(_currentInstance)
+        .PACTUM_FIELD(_parent)
+        .PACTUM_METHOD(SetOutlineEnabled)
+        .PACTUM_METHOD(SetEvilness);
 }

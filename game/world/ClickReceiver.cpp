@@ -1,11 +1,11 @@
 #include "game/world/ClickReceiver.h"
-#include "engine/data/TypeBuilder.h"
 
 #include <glm/vec3.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 
 #include "game/variables/EventObject.h"
@@ -55,5 +55,9 @@ void ClickReceiver::Animate() {
 }  // namespace Project
 
 void Project::ClickReceiver::Describe(TypeBuilder<Project::ClickReceiver>& type) {
-    type.PACTUM_FIELD(_bumpScale).PACTUM_FIELD(_callback).PACTUM_FIELD(_eventsToTrigger).PACTUM_METHOD(Trigger).PACTUM_METHOD(Animate);
+    type.PACTUM_FIELD(_bumpScale)
+        .PACTUM_FIELD(_callback)
+        .PACTUM_FIELD(_eventsToTrigger)
+        .PACTUM_METHOD(Trigger)
+        .PACTUM_METHOD(Animate);
 }

@@ -1,9 +1,9 @@
 #include "game/world/ConstrainInBounds.h"
-#include "engine/data/TypeBuilder.h"
 
 #include <glm/common.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilder.h"
 
 void ConstrainInBounds::LateUpdate() {
     const glm::vec3 low = _bounds.min();

@@ -1,4 +1,5 @@
 #include "game/world/HoldReceiver.h"
+
 #include "engine/data/TypeBuilder.h"
 
 #include "game/variables/EventObject.h"
@@ -30,5 +31,9 @@ void HoldReceiver::Update() {
 }  // namespace Project
 
 void Project::HoldReceiver::Describe(TypeBuilder<Project::HoldReceiver>& type) {
-    type.PACTUM_FIELD(_onItemHold).PACTUM_FIELD(_onItemHoldStart).PACTUM_FIELD(_onItemHoldEnd).PACTUM_FIELD(startHold).PACTUM_FIELD(endHold);
+    type.PACTUM_FIELD(_onItemHold)
+        .PACTUM_FIELD(_onItemHoldStart)
+        .PACTUM_FIELD(_onItemHoldEnd)
+        .PACTUM_FIELD(startHold)
+        .PACTUM_FIELD(endHold);
 }

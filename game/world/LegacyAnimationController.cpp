@@ -1,7 +1,7 @@
 #include "game/world/LegacyAnimationController.h"
-#include "engine/data/TypeBuilder.h"
 
 #include "engine/animation/Animation.h"
+#include "engine/data/TypeBuilder.h"
 
 namespace {
 
@@ -35,5 +35,9 @@ void LegacyAnimationController::PauseAnimation() {
 }
 
 void LegacyAnimationController::Describe(TypeBuilder<LegacyAnimationController>& type) {
-    type.PACTUM_FIELD(_animation).PACTUM_FIELD(_playOffsetAnimationAutomatically).PACTUM_FIELD(_offset).PACTUM_FIELD(_canBePaused).PACTUM_METHOD(PauseAnimation);
+    type.PACTUM_FIELD(_animation)
+        .PACTUM_FIELD(_playOffsetAnimationAutomatically)
+        .PACTUM_FIELD(_offset)
+        .PACTUM_FIELD(_canBePaused)
+        .PACTUM_METHOD(PauseAnimation);
 }

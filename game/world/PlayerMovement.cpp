@@ -1,5 +1,4 @@
 #include "game/world/PlayerMovement.h"
-#include "engine/data/TypeBuilder.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -7,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/render/Screen.h"
 
 #include "game/world/PointerInput.h"
@@ -67,5 +67,8 @@ void PlayerMovement::Update() {
 }
 
 void PlayerMovement::Describe(TypeBuilder<PlayerMovement>& type) {
-    type.PACTUM_FIELD(_camera).PACTUM_FIELD(_maxJoystickDistance).PACTUM_FIELD(_maxSpeed).PACTUM_FIELD(_rotationTarget);
+    type.PACTUM_FIELD(_camera)
+        .PACTUM_FIELD(_maxJoystickDistance)
+        .PACTUM_FIELD(_maxSpeed)
+        .PACTUM_FIELD(_rotationTarget);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
-
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 #include "game/variables/CameraReference.h"

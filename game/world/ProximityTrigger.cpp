@@ -1,9 +1,9 @@
 #include "game/world/ProximityTrigger.h"
-#include "engine/data/TypeBuilder.h"
 
 #include <glm/geometric.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/variables/FloatVariable.h"
 #include "game/variables/TransformVariable.h"
@@ -38,5 +38,11 @@ void ProximityTrigger::Update() {
 }  // namespace Project
 
 void Project::ProximityTrigger::Describe(TypeBuilder<Project::ProximityTrigger>& type) {
-    type.PACTUM_FIELD(_distance).PACTUM_FIELD(_target).PACTUM_FIELD(_onTrigger).PACTUM_FIELD(_triggerAutomatically).PACTUM_FIELD(_activated).PACTUM_METHOD(Trigger).PACTUM_METHOD(Activate);
+    type.PACTUM_FIELD(_distance)
+        .PACTUM_FIELD(_target)
+        .PACTUM_FIELD(_onTrigger)
+        .PACTUM_FIELD(_triggerAutomatically)
+        .PACTUM_FIELD(_activated)
+        .PACTUM_METHOD(Trigger)
+        .PACTUM_METHOD(Activate);
 }

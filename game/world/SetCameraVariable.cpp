@@ -1,9 +1,9 @@
 #include "game/world/SetCameraVariable.h"
-#include "engine/data/TypeBuilder.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/variables/CameraVariable.h"
 #include "game/world/CameraLookup.h"

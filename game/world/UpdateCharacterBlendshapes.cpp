@@ -1,8 +1,8 @@
 #include "game/world/UpdateCharacterBlendshapes.h"
-#include "engine/data/TypeBuilder.h"
 
 #include <algorithm>
 
+#include "engine/data/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 
 void UpdateCharacterBlendshapes::OnValueChanged(float /*oldValue*/, float newValue) {

@@ -50,19 +50,13 @@
 namespace {
 
 void RegisterWorldCameraTypes(TypeRegistry& registry) {
-    registry.RegisterType<Bounds>("Bounds")
-        .Field("center", &Bounds::center)
-        .Field("extents", &Bounds::extents);
+    registry.Add<Bounds>("Bounds");
     registry.Add<SetCameraVariable>("SetCameraVariable");
-    registry.RegisterComponent<Project::CameraVariableSetter>("CameraVariableSetter")
-        .Field("_cameraVariable", &Project::CameraVariableSetter::_cameraVariable);
+    registry.Add<Project::CameraVariableSetter>("CameraVariableSetter");
     registry.Add<FollowCamera>("FollowCamera");
     registry.Add<CameraController>("CameraController");
-    registry.RegisterComponent<Project::FollowTarget>("FollowTarget")
-        .Field("target", &Project::FollowTarget::target)
-        .Field("_offset", &Project::FollowTarget::_offset);
-    registry.RegisterComponent<Project::LookAtCamera>("LookAtCamera")
-        .Field("_camera", &Project::LookAtCamera::_camera);
+    registry.Add<Project::FollowTarget>("FollowTarget");
+    registry.Add<Project::LookAtCamera>("LookAtCamera");
     registry.Add<BilllboardToCamera>("BilllboardToCamera");
     registry.Add<ConstrainInBounds>("ConstrainInBounds");
 }
@@ -70,17 +64,11 @@ void RegisterWorldCameraTypes(TypeRegistry& registry) {
 void RegisterCharacterViewTypes(TypeRegistry& registry) {
     registry.Add<CharacterView>("CharacterView");
     registry.Add<CharacterViewController>("CharacterViewController");
-    registry.RegisterAsset<CharacterViewVariable>("CharacterViewVariable")
-        .Field("_resetToDefaultValue", &CharacterViewVariable::_resetToDefaultValue)
-        .Field("_defaultValue", &CharacterViewVariable::_defaultValue)
-        .Field("_value", &CharacterViewVariable::_value);
+    registry.Add<CharacterViewVariable>("CharacterViewVariable");
     registry.Add<UpdateCharacterBlendshapes>("UpdateCharacterBlendshapes");
 }
 
 void RegisterWorldAnimationTypes(TypeRegistry& registry) {
-    registry.RegisterEnum<ParameterType>(
-        "ParameterType",
-        {{"Bool", ParameterType::Bool}, {"Float", ParameterType::Float}, {"Int", ParameterType::Int}});
     // Not "AnimatorParameter": that name is the animator definition's own parameter record.
     registry.Add<AnimatorParameter>("AnimatorParameterSource");
     registry.Add<AnimationEventRecord>("AnimationEventRecord");
@@ -93,9 +81,8 @@ void RegisterWorldAnimationTypes(TypeRegistry& registry) {
 void RegisterInteractableCharacterTypes(TypeRegistry& registry) {
     using C = InteractableCharacter;
     registry.Add<C>("InteractableCharacter");
-    registry.RegisterAsset<InteractableCharacterCollection>("InteractableCharacterCollection");
-    registry.RegisterAsset<InteractableCharacterVariable>("InteractableCharacterVariable")
-        .Field("_resetToDefaultValue", &InteractableCharacterVariable::_resetToDefaultValue);
+    registry.Add<InteractableCharacterCollection>("InteractableCharacterCollection");
+    registry.Add<InteractableCharacterVariable>("InteractableCharacterVariable");
 }
 
 void RegisterMovementTypes(TypeRegistry& registry) {

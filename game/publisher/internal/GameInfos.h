@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
-
 #include <string>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/data/Asset.h"
 
 namespace Quindle::Internal {

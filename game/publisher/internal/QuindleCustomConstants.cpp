@@ -2,6 +2,7 @@
 
 #include "engine/data/TypeBuilder.h"
 
-void Quindle::Internal::QuindleCustomConstants::Describe(TypeBuilder<Quindle::Internal::QuindleCustomConstants>& type) {
+void Quindle::Internal::QuindleCustomConstants::Describe(
+    TypeBuilder<Quindle::Internal::QuindleCustomConstants>& type) {
     type.PACTUM_FIELD(InterstitialDelay).PACTUM_FIELD(BannerHeight).PACTUM_FIELD(CustomAttributionKey);
 }
