@@ -1,5 +1,7 @@
 #include "engine/data/Prefab.h"
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRemap.h"
@@ -61,6 +63,19 @@ Prefab::~Prefab() = default;
 
 void Prefab::SetRoot(GameObject* root) {
     _root = Handle<GameObject>(root);
+    _objectCount = 1;
+    if (root != nullptr) {
+        _objectCount = 0;
+        std::vector<const GameObject*> work{root};
+        while (!work.empty()) {
+            const GameObject* next = work.back();
+            work.pop_back();
+            ++_objectCount;
+            for (const auto& child : next->children()) {
+                work.push_back(child.get());
+            }
+        }
+    }
     _remapFields = root != nullptr && NeedsRemap(*root, _engine.Module<TypeRegistry>());
 }
 

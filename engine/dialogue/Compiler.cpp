@@ -52,10 +52,12 @@ std::string TitleProblem(std::string_view title) {
     return {};
 }
 
-Diagnostic Site(const std::string& file, const SourceLine& line) {
+// Where a node is named, for the checker's warnings about the whole node: its title line in a
+// script, or line 1 of a bare body or of an export's node.
+Diagnostic Site(std::string file, const SourceLine& line) {
     Diagnostic site;
     site.severity = Severity::Warning;
-    site.file = file;
+    site.file = std::move(file);
     site.line = line.number;
     site.column = 1;
     site.sourceLine = std::string(line.text);
@@ -95,11 +97,7 @@ void Compiler::AddSource(std::string_view fileName, std::string_view text) {
         node.file = _builder.AddFile(std::string(fileName));
         node.line = 1;
         node.headers.emplace_back("title", node.title);
-        Diagnostic site;
-        site.file = std::string(fileName);
-        site.line = 1;
-        site.column = 1;
-        AddNode(std::move(node), lines, reporter, std::move(site));
+        AddNode(std::move(node), lines, reporter, Site(std::string(fileName), SourceLine{{}, 1}));
         return;
     }
     AddYarn(fileName, text);
@@ -132,19 +130,24 @@ void Compiler::AddYarn(std::string_view fileName, std::string_view text) {
             }
             firstHeader = std::min(firstHeader, i);
             std::size_t start = static_cast<std::size_t>(content.data() - line.text.data());
-            std::size_t colon = 0;
-            while (colon < content.size() && IsWordChar(content[colon])) {
+            std::size_t keyEnd = 0;
+            while (keyEnd < content.size() && IsWordChar(content[keyEnd])) {
+                ++keyEnd;
+            }
+            // "title : Start" is a header too: spaces may come before the colon.
+            std::size_t colon = keyEnd;
+            while (colon < content.size() && IsSpace(content[colon])) {
                 ++colon;
             }
             bool isHeader =
-                colon > 0 && IsWordStart(content[0]) && colon < content.size() && content[colon] == ':';
+                keyEnd > 0 && IsWordStart(content[0]) && colon < content.size() && content[colon] == ':';
             if (!isHeader) {
                 // Reported once the node's '---' shows whether this is a broken header or stray text.
                 badHeader = std::min(badHeader, i);
                 ++i;
                 continue;
             }
-            std::string key(content.substr(0, colon));
+            std::string key(content.substr(0, keyEnd));
             std::string value(Trim(content.substr(colon + 1)));
             if (key == "title") {
                 std::string problem = TitleProblem(value);
@@ -280,11 +283,7 @@ void Compiler::AddJson(std::string_view fileName, std::string_view text) {
         // A body's lines are numbered from 1 inside the node: "file.json[Title]:3:5".
         Reporter nodeReporter(file + "[" + node.title + "]", _diagnostics);
         std::vector<SourceLine> lines = SplitLines(bodies.back());
-        Diagnostic site;
-        site.file = file + "[" + node.title + "]";
-        site.line = 1;
-        site.column = 1;
-        AddNode(std::move(node), lines, nodeReporter, std::move(site));
+        AddNode(std::move(node), lines, nodeReporter, Site(nodeReporter.File(), SourceLine{{}, 1}));
     }
 }
 
@@ -344,6 +343,7 @@ void Compiler::CheckReachability() {
     if (start == nullptr) {
         if (!nodes.empty()) {
             Diagnostic warning = _sites.front().title;
+            warning.severity = Severity::Warning;
             warning.message = "there is no node named '" + _options.startNode + "' to begin the dialogue";
             _diagnostics.push_back(std::move(warning));
         }
@@ -372,6 +372,7 @@ void Compiler::CheckReachability() {
     for (std::size_t n = 0; n < nodes.size(); ++n) {
         if (!reached[n]) {
             Diagnostic warning = _sites[n].title;
+            warning.severity = Severity::Warning;
             warning.message = "no link or jump leads to the node '" + nodes[n].title + "' from '" +
                               _options.startNode + "'";
             _diagnostics.push_back(std::move(warning));

@@ -127,8 +127,17 @@ void DialogueRunner::RemoveCommandHandler(std::string_view name) {
     }
 }
 
+std::function<void()> DialogueRunner::Completion(std::uint32_t token) {
+    return [self = Handle<DialogueRunner>(this), token] {
+        DialogueRunner* runner = self.Get();
+        if (runner != nullptr && runner->EndWait(token)) {
+            runner->Advance();
+        }
+    };
+}
+
 bool DialogueRunner::EndWait(std::uint32_t token) {
-    if (!_waiting || token != _waitToken) {
+    if (!IsWaitingFor(token)) {
         return false;
     }
     _waiting = false;
@@ -160,11 +169,7 @@ void DialogueRunner::Deliver(DialogueEvent event) {
             if (view != nullptr) {
                 std::uint32_t token = BeginWait();
                 _waiting = true;
-                view->RunLine(_machine.Line(), [this, token] {
-                    if (EndWait(token)) {
-                        Advance();
-                    }
-                });
+                view->RunLine(_machine.Line(), Completion(token));
             }
             return;
         case DialogueEvent::Options: {
@@ -176,11 +181,14 @@ void DialogueRunner::Deliver(DialogueEvent event) {
             }
             std::uint32_t token = BeginWait();
             _waiting = true;
-            view->RunOptions(_machine.Options(), [this, token](std::size_t index) {
-                if (_waiting && token == _waitToken && _machine.SelectOption(index) && EndWait(token)) {
-                    Advance();
-                }
-            });
+            view->RunOptions(_machine.Options(),
+                             [self = Handle<DialogueRunner>(this), token](std::size_t index) {
+                                 DialogueRunner* runner = self.Get();
+                                 if (runner != nullptr && runner->IsWaitingFor(token) &&
+                                     runner->_machine.SelectOption(index) && runner->EndWait(token)) {
+                                     runner->Advance();
+                                 }
+                             });
             return;
         }
         case DialogueEvent::Command:
@@ -243,11 +251,7 @@ void DialogueRunner::RunCommand(std::string_view text) {
         }
         std::uint32_t token = BeginWait();
         _waiting = true;
-        handler.blocking(parameters, [this, token] {
-            if (EndWait(token)) {
-                Advance();
-            }
-        });
+        handler.blocking(parameters, Completion(token));
     } catch (const std::exception& exception) {
         Log::Error("Yarn: the handler of the command '" + words[0] + "' failed: " + exception.what(), this);
         _waiting = false;

@@ -68,13 +68,31 @@ void NodeCompiler::Compile(Node& node, std::vector<NodeReference>& references) {
 }
 
 bool NodeCompiler::NextStatement(std::size_t& start, int& indent) {
+    if (_resume != kLineStart) {
+        start = _start = _resume;
+        indent = _lineIndent;
+        return true;
+    }
     for (; _index < _lines.size(); ++_index) {
         indent = MeasureIndent(_lines[_index].text, start);
         if (!IsSkippable(_lines[_index].text.substr(start))) {
+            _start = start;
+            _lineIndent = indent;
             return true;
         }
     }
     return false;
+}
+
+bool NodeCompiler::ContinueAfter(const SourceLine& line, std::size_t pos, std::vector<std::string>* tags,
+                                 std::string_view what) {
+    pos = SkipSpaces(line.text, pos);
+    if (pos < line.text.size() && line.text[pos] != '#' && !StartsWith(line.text, pos, "//")) {
+        _resume = pos;
+        return true;
+    }
+    NextLine();
+    return ParseTail(line, pos, tags, what);
 }
 
 NodeCompiler::End NodeCompiler::ParseBlock(Block& block, bool inIf, int depth) {
@@ -82,6 +100,8 @@ NodeCompiler::End NodeCompiler::ParseBlock(Block& block, bool inIf, int depth) {
     int indent = 0;
     while (NextStatement(start, indent)) {
         const SourceLine& line = _lines[_index];
+        std::size_t statementLine = _index;
+        std::size_t statementResume = _resume;
         if (block.parentIndent >= 0) {
             if (indent <= block.parentIndent) {
                 return End::Dedent;
@@ -99,7 +119,7 @@ NodeCompiler::End NodeCompiler::ParseBlock(Block& block, bool inIf, int depth) {
         if (StartsWith(text, start, "->")) {
             if (depth + 1 > kMaxNesting) {
                 ReportTooDeep(line, start);
-                ++_index;
+                NextLine();
                 continue;
             }
             ParseShortcutGroup(indent, depth + 1);
@@ -111,7 +131,7 @@ NodeCompiler::End NodeCompiler::ParseBlock(Block& block, bool inIf, int depth) {
                 if (_skippedIfs > 0) {
                     // Belongs to an <<if>> left out for being too deep: already reported.
                     _skippedIfs -= keyword.word == "endif" ? 1 : 0;
-                    ++_index;
+                    NextLine();
                     continue;
                 }
                 if (inIf) {
@@ -123,24 +143,21 @@ NodeCompiler::End NodeCompiler::ParseBlock(Block& block, bool inIf, int depth) {
                     "<<" + std::string(keyword.word) +
                         ">> has no <<if>> to belong to (an <<if>> outside an option's body cannot be "
                         "continued inside it)");
-                ++_index;
+                NextLine();
                 continue;
             }
             if (keyword.word == "if") {
                 if (depth + 1 > kMaxNesting) {
                     ReportTooDeep(line, start);
                     ++_skippedIfs;
-                    ++_index;
+                    NextLine();
                     continue;
                 }
                 ParseIf(block, depth + 1);
                 continue;
             }
             ParseCommand(line, start, keyword);
-            ++_index;
-            continue;
-        }
-        if (StartsWith(text, start, "[[")) {
+        } else if (StartsWith(text, start, "[[")) {
             ParseLinks(line, start);
         } else if (text[start] == '#') {
             _reporter.Error(
@@ -149,7 +166,10 @@ NodeCompiler::End NodeCompiler::ParseBlock(Block& block, bool inIf, int depth) {
         } else {
             ParseLine(line, start);
         }
-        ++_index;
+        // A statement that failed leaves the rest of its line unread.
+        if (_index == statementLine && _resume == statementResume) {
+            NextLine();
+        }
     }
     return End::Body;
 }
@@ -163,7 +183,7 @@ void NodeCompiler::ReportTooDeep(const SourceLine& line, std::size_t start) {
 }
 
 bool NodeCompiler::ParseCondition(const SourceLine& line, Keyword keyword, CodeBuffer& out,
-                                  std::vector<std::string>* tags) {
+                                  std::size_t& end) {
     std::size_t pos = SkipSpaces(line.text, keyword.after);
     if (StartsWith(line.text, pos, ">>") || pos >= line.text.size()) {
         _reporter.Error(line, pos,
@@ -178,7 +198,8 @@ bool NodeCompiler::ParseCondition(const SourceLine& line, Keyword keyword, CodeB
     if (!ExpectCommandEnd(line, pos, "<<" + std::string(keyword.word) + ">>")) {
         return false;
     }
-    return ParseTail(line, pos, tags, "'>>'");
+    end = pos;
+    return true;
 }
 
 bool NodeCompiler::ExpectCommandEnd(const SourceLine& line, std::size_t& pos, std::string_view what) {
@@ -200,15 +221,17 @@ bool NodeCompiler::ExpectCommandEnd(const SourceLine& line, std::size_t& pos, st
 
 void NodeCompiler::ParseIf(Block& block, int depth) {
     const SourceLine& ifLine = _lines[_index];
-    std::size_t ifStart = 0;
-    MeasureIndent(ifLine.text, ifStart);
+    std::size_t ifStart = _start;
     CodeBuffer condition;
-    if (!ParseCondition(ifLine, ReadKeyword(ifLine, ifStart), condition, nullptr)) {
+    std::size_t pos = 0;
+    if (ParseCondition(ifLine, ReadKeyword(ifLine, ifStart), condition, pos)) {
+        ContinueAfter(ifLine, pos, nullptr, "'>>'");
+    } else {
         condition.Clear();
         condition.Emit(OpCode::PushBool, ifLine.number, 0);
+        NextLine();
     }
     _code.Append(condition);
-    ++_index;
     std::uint32_t pendingFalse = _code.Emit(OpCode::JumpIfFalse, ifLine.number);
     bool hasPendingFalse = true;
     std::vector<std::uint32_t> toEnd;
@@ -216,44 +239,46 @@ void NodeCompiler::ParseIf(Block& block, int depth) {
     End end = ParseBlock(block, true, depth);
     while (end == End::ElseIf || end == End::Else) {
         const SourceLine& line = _lines[_index];
-        std::size_t start = 0;
-        MeasureIndent(line.text, start);
-        Keyword keyword = ReadKeyword(line, start);
+        Keyword keyword = ReadKeyword(line, _start);
         if (sawElse) {
-            _reporter.Error(line, start, "<<" + std::string(keyword.word) + ">> cannot come after <<else>>");
+            _reporter.Error(line, _start, "<<" + std::string(keyword.word) + ">> cannot come after <<else>>");
+            NextLine();
         } else {
             toEnd.push_back(_code.Emit(OpCode::Jump, line.number));
             _code.code[pendingFalse].a = _code.Size();
             hasPendingFalse = false;
             if (end == End::ElseIf) {
                 condition.Clear();
-                if (!ParseCondition(line, keyword, condition, nullptr)) {
+                if (ParseCondition(line, keyword, condition, pos)) {
+                    ContinueAfter(line, pos, nullptr, "'>>'");
+                } else {
                     condition.Clear();
                     condition.Emit(OpCode::PushBool, line.number, 0);
+                    NextLine();
                 }
                 _code.Append(condition);
                 pendingFalse = _code.Emit(OpCode::JumpIfFalse, line.number);
                 hasPendingFalse = true;
             } else {
                 sawElse = true;
-                std::size_t pos = keyword.after;
+                pos = keyword.after;
                 if (ExpectCommandEnd(line, pos, "<<else>>")) {
-                    ParseTail(line, pos, nullptr, "'>>'");
+                    ContinueAfter(line, pos, nullptr, "'>>'");
+                } else {
+                    NextLine();
                 }
             }
         }
-        ++_index;
         end = ParseBlock(block, true, depth);
     }
     if (end == End::EndIf) {
         const SourceLine& line = _lines[_index];
-        std::size_t start = 0;
-        MeasureIndent(line.text, start);
-        std::size_t pos = ReadKeyword(line, start).after;
+        pos = ReadKeyword(line, _start).after;
         if (ExpectCommandEnd(line, pos, "<<endif>>")) {
-            ParseTail(line, pos, nullptr, "'>>'");
+            ContinueAfter(line, pos, nullptr, "'>>'");
+        } else {
+            NextLine();
         }
-        ++_index;
     } else {
         _reporter.Error(ifLine, ifStart, "this <<if>> is never closed: add <<endif>> after its last line");
     }
@@ -267,7 +292,8 @@ void NodeCompiler::ParseIf(Block& block, int depth) {
 
 void NodeCompiler::ParseShortcutGroup(int groupIndent, int depth) {
     struct Option {
-        CodeBuffer code;
+        CodeBuffer condition;  // empty when the option has none
+        CodeBuffer values;
         std::uint32_t line = 0;
         std::uint16_t count = 0;
         std::uint32_t body = 0;
@@ -287,39 +313,36 @@ void NodeCompiler::ParseShortcutGroup(int groupIndent, int depth) {
         Option option;
         option.sourceLine = line.number;
         std::size_t errorsBefore = _reporter.ErrorCount();
-        CodeBuffer values;
         TextTemplate text;
         std::size_t pos = start + 2;
         std::vector<std::string> tags;
-        TextParser parser(line, _reporter, _builder, values);
+        TextParser parser(line, _reporter, _builder, option.values);
         if (parser.Parse(pos, TextMode::Line, text)) {
             TrimTemplate(text);
             if (text.parts.empty() && text.pool.empty()) {
                 _reporter.Error(line, start, "this option has no text after '->'");
             }
-            bool hasCondition = false;
             if (StartsWith(line.text, pos, "<<")) {
                 Keyword keyword = ReadKeyword(line, pos);
+                std::size_t end = 0;
                 if (keyword.word != "if") {
                     _reporter.Error(
                         line, pos,
                         "only <<if ...>> may follow an option's text; a command needs a line of its "
                         "own in the option's body");
-                } else {
-                    hasCondition = true;
-                    ParseCondition(line, keyword, option.code, &tags);
+                } else if (ParseCondition(line, keyword, option.condition, end)) {
+                    ParseTail(line, end, &tags, "'>>'");
                 }
             } else {
                 ParseTail(line, pos, &tags, "the option's text");
             }
-            option.code.Append(values);
-            option.count = static_cast<std::uint16_t>(text.valueCount | (hasCondition ? kHasCondition : 0u));
+            option.count = text.valueCount;
         }
-        if (_reporter.ErrorCount() == errorsBefore && text.valueCount < kHasCondition) {
+        if (_reporter.ErrorCount() == errorsBefore) {
             option.line = AddLine(line, std::move(text), std::move(tags));
             option.valid = true;
         }
-        ++_index;
+        NextLine();
         option.body = _code.Size();
         Block body;
         body.parentIndent = groupIndent;
@@ -327,11 +350,22 @@ void NodeCompiler::ParseShortcutGroup(int groupIndent, int depth) {
         toEnd.push_back(_code.Emit(OpCode::Jump, line.number));
         options.push_back(std::move(option));
     }
+    // The options are offered in order. A condition is tested before anything of its option's text
+    // is evaluated, so a hidden option's inline values and functions never run.
     _code.code[skipBodies].a = _code.Size();
     for (const Option& option : options) {
-        if (option.valid) {
-            _code.Append(option.code);
-            _code.Emit(OpCode::AddShortcut, option.sourceLine, option.line, option.body, option.count);
+        if (!option.valid) {
+            continue;
+        }
+        std::uint32_t skip = 0;
+        if (!option.condition.code.empty()) {
+            _code.Append(option.condition);
+            skip = _code.Emit(OpCode::JumpIfFalse, option.sourceLine);
+        }
+        _code.Append(option.values);
+        _code.Emit(OpCode::AddShortcut, option.sourceLine, option.line, option.body, option.count);
+        if (!option.condition.code.empty()) {
+            _code.code[skip].a = _code.Size();
         }
     }
     _code.Emit(OpCode::ShowShortcuts, options.empty() ? 0 : options.back().sourceLine);
@@ -354,13 +388,21 @@ void NodeCompiler::ParseLine(const SourceLine& line, std::size_t start) {
     if (StartsWith(line.text, pos, "<<")) {
         Keyword keyword = ReadKeyword(line, pos);
         if (keyword.word != "if") {
+            bool closesBlock = keyword.word == "endif" || keyword.word == "else" || keyword.word == "elseif";
             _reporter.Error(line, pos,
-                            "a command must stand on its own line: only <<if ...>> may follow a line's text");
+                            closesBlock
+                                ? "a line's text cannot share its line with <<" + std::string(keyword.word) +
+                                      ">>: put the text on a line of its own"
+                                : "a command cannot follow text on the same line: only <<if ...>> may "
+                                  "follow a line's text");
+            // The command is still read, so that an <<endif>> here closes its <<if>>.
+            _resume = pos;
             return;
         }
         std::size_t conditionStart = pos;
         CodeBuffer ignored;
-        if (!ParseCondition(line, keyword, ignored, &tags)) {
+        std::size_t end = 0;
+        if (!ParseCondition(line, keyword, ignored, end) || !ParseTail(line, end, &tags, "'>>'")) {
             return;
         }
         _reporter.Warning(
@@ -405,7 +447,7 @@ void NodeCompiler::ParseLinks(const SourceLine& line, std::size_t start) {
             if (!CheckNodeName(line, open + 2, name)) {
                 return;
             }
-            pos += 2;
+            pos = SkipSpaces(line.text, pos + 2);
             AddReference(line, open + 2, name);
             _code.Emit(OpCode::RunNode, line.number, _builder.InternString(name), kNoNode);
             continue;
@@ -432,7 +474,8 @@ void NodeCompiler::ParseLinks(const SourceLine& line, std::size_t start) {
         _hasLinks = true;
         pos = SkipSpaces(line.text, pos);
     }
-    if (ParseTail(line, pos, &tags, "']]'")) {
+    // Hashtags after the last link belong to every link option of the line.
+    if (ContinueAfter(line, pos, &tags, "']]'")) {
         for (std::uint32_t index : optionLines) {
             _builder.MutableLine(index).tags = tags;
         }
@@ -484,7 +527,7 @@ void NodeCompiler::ParseCommand(const SourceLine& line, std::size_t start, Keywo
             _reporter.Error(line, start, "this command is empty: write its name between '<<' and '>>'");
             return;
         }
-        if (!ParseTail(line, pos, &tags, "'>>'")) {
+        if (!ContinueAfter(line, pos, &tags, "'>>'")) {
             return;
         }
         std::uint16_t count = text.valueCount;
@@ -492,7 +535,7 @@ void NodeCompiler::ParseCommand(const SourceLine& line, std::size_t start, Keywo
         _code.Append(code);
         return;
     }
-    if (ParseTail(line, pos, &tags, "'>>'") && _reporter.ErrorCount() == errorsBefore) {
+    if (ContinueAfter(line, pos, &tags, "'>>'") && _reporter.ErrorCount() == errorsBefore) {
         _code.Append(code);
     }
 }

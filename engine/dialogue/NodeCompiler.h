@@ -21,6 +21,10 @@ struct NodeReference {
 // Compiles the body of one node: lines, commands, <<set>>, <<call>>, <<if>> blocks, <<stop>>,
 // link options, jumps and shortcut-option groups.
 //
+// Statements that end with '>>' or ']]' may be followed by more statements on the same line
+// (`<<set $a to 1>><<set $b to 2>>`, `<<if $key>>[[Open|Door]]<<endif>>`); only a line's text
+// runs to the end of its line, so text followed by a command other than its <<if>> is an error.
+//
 // Indentation matters only under shortcut options: an option's body is the run of lines indented
 // deeper than its '->' (a tab counts to the next multiple of 8 columns). Everywhere else it is
 // free. Blocks nest at most kMaxNesting deep; deeper ones are reported, never followed.
@@ -53,8 +57,13 @@ private:
     void ParseLine(const SourceLine& line, std::size_t start);
     void ParseLinks(const SourceLine& line, std::size_t start);
     void ParseCommand(const SourceLine& line, std::size_t start, Keyword keyword);
-    bool ParseCondition(const SourceLine& line, Keyword keyword, CodeBuffer& out,
-                        std::vector<std::string>* tags);
+    // The condition of <<if>>, <<elseif>> or an option's <<if>> up to its '>>'; `end` is left
+    // just past the '>>'.
+    bool ParseCondition(const SourceLine& line, Keyword keyword, CodeBuffer& out, std::size_t& end);
+    // After a statement that ends at `pos`: hashtags and a comment end the line, anything else is
+    // the next statement on it. Moves the cursor past the statement either way.
+    bool ContinueAfter(const SourceLine& line, std::size_t pos, std::vector<std::string>* tags,
+                       std::string_view what);
     bool ExpectCommandEnd(const SourceLine& line, std::size_t& pos, std::string_view what);
     bool ParseTail(const SourceLine& line, std::size_t pos, std::vector<std::string>* tags,
                    std::string_view what);
@@ -63,8 +72,13 @@ private:
     void AddReference(const SourceLine& line, std::size_t offset, std::string_view destination);
     std::uint32_t AddLine(const SourceLine& line, TextTemplate text, std::vector<std::string> tags);
 
-    // Moves to the next line that is not blank or a comment; false at the end of the body.
+    // Moves to the next statement: the rest of the current line when a statement ended inside
+    // it, else the next line that is not blank or a comment. False at the end of the body.
     bool NextStatement(std::size_t& start, int& indent);
+    void NextLine() {
+        ++_index;
+        _resume = kLineStart;
+    }
     static Keyword ReadKeyword(const SourceLine& line, std::size_t start);
     static int MeasureIndent(std::string_view text, std::size_t& contentStart);
     static bool IsSkippable(std::string_view content);
@@ -73,7 +87,13 @@ private:
     Reporter& _reporter;
     ProgramBuilder& _builder;
     std::uint32_t _file;
+    static constexpr std::size_t kLineStart = static_cast<std::size_t>(-1);
+
     std::size_t _index = 0;
+    // Where the next statement begins on line `_index`, or kLineStart for the line's beginning.
+    std::size_t _resume = kLineStart;
+    std::size_t _start = 0;  // the current statement's first byte on line `_index`
+    int _lineIndent = 0;     // the indentation of line `_index`
     CodeBuffer _code;
     bool _hasLinks = false;
     bool _reportedTooDeep = false;

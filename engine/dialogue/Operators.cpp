@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/dialogue/TextOrder.h"
+
 namespace Yarn {
 
 namespace {
@@ -44,33 +46,6 @@ int CompareNumbers(float a, float b) {
         return aNan == bNan ? 0 : (aNan ? -1 : 1);
     }
     return a < b ? -1 : (a > b ? 1 : 0);
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Texts order the way people read them: letters compare without case first, and only when the
-// texts are otherwise equal does case decide (lower case first).
-int CompareTexts(std::string_view a, std::string_view b) {
-    std::size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        char la = Lower(a[i]);
-        char lb = Lower(b[i]);
-        if (la != lb) {
-            return static_cast<unsigned char>(la) < static_cast<unsigned char>(lb) ? -1 : 1;
-        }
-    }
-    if (a.size() != b.size()) {
-        return a.size() < b.size() ? -1 : 1;
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        if (a[i] != b[i]) {
-            // Same letter, different case: the lower-case one first.
-            return a[i] > b[i] ? -1 : 1;
-        }
-    }
-    return 0;
 }
 
 }  // namespace

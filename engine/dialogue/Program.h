@@ -31,8 +31,8 @@ enum class OpCode : std::uint8_t {
     RunCommand,     // a: line index of the command's text; count: inline values
     AddLinkOption,  // a: line index of the text; b: node index (or kNoNode); c: string index of the
                     // node's name; count: inline values
-    AddShortcut,    // a: line index; b: instruction index of the body; count: inline values;
-                    // bit 0x8000 of count: a condition sits below the values
+    AddShortcut,    // a: line index; b: instruction index of the body; count: inline values
+                    // (an option's condition is a JumpIfFalse over its values and AddShortcut)
     ShowShortcuts,  // delivers the shortcut options gathered since the last ShowShortcuts
     ShowLinks,      // end of a node with links: delivers the pending link options
     RunNode,        // a: string index of the destination's name; b: node index (or kNoNode)
@@ -40,7 +40,6 @@ enum class OpCode : std::uint8_t {
 };
 
 inline constexpr std::uint32_t kNoNode = 0xFFFFFFFFu;
-inline constexpr std::uint16_t kHasCondition = 0x8000u;
 
 struct Instruction {
     OpCode op = OpCode::Stop;

@@ -26,6 +26,35 @@ bool EndsText(std::string_view text, std::size_t i, TextMode mode) {
     return false;
 }
 
+std::size_t SkipSpaces(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && IsSpace(text[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
+// The name of the format function that the '[' at `pos` opens, or empty when it opens none.
+std::string_view FormatName(std::string_view text, std::size_t pos) {
+    std::size_t start = SkipSpaces(text, pos + 1);
+    std::size_t end = start;
+    while (end < text.size() && IsWordChar(text[end])) {
+        ++end;
+    }
+    std::string_view name = text.substr(start, end - start);
+    return name == "select" || name == "plural" || name == "ordinal" ? name : std::string_view();
+}
+
+// '[select', '[plural' and '[ordinal' followed by a space or '{' start format functions; every
+// other '[' is text.
+bool IsFormatStart(std::string_view text, std::size_t pos) {
+    std::string_view name = FormatName(text, pos);
+    if (name.empty()) {
+        return false;
+    }
+    std::size_t after = static_cast<std::size_t>(name.data() + name.size() - text.data());
+    return after >= text.size() || IsSpace(text[after]) || text[after] == '{' || text[after] == ']';
+}
+
 void FlushLiteral(TextTemplate& result, std::size_t& literalStart) {
     if (result.pool.size() > literalStart) {
         result.parts.push_back({TextPartKind::Literal, 0, static_cast<std::uint32_t>(literalStart),
@@ -60,17 +89,18 @@ bool TextParser::Parse(std::size_t& pos, TextMode mode, TextTemplate& result) {
             if (mode == TextMode::Line && pos + 1 < text.size() && text[pos + 1] == '[') {
                 return Fail(pos, "a link '[[...]]' must start its own line, not follow text");
             }
-            FlushLiteral(result, literalStart);
-            if (!ParseFormat(pos, result)) {
-                return false;
+            if (IsFormatStart(text, pos)) {
+                FlushLiteral(result, literalStart);
+                if (!ParseFormat(pos, result)) {
+                    return false;
+                }
+                literalStart = result.pool.size();
+                hasSpecial = true;
+                continue;
             }
-            literalStart = result.pool.size();
-            hasSpecial = true;
-            continue;
+            // Any other bracket ([b], [/i], [color=red]) is markup for the line view, kept as text.
         }
-        if (c == '}') {
-            return Fail(pos, "this '}' closes no '{': inline values are written like {$gold}");
-        }
+        // A lone '}' is text too ("Smile :}").
         result.pool += c;
         ++pos;
     }
@@ -103,27 +133,12 @@ bool TextParser::ParseValue(std::size_t& pos, TextTemplate& result) {
 bool TextParser::ParseFormat(std::size_t& pos, TextTemplate& result) {
     std::string_view text = _line.text;
     std::size_t open = pos;
-    ++pos;
-    while (pos < text.size() && IsSpace(text[pos])) {
-        ++pos;
-    }
-    std::size_t nameStart = pos;
-    while (pos < text.size() && IsWordChar(text[pos])) {
-        ++pos;
-    }
-    std::string_view name = text.substr(nameStart, pos - nameStart);
+    std::string_view name = FormatName(text, open);
+    pos = static_cast<std::size_t>(name.data() + name.size() - text.data());
     FormatFunction function;
-    if (name == "select") {
-        function.kind = FormatKind::Select;
-    } else if (name == "plural") {
-        function.kind = FormatKind::Plural;
-    } else if (name == "ordinal") {
-        function.kind = FormatKind::Ordinal;
-    } else {
-        return Fail(open, "'[' starts a format function ([select], [plural] or [ordinal]); '[" +
-                              std::string(name) +
-                              "' is none of them, and Yarn text has no other use for '['");
-    }
+    function.kind = name == "select"   ? FormatKind::Select
+                    : name == "plural" ? FormatKind::Plural
+                                       : FormatKind::Ordinal;
     while (pos < text.size() && IsSpace(text[pos])) {
         ++pos;
     }
@@ -158,11 +173,14 @@ bool TextParser::ParseFormat(std::size_t& pos, TextTemplate& result) {
         }
         FormatCase formatCase;
         formatCase.key = std::string(text.substr(keyStart, pos - keyStart));
-        if (pos >= text.size() || text[pos] != '=' || pos + 1 >= text.size() || text[pos + 1] != '"') {
+        // Spaces may stand around the '=': one = "% apple".
+        pos = SkipSpaces(text, pos);
+        std::size_t quote = pos < text.size() && text[pos] == '=' ? SkipSpaces(text, pos + 1) : pos;
+        if (pos >= text.size() || text[pos] != '=' || quote >= text.size() || text[quote] != '"') {
             return Fail(pos, "expected '=\"' after the case '" + formatCase.key + "', like " +
                                  formatCase.key + "=\"text\"");
         }
-        pos += 2;
+        pos = quote + 1;
         if (!ParseCaseText(pos, formatCase)) {
             return false;
         }

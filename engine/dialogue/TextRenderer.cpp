@@ -24,9 +24,13 @@ bool RenderFormat(const FormatFunction& function, const Value& value, std::strin
     if (function.kind == FormatKind::Select) {
         key = std::string_view(out).substr(valueStart, valueLength);
     } else {
-        float number = value.AsNumber();
-        if (value.Kind() != ValueKind::Number &&
-            !ParseNumber(std::string_view(out).substr(valueStart, valueLength), number)) {
+        // The case follows the number as the player reads it: ten additions of 0.1 print "1" and
+        // take the "one" case. Infinity and NaN print as words and keep their own value.
+        float number = 0.0f;
+        bool printedNumber = ParseNumber(std::string_view(out).substr(valueStart, valueLength), number);
+        if (!printedNumber && value.Kind() == ValueKind::Number) {
+            number = value.AsNumber();
+        } else if (!printedNumber) {
             error = "[" + std::string(function.kind == FormatKind::Plural ? "plural" : "ordinal") +
                     "] needs a number, but its value is '" + out.substr(valueStart, valueLength) + "'";
             return false;

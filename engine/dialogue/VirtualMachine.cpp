@@ -135,18 +135,10 @@ bool VirtualMachine::Render(std::uint32_t lineIndex, std::uint16_t count, std::s
 
 bool VirtualMachine::AddOption(const Instruction& instruction, std::vector<Option>& options,
                                std::string& text, std::uint32_t destination) {
-    std::uint16_t count = static_cast<std::uint16_t>(instruction.count & ~kHasCondition);
-    bool hasCondition = (instruction.count & kHasCondition) != 0;
-    bool shown = !hasCondition || _stack[_top - count - 1].AsBool();
-    if (!shown) {
-        _top -= count + 1u;
-        return true;
-    }
     std::size_t start = text.size();
-    if (!Render(instruction.a, count, text)) {
+    if (!Render(instruction.a, instruction.count, text)) {
         return false;
     }
-    _top -= hasCondition ? 1u : 0u;
     options.push_back({instruction.a, destination, instruction.c, start, text.size() - start});
     return true;
 }
@@ -159,8 +151,8 @@ DialogueEvent VirtualMachine::DeliverOptions(std::vector<Option>& options, const
     }
     _delivered.clear();
     for (const Option& option : options) {
-        std::string_view optionText =
-            TextScan::Trim(std::string_view(text).substr(option.textStart, option.textLength));
+        // The written text was trimmed when compiled; values at its ends are shown as they are.
+        std::string_view optionText = std::string_view(text).substr(option.textStart, option.textLength);
         _delivered.push_back({optionText, _program->Line(option.line).tags, option.line});
     }
     _choosingShortcuts = shortcuts;
@@ -282,7 +274,12 @@ DialogueEvent VirtualMachine::Run() {
                     return DialogueEvent::Error;
                 }
                 const LineInfo& info = _program->Line(instruction.a);
-                _line = {TextScan::Trim(_text), info.tags, instruction.a};
+                // A line's written text was trimmed when compiled, and values at its ends are shown
+                // as they are; a command is trimmed once its values are in, as handlers split it on
+                // spaces.
+                std::string_view text = _text;
+                _line = {instruction.op == OpCode::RunLine ? text : TextScan::Trim(text), info.tags,
+                         instruction.a};
                 _steps = 0;
                 return instruction.op == OpCode::RunLine ? DialogueEvent::Line : DialogueEvent::Command;
             }

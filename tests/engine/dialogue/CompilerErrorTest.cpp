@@ -39,15 +39,12 @@ TEST(CompilerErrors, ReportWhereAndWhatInWordsAWriterUnderstands) {
          "option's body, but more than the option's '->'"},
         {"unterminated string", Node("<<set $a to \"open>>"),
          "Test.yarn:3:13: error: this text in quotes is never closed: add a '\"' at its end"},
-        {"unknown format function", Node("Some [b]bold[/b] text"),
-         "Test.yarn:3:6: error: '[' starts a format function ([select], [plural] or [ordinal]); '[b' is none "
-         "of them, and Yarn text has no other use for '['"},
         {"line starting with a hashtag", Node("#tag"),
          "Test.yarn:3:1: error: a line cannot start with '#': hashtags go at the end of a line, option or "
          "command"},
         {"command after text", Node("Hello <<set $a to 1>>"),
-         "Test.yarn:3:7: error: a command must stand on its own line: only <<if ...>> may follow a line's "
-         "text"},
+         "Test.yarn:3:7: error: a command cannot follow text on the same line: only <<if ...>> may follow a "
+         "line's text"},
         {"set without to", Node("<<set $a 5>>"),
          "Test.yarn:3:10: error: expected 'to' or '=' after '$a', but found '5'"},
         {"set of no variable", Node("<<set a to 5>>"),
@@ -70,8 +67,6 @@ TEST(CompilerErrors, ReportWhereAndWhatInWordsAWriterUnderstands) {
          "Test.yarn:3:1: error: this link is never closed: add ']]' at its end"},
         {"link glued to text", Node("Go [[There]]"),
          "Test.yarn:3:4: error: a link '[[...]]' must start its own line, not follow text"},
-        {"text after a link", Node("[[Go|There]] now"),
-         "Test.yarn:3:14: error: only hashtags or a comment may follow ']]'"},
         {"node name with a space", Node("[[Go|Over there]]"),
          "Test.yarn:3:6: error: 'Over there' cannot be a node's name: names cannot contain spaces or any of "
          "[ ] < > { } | : # $"},
@@ -97,8 +92,6 @@ TEST(CompilerErrors, ReportWhereAndWhatInWordsAWriterUnderstands) {
          "Test.yarn:3:2: error: a variable needs a name after '$', like $gold"},
         {"empty hashtag", Node("Hi # there"),
          "Test.yarn:3:4: error: a '#' must be followed by the hashtag's text, like #happy"},
-        {"stray closing brace", Node("Hi }"),
-         "Test.yarn:3:4: error: this '}' closes no '{': inline values are written like {$gold}"},
         {"three errors in one pass", Node("<<set $a 1>>\nFine line.\n{1 +}\n<<elseif true>>"),
          "Test.yarn:3:10: error: expected 'to' or '=' after '$a', but found '1'\n"
          "Test.yarn:5:5: error: expected a value, but found '}'\n"

@@ -123,6 +123,29 @@ TEST_F(ExpressionTest, DifferentKindsOrderByTheirTexts) {
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(ExpressionTest, TextsOrderByLettersThenAccentsThenCase) {
+    const ExpressionCase cases[] = {
+        // Accented letters sort beside their base letter, not after every ASCII letter.
+        {"\"\u00e9t\u00e9\" < \"f\u00eate\"", "True"},
+        {"\"\u00c4rger\" < \"Bach\"", "True"},
+        {"\"\u00fcber\" < \"Zebra\"", "True"},
+        {"\"\u0141\u00f3d\u017a\" < \"Madrid\"", "True"},
+        // Accents decide only between otherwise equal words, plain letters first, then case.
+        {"\"cote\" < \"cot\u00e9\"", "True"},
+        {"\"cot\u00e9\" < \"c\u00f4te\"", "True"},
+        {"\"Zoe\" < \"Zo\u00eb\"", "True"},
+        {"\"\u00e9\" < \"\u00c9\"", "True"},
+        {"\"\u00c9mile\" < \"emilie\"", "True"},
+        {"\"stra\u00dfe\" > \"strasse\" and \"stra\u00dfe\" < \"strasset\"", "True"},
+        // Signs before digits before letters; other scripts after Latin, without case.
+        {"\"{\" < \"0\" and \"9\" < \"a\"", "True"},
+        {"\"z\" < \"\u03a9\" and \"\u03b1\" < \"\u0392\"", "True"},
+        {"\"\u0430\" < \"\u0411\" and \"\u0411\" < \"\u0431a\"", "True"},
+        {"\"same\" <= \"same\" and \"same\" >= \"same\"", "True"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(ExpressionTest, VariablesAreReadAndWrittenWithEveryAssignment) {
     const ExpressionCase cases[] = {
         {"$x", "7"},
