@@ -4,17 +4,14 @@
 
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/core/Log.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeBuilder.h"
 
-void BlendShapeMesh::Register(TypeRegistry& registry) {
-    registry.RegisterType<BlendShape>("BlendShape")
-        .Field("name", &BlendShape::name)
-        .Field("deltas", &BlendShape::deltas);
-    registry.RegisterAsset<BlendShapeMesh>("BlendShapeMesh")
-        .Field("_vertices", &BlendShapeMesh::_vertices)
-        .Field("_normals", &BlendShapeMesh::_normals)
-        .Field("_triangles", &BlendShapeMesh::_triangles)
-        .Field("_blendShapes", &BlendShapeMesh::_blendShapes);
+void BlendShape::Describe(TypeBuilder<BlendShape>& type) {
+    type.PACTUM_FIELD(name).PACTUM_FIELD(deltas);
+}
+
+void BlendShapeMesh::Describe(TypeBuilder<BlendShapeMesh>& type) {
+    type.PACTUM_FIELD(_vertices).PACTUM_FIELD(_normals).PACTUM_FIELD(_triangles).PACTUM_FIELD(_blendShapes);
 }
 
 void BlendShapeMesh::SetVertices(std::vector<glm::vec3> vertices, std::vector<glm::vec3> normals,

@@ -6,13 +6,14 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Fwd.h"
 #include "engine/data/Asset.h"
 
 class SkinnedMeshRenderer;
-class TypeRegistry;
 
 // One blend shape of a mesh: how far each vertex moves at full weight (100).
 struct BlendShape {
+    static void Describe(TypeBuilder<BlendShape>& type);
     std::string name;
     std::vector<glm::vec3> deltas;  // one per vertex of the mesh
 };
@@ -41,8 +42,7 @@ public:
     // deltas); `out` is resized and reused.
     void Evaluate(const SkinnedMeshRenderer& renderer, std::vector<glm::vec3>& out) const;
 
-    // Describes the mesh and its shapes to the registry (content writes them as fields).
-    static void Register(TypeRegistry& registry);
+    static void Describe(TypeBuilder<BlendShapeMesh>& type);
 
 private:
     std::vector<glm::vec3> _vertices;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 
 class BlendShapeMesh;
 
@@ -13,6 +14,7 @@ class BlendShapeMesh;
 // shapes. Nothing is drawn headless.
 class SkinnedMeshRenderer : public Component {
 public:
+    static void Describe(TypeBuilder<SkinnedMeshRenderer>& type);
     explicit SkinnedMeshRenderer(int blendShapeCount = 0)
         : _weights(static_cast<std::size_t>(blendShapeCount), 0.0f) {}
 
