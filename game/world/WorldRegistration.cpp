@@ -16,6 +16,9 @@
 #include "game/levels/SceneLoader.h"
 #include "game/rewards/DooberSpawner.h"
 #include "game/variables/BoolVariable.h"
+#include "game/variables/EventObject.h"
+#include "game/variables/FloatVariable.h"
+#include "game/variables/TransformVariable.h"
 #include "game/variables/VariablesRegistration.h"
 #include "game/world/AnimatorController.h"
 #include "game/world/AnimatorParameterController.h"
@@ -26,16 +29,19 @@
 #include "game/world/CharacterView.h"
 #include "game/world/CharacterViewController.h"
 #include "game/world/CharacterViewVariable.h"
+#include "game/world/ClickReceiver.h"
 #include "game/world/ConstrainInBounds.h"
 #include "game/world/CustomInputModule.h"
 #include "game/world/FollowCamera.h"
 #include "game/world/FollowTarget.h"
+#include "game/world/HoldReceiver.h"
 #include "game/world/InteractableCharacter.h"
 #include "game/world/InteractableCharacterCollection.h"
 #include "game/world/InteractableCharacterVariable.h"
 #include "game/world/LegacyAnimationController.h"
 #include "game/world/LookAtCamera.h"
 #include "game/world/PlayerMovement.h"
+#include "game/world/ProximityTrigger.h"
 #include "game/world/SetCameraVariable.h"
 #include "game/world/UpdateCharacterBlendshapes.h"
 
@@ -165,6 +171,32 @@ void RegisterMovementTypes(TypeRegistry& registry) {
     registry.RegisterComponent<CustomInputModule>("CustomInputModule");
 }
 
+void RegisterTriggerTypes(TypeRegistry& registry) {
+    using Project::ClickReceiver;
+    using Project::HoldReceiver;
+    using Project::ProximityTrigger;
+    registry.RegisterComponent<ProximityTrigger>("ProximityTrigger")
+        .Field("_distance", &ProximityTrigger::_distance)
+        .Field("_target", &ProximityTrigger::_target)
+        .Field("_onTrigger", &ProximityTrigger::_onTrigger)
+        .Field("_triggerAutomatically", &ProximityTrigger::_triggerAutomatically)
+        .Field("_activated", &ProximityTrigger::_activated)
+        .Method("Trigger", &ProximityTrigger::Trigger)
+        .Method("Activate", &ProximityTrigger::Activate);
+    registry.RegisterComponent<ClickReceiver>("ClickReceiver")
+        .Field("_bumpScale", &ClickReceiver::_bumpScale)
+        .Field("_callback", &ClickReceiver::_callback)
+        .Field("_eventsToTrigger", &ClickReceiver::_eventsToTrigger)
+        .Method("Trigger", &ClickReceiver::Trigger)
+        .Method("Animate", &ClickReceiver::Animate);
+    registry.RegisterComponent<HoldReceiver>("HoldReceiver")
+        .Field("_onItemHold", &HoldReceiver::_onItemHold)
+        .Field("_onItemHoldStart", &HoldReceiver::_onItemHoldStart)
+        .Field("_onItemHoldEnd", &HoldReceiver::_onItemHoldEnd)
+        .Field("startHold", &HoldReceiver::startHold)
+        .Field("endHold", &HoldReceiver::endHold);
+}
+
 }  // namespace
 
 void RegisterWorldTypes(TypeRegistry& registry) {
@@ -177,4 +209,5 @@ void RegisterWorldTypes(TypeRegistry& registry) {
     RegisterWorldAnimationTypes(registry);
     RegisterInteractableCharacterTypes(registry);
     RegisterMovementTypes(registry);
+    RegisterTriggerTypes(registry);
 }
