@@ -169,3 +169,44 @@ DriverResult ChatReader::PressFinish(int frameLimit) {
     }
     return _driver.Tap(_layout.finishButton);
 }
+
+DriverResult ChatReader::PlayDialogue(const Playthrough& play) {
+    if (DriverResult opened = _driver.StepUntil([&] { return _driver.screen().IsShown(play.dialogueObject); },
+                                                play.frameLimit, "the dialogue to open");
+        !opened) {
+        return opened;
+    }
+    std::size_t reported = 0;
+    std::size_t answered = 0;
+    auto report = [&] {
+        const std::vector<Line> lines = Lines();
+        for (; reported < lines.size(); ++reported) {
+            if (play.onLine) {
+                play.onLine(lines[reported]);
+            }
+        }
+    };
+    for (int frame = 0; frame < play.frameLimit; ++frame) {
+        report();
+        if (!_driver.screen().IsShown(play.dialogueObject)) {
+            return {};
+        }
+        if (_driver.screen().IsShown(play.contract)) {
+            if (DriverResult signature = DrawSignature(play.contract, play.frameLimit); !signature) {
+                return signature;
+            }
+            continue;
+        }
+        if (!OptionButtons().empty()) {
+            DriverResult chosen = answered < play.answers.size() ? Choose(play.answers[answered]) : Choose(0);
+            ++answered;
+            if (!chosen) {
+                return chosen;
+            }
+            continue;
+        }
+        _driver.Step();
+    }
+    return {false,
+            "ChatReader: the dialogue did not end within " + std::to_string(play.frameLimit) + " frames"};
+}

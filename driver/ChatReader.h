@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,19 @@ public:
     // The two halves of DrawSignature.
     DriverResult DrawStroke(std::string_view surface, int frameLimit);
     DriverResult PressFinish(int frameLimit);
+
+    // Plays a dialogue to its end as a player would: each time options are shown the next of
+    // `answers` is tapped (by its text; the top option once the answers run out), a contract shown
+    // as `contract` is signed, and every line is handed to `onLine` once, in order, as it appears.
+    // Done when `dialogueObject` (an object the dialogue scene shows) is gone.
+    struct Playthrough {
+        std::vector<std::string> answers;
+        std::string contract = "Contract Paper";
+        std::string dialogueObject = "Close-up";
+        std::function<void(const Line&)> onLine;
+        int frameLimit = 120 * 60;
+    };
+    DriverResult PlayDialogue(const Playthrough& play);
 
     static std::string Format(const Line& line) { return line.speaker + ": " + line.text; }
 
