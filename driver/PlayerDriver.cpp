@@ -1,6 +1,7 @@
 #include "driver/PlayerDriver.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include <glm/geometric.hpp>
@@ -87,8 +88,9 @@ DriverResult PlayerDriver::Tap(std::string_view uiObject) {
 }
 
 DriverResult PlayerDriver::DragToward(std::string_view target, float distance, const DragOptions& options) {
-    const std::string awaited =
-        options.mover + " within " + std::to_string(distance) + " of " + std::string(target);
+    char distanceText[32];
+    std::snprintf(distanceText, sizeof distanceText, "%g", static_cast<double>(distance));
+    const std::string awaited = options.mover + " within " + distanceText + " of " + std::string(target);
     auto distanceLeft = [&]() -> std::optional<float> {
         auto moverAt = _screen.WorldPositionOf(options.mover);
         auto targetAt = _screen.WorldPositionOf(target);

@@ -463,6 +463,9 @@ GameObject& Engine::CopyDetached(const GameObject& original, Scene& scene) {
     GameObject& copy = CloneTree(original, scene, nullptr, remap);
     copy.SetName(original.Name() + "(Clone)");
     RemapTree(copy, remap);
+    for (EngineModule* module : _modules) {
+        module->OnCopied(copy, remap);  // the registry re-points described fields
+    }
     return copy;
 }
 

@@ -4,8 +4,7 @@
 #include "engine/core/Scene.h"
 
 GameObject::GameObject(std::string name, Scene& scene) : Object(std::move(name)), _scene(&scene) {
-    auto transform = std::make_unique<Transform>();
-    transform->BindType<Transform>();
+    std::unique_ptr<Transform> transform = Component::Create<Transform>();
     transform->SetName(Name());
     transform->_gameObject = this;
     _transform = transform.get();
@@ -77,22 +76,48 @@ void GameObject::PropagateActive(bool parentActive) {
         // Children may still differ when the parent chain did not change for this object.
         return;
     }
-    _activeInHierarchy = active;
+    if (active) {
+        std::vector<ObjectId> marked;
+        MarkActiveInHierarchy(marked);
+        WakeMarked(_scene->engine(), marked);
+        return;
+    }
+    _activeInHierarchy = false;
     Engine& engine = _scene->engine();
     // Components of this object first, then the children in sibling order. Indices are re-read
     // each time, because a callback may add components or children.
     for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component& component = *_components[i];
-        if (active) {
-            engine.ActivateComponent(component);
-        } else {
-            engine.DeactivateComponent(component);
-        }
-        if (_activeInHierarchy != active) {
-            return;  // a callback flipped this object again; that call has done the rest
+        engine.DeactivateComponent(*_components[i]);
+        if (_activeInHierarchy) {
+            return;  // a callback activated this object again; that call has done the rest
         }
     }
     for (std::size_t i = 0; i < _children.size(); ++i) {
-        _children[i]->PropagateActive(active);
+        _children[i]->PropagateActive(false);
+    }
+}
+
+void GameObject::MarkActiveInHierarchy(std::vector<ObjectId>& marked) {
+    if (_activeInHierarchy || !_activeSelf) {
+        return;
+    }
+    _activeInHierarchy = true;
+    marked.push_back(Id());
+    for (const auto& child : _children) {
+        child->MarkActiveInHierarchy(marked);
+    }
+}
+
+void GameObject::WakeMarked(Engine& engine, const std::vector<ObjectId>& marked) {
+    // Ids, not pointers: an earlier Awake may destroy a later object at once.
+    for (const ObjectId id : marked) {
+        auto* object = static_cast<GameObject*>(engine.Objects().Find(id));
+        if (object == nullptr) {
+            continue;
+        }
+        // Indices are re-read each time, because a callback may add components.
+        for (std::size_t i = 0; i < object->_components.size() && object->_activeInHierarchy; ++i) {
+            engine.ActivateComponent(*object->_components[i]);
+        }
     }
 }

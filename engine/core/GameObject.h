@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+class Engine;
 class Scene;
 
 // A named scene object: one Transform (always its first component), an ordered list of components,
@@ -44,8 +45,7 @@ public:
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
-        component->template BindType<T>();
+        std::unique_ptr<T> component = Component::Create<T>(std::forward<Args>(args)...);
         T& added = *component;
         if constexpr (std::is_base_of_v<Transform, T>) {
             ReplaceTransform(std::move(component));
@@ -131,7 +131,16 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void ReplaceTransform(std::unique_ptr<Component> transform);
     // Recomputes activeInHierarchy for this subtree, given whether the parent chain is active.
+    // Activation is two passes: every object of the subtree first reads as active in the hierarchy,
+    // then the objects wake in hierarchy order (each one's components in order), so an Awake or
+    // OnEnable may start a routine on, or call into, an object later in the order. Deactivation is
+    // one pass going down: components of this object, then the children.
     void PropagateActive(bool parentActive);
+    // Pass one: sets activeInHierarchy over the subtree below an active parent chain and lists the
+    // objects that became active, in hierarchy order.
+    void MarkActiveInHierarchy(std::vector<ObjectId>& marked);
+    // Pass two: Awake and OnEnable for the listed objects that are still active in the hierarchy.
+    static void WakeMarked(Engine& engine, const std::vector<ObjectId>& marked);
     void SetSceneInTree(Scene& scene);
 
     Scene* _scene;

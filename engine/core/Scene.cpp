@@ -32,9 +32,12 @@ void Scene::Activate() {
         return;
     }
     _activated = true;
-    for (std::size_t i = 0; i < _roots.size(); ++i) {
-        _roots[i]->PropagateActive(true);
+    // Every object of the scene reads as active before the first component wakes.
+    std::vector<ObjectId> marked;
+    for (const auto& root : _roots) {
+        root->MarkActiveInHierarchy(marked);
     }
+    GameObject::WakeMarked(*_engine, marked);
 }
 
 GameObject* Scene::Find(std::string_view path) const {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/dialogue/ObjectCommands.h"
 #include "engine/routines/Waits.h"
 
@@ -127,8 +128,17 @@ void DialogueRunner::RemoveCommandHandler(std::string_view name) {
     }
 }
 
+std::function<void()> DialogueRunner::Completion(std::uint32_t token) {
+    return [self = Handle<DialogueRunner>(this), token] {
+        DialogueRunner* runner = self.Get();
+        if (runner != nullptr && runner->EndWait(token)) {
+            runner->Advance();
+        }
+    };
+}
+
 bool DialogueRunner::EndWait(std::uint32_t token) {
-    if (!_waiting || token != _waitToken) {
+    if (!IsWaitingFor(token)) {
         return false;
     }
     _waiting = false;
@@ -160,11 +170,7 @@ void DialogueRunner::Deliver(DialogueEvent event) {
             if (view != nullptr) {
                 std::uint32_t token = BeginWait();
                 _waiting = true;
-                view->RunLine(_machine.Line(), [this, token] {
-                    if (EndWait(token)) {
-                        Advance();
-                    }
-                });
+                view->RunLine(_machine.Line(), Completion(token));
             }
             return;
         case DialogueEvent::Options: {
@@ -176,11 +182,14 @@ void DialogueRunner::Deliver(DialogueEvent event) {
             }
             std::uint32_t token = BeginWait();
             _waiting = true;
-            view->RunOptions(_machine.Options(), [this, token](std::size_t index) {
-                if (_waiting && token == _waitToken && _machine.SelectOption(index) && EndWait(token)) {
-                    Advance();
-                }
-            });
+            view->RunOptions(_machine.Options(),
+                             [self = Handle<DialogueRunner>(this), token](std::size_t index) {
+                                 DialogueRunner* runner = self.Get();
+                                 if (runner != nullptr && runner->IsWaitingFor(token) &&
+                                     runner->_machine.SelectOption(index) && runner->EndWait(token)) {
+                                     runner->Advance();
+                                 }
+                             });
             return;
         }
         case DialogueEvent::Command:
@@ -243,11 +252,7 @@ void DialogueRunner::RunCommand(std::string_view text) {
         }
         std::uint32_t token = BeginWait();
         _waiting = true;
-        handler.blocking(parameters, [this, token] {
-            if (EndWait(token)) {
-                Advance();
-            }
-        });
+        handler.blocking(parameters, Completion(token));
     } catch (const std::exception& exception) {
         Log::Error("Yarn: the handler of the command '" + words[0] + "' failed: " + exception.what(), this);
         _waiting = false;
@@ -279,3 +284,13 @@ Routine DialogueRunner::WaitThenContinue(double seconds, std::uint32_t token) {
 }
 
 }  // namespace Yarn
+
+void Yarn::DialogueRunner::Describe(TypeBuilder<DialogueRunner>& type) {
+    type.PACTUM_FIELD(_startNode)
+        .PACTUM_FIELD(_variableStorage)
+        .PACTUM_FIELD(_dialogueUI)
+        .PACTUM_FIELD(_yarnPrograms)
+        .Method<static_cast<void (DialogueRunner::*)()>(&DialogueRunner::StartDialogue)>("StartDialogue")
+        .PACTUM_METHOD(Stop)
+        .PACTUM_METHOD(Clear);
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/dialogue/DialogueViewBase.h"
 #include "engine/dialogue/InMemoryVariableStorage.h"
@@ -38,9 +39,12 @@ namespace Yarn {
 //
 // The programs of `_yarnPrograms` (assets named by content) are added when the runner wakes; code
 // adds others with Add. Nothing starts by itself: call StartDialogue. Failures inside handlers are
-// logged and the dialogue goes on; nothing is thrown to the caller.
+// logged and the dialogue goes on; nothing is thrown to the caller. Every callback the runner hands
+// out (line finished, option selected, command completed) may be called at any time, even after
+// the runner is destroyed: it acts only while its runner lives and still waits for that callback.
 class DialogueRunner : public Component {
 public:
+    static void Describe(TypeBuilder<DialogueRunner>& type);
     using CommandHandler = std::function<void(std::span<const std::string> parameters)>;
     using BlockingCommandHandler =
         std::function<void(std::span<const std::string> parameters, std::function<void()> onComplete)>;
@@ -100,7 +104,12 @@ private:
     Routine WaitThenContinue(double seconds, std::uint32_t token);
     // A completion for what is being waited for now: valid once, and only in this dialogue.
     std::uint32_t BeginWait() { return ++_waitToken; }
+    bool IsWaitingFor(std::uint32_t token) const { return _waiting && token == _waitToken; }
     bool EndWait(std::uint32_t token);
+    // The completion handed to a view or a blocking handler for the wait `token`. It reaches the
+    // runner through a handle, never `this`: kept by a handler on an asset or a view that outlives
+    // the dialogue, it does nothing once the runner is destroyed, and nothing to a later wait.
+    std::function<void()> Completion(std::uint32_t token);
 
     Storage _storage{*this};
     InMemoryVariableStorage _memory;

@@ -1,24 +1,64 @@
 #include "game/levels/LevelsRegistration.h"
 
+#include "engine/data/Prefab.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/dialogue/YarnProgram.h"
 #include "engine/scenes/AsyncOperation.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include "game/dialogue/YarnProgramVariable.h"
 #include "game/levels/BonusLevel.h"
+#include "game/levels/CharacterCountView.h"
+#include "game/levels/CharacterCountViewVariable.h"
+#include "game/levels/InteractableCharacterDooberSpawner.h"
+#include "game/levels/LevelAnalytics.h"
 #include "game/levels/LevelAutoAdvance.h"
+#include "game/levels/LevelDoneListener.h"
 #include "game/levels/LevelList.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/SceneDependencyManager.h"
 #include "game/levels/SceneLoader.h"
 #include "game/levels/SceneUnloader.h"
 #include "game/levels/StartBonusLevel.h"
+#include "game/rewards/RewardsRegistration.h"
 #include "game/variables/BoolVariable.h"
 #include "game/variables/EventObject.h"
 #include "game/variables/FloatVariable.h"
 #include "game/variables/IntVariable.h"
 #include "game/variables/VariablesRegistration.h"
 #include "game/world/CharacterViewVariable.h"
+#include "game/world/InteractableCharacterCollection.h"
+
+namespace {
+
+void RegisterLevelCompletionTypes(TypeRegistry& registry) {
+    // The characters' spawner shares the reward icons' fields.
+    registry.Use(&RegisterRewardsTypes);
+    registry.RegisterComponent<LevelDoneListener>("LevelDoneListener")
+        .Field("_collection", &LevelDoneListener::_collection)
+        .Field("_levelCompleted", &LevelDoneListener::_levelCompleted)
+        .Method("UpdateView", &LevelDoneListener::UpdateView);
+    registry.RegisterComponent<CharacterCountView>("CharacterCountView")
+        .Field("_collection", &CharacterCountView::_collection)
+        .Field("_text", &CharacterCountView::_text)
+        .Field("_dooberTarget", &CharacterCountView::_dooberTarget)
+        .Field("_variable", &CharacterCountView::_variable)
+        .Method("UpdateView", &CharacterCountView::UpdateView);
+    registry.RegisterAsset<CharacterCountViewVariable>("CharacterCountViewVariable")
+        .Field("_resetToDefaultValue", &CharacterCountViewVariable::_resetToDefaultValue);
+    auto spawner =
+        registry.RegisterComponent<InteractableCharacterDooberSpawner>("InteractableCharacterDooberSpawner");
+    DooberSpawnerFields(spawner).Field("_characterCountView",
+                                       &InteractableCharacterDooberSpawner::_characterCountView);
+    registry.RegisterComponent<Project::LevelAnalytics>("LevelAnalytics")
+        .Field("_currentLevel", &Project::LevelAnalytics::_currentLevel)
+        .Method("SendLevelStart", &Project::LevelAnalytics::SendLevelStart)
+        .Method("SendLevelWon", &Project::LevelAnalytics::SendLevelWon)
+        .Method("SendLevelLoss", &Project::LevelAnalytics::SendLevelLoss);
+}
+
+}  // namespace
 
 void RegisterLevelsTypes(TypeRegistry& registry) {
     // The level flow's components hold int and bool references and name the variables' assets.
@@ -77,4 +117,6 @@ void RegisterLevelsTypes(TypeRegistry& registry) {
     registry.RegisterComponent<LevelAutoAdvance>("LevelAutoAdvance")
         .Field("_currentLevel", &LevelAutoAdvance::_currentLevel)
         .Field("_everyFrames", &LevelAutoAdvance::_everyFrames);
+
+    RegisterLevelCompletionTypes(registry);
 }

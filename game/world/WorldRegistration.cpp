@@ -6,6 +6,7 @@
 #include "engine/animation/Outline.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
+#include "engine/camera/StateDrivenCamera.h"
 #include "engine/camera/VirtualCameraBase.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/TypeRegistry.h"
@@ -16,23 +17,33 @@
 #include "game/levels/SceneLoader.h"
 #include "game/rewards/DooberSpawner.h"
 #include "game/variables/BoolVariable.h"
+#include "game/variables/EventObject.h"
+#include "game/variables/FloatVariable.h"
+#include "game/variables/TransformVariable.h"
 #include "game/variables/VariablesRegistration.h"
 #include "game/world/AnimatorController.h"
 #include "game/world/AnimatorParameterController.h"
 #include "game/world/BilllboardToCamera.h"
 #include "game/world/BroadcastAnimationEvents.h"
+#include "game/world/CameraController.h"
+#include "game/world/CameraDragController.h"
 #include "game/world/CameraVariableSetter.h"
 #include "game/world/CharacterView.h"
 #include "game/world/CharacterViewController.h"
 #include "game/world/CharacterViewVariable.h"
+#include "game/world/ClickReceiver.h"
 #include "game/world/ConstrainInBounds.h"
+#include "game/world/CustomInputModule.h"
 #include "game/world/FollowCamera.h"
 #include "game/world/FollowTarget.h"
+#include "game/world/HoldReceiver.h"
 #include "game/world/InteractableCharacter.h"
 #include "game/world/InteractableCharacterCollection.h"
 #include "game/world/InteractableCharacterVariable.h"
 #include "game/world/LegacyAnimationController.h"
 #include "game/world/LookAtCamera.h"
+#include "game/world/PlayerMovement.h"
+#include "game/world/ProximityTrigger.h"
 #include "game/world/SetCameraVariable.h"
 #include "game/world/UpdateCharacterBlendshapes.h"
 
@@ -48,6 +59,9 @@ void RegisterWorldCameraTypes(TypeRegistry& registry) {
     registry.RegisterComponent<Project::CameraVariableSetter>("CameraVariableSetter")
         .Field("_cameraVariable", &Project::CameraVariableSetter::_cameraVariable);
     registry.RegisterComponent<FollowCamera>("FollowCamera");
+    registry.RegisterComponent<CameraController>("CameraController")
+        .Field("_reference", &CameraController::_reference)
+        .Field("_stateDrivenCamera", &CameraController::_stateDrivenCamera);
     registry.RegisterComponent<Project::FollowTarget>("FollowTarget")
         .Field("target", &Project::FollowTarget::target)
         .Field("_offset", &Project::FollowTarget::_offset);
@@ -148,6 +162,45 @@ void RegisterInteractableCharacterTypes(TypeRegistry& registry) {
         .Field("_resetToDefaultValue", &InteractableCharacterVariable::_resetToDefaultValue);
 }
 
+void RegisterMovementTypes(TypeRegistry& registry) {
+    registry.RegisterComponent<PlayerMovement>("PlayerMovement")
+        .Field("_camera", &PlayerMovement::_camera)
+        .Field("_maxJoystickDistance", &PlayerMovement::_maxJoystickDistance)
+        .Field("_maxSpeed", &PlayerMovement::_maxSpeed)
+        .Field("_rotationTarget", &PlayerMovement::_rotationTarget);
+    registry.RegisterComponent<CameraDragController>("CameraDragController")
+        .Field("_cameraTarget", &CameraDragController::_cameraTarget)
+        .Field("_camera", &CameraDragController::_camera)
+        .Field("_factor", &CameraDragController::_factor);
+    registry.RegisterComponent<CustomInputModule>("CustomInputModule");
+}
+
+void RegisterTriggerTypes(TypeRegistry& registry) {
+    using Project::ClickReceiver;
+    using Project::HoldReceiver;
+    using Project::ProximityTrigger;
+    registry.RegisterComponent<ProximityTrigger>("ProximityTrigger")
+        .Field("_distance", &ProximityTrigger::_distance)
+        .Field("_target", &ProximityTrigger::_target)
+        .Field("_onTrigger", &ProximityTrigger::_onTrigger)
+        .Field("_triggerAutomatically", &ProximityTrigger::_triggerAutomatically)
+        .Field("_activated", &ProximityTrigger::_activated)
+        .Method("Trigger", &ProximityTrigger::Trigger)
+        .Method("Activate", &ProximityTrigger::Activate);
+    registry.RegisterComponent<ClickReceiver>("ClickReceiver")
+        .Field("_bumpScale", &ClickReceiver::_bumpScale)
+        .Field("_callback", &ClickReceiver::_callback)
+        .Field("_eventsToTrigger", &ClickReceiver::_eventsToTrigger)
+        .Method("Trigger", &ClickReceiver::Trigger)
+        .Method("Animate", &ClickReceiver::Animate);
+    registry.RegisterComponent<HoldReceiver>("HoldReceiver")
+        .Field("_onItemHold", &HoldReceiver::_onItemHold)
+        .Field("_onItemHoldStart", &HoldReceiver::_onItemHoldStart)
+        .Field("_onItemHoldEnd", &HoldReceiver::_onItemHoldEnd)
+        .Field("startHold", &HoldReceiver::startHold)
+        .Field("endHold", &HoldReceiver::endHold);
+}
+
 }  // namespace
 
 void RegisterWorldTypes(TypeRegistry& registry) {
@@ -159,4 +212,6 @@ void RegisterWorldTypes(TypeRegistry& registry) {
     RegisterCharacterViewTypes(registry);
     RegisterWorldAnimationTypes(registry);
     RegisterInteractableCharacterTypes(registry);
+    RegisterMovementTypes(registry);
+    RegisterTriggerTypes(registry);
 }

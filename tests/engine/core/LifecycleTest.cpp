@@ -6,6 +6,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Time.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/Waits.h"
 
 #include "tests/support/TestEngine.h"
 
@@ -18,9 +21,15 @@ public:
     Probe(const Probe&) = default;
 
     std::function<void(Probe&)> onUpdate;
+    std::function<void(Probe&)> onAwake;
 
 protected:
-    void Awake() override { Record("Awake"); }
+    void Awake() override {
+        Record("Awake");
+        if (onAwake) {
+            onAwake(*this);
+        }
+    }
     void OnEnable() override { Record("OnEnable"); }
     void Start() override { Record("Start"); }
     void Update() override {
@@ -39,6 +48,41 @@ private:
 };
 
 using Events = std::vector<std::string>;
+
+// Records nothing itself: the object a dialogue's routines run on.
+class RoutineHost : public Component {
+public:
+    RoutineHost() = default;
+    RoutineHost(const RoutineHost&) = default;
+};
+
+Routine RevealTwoLines(Events* events) {
+    events->push_back("line 1 at frame " + std::to_string(Time::frameCount()));
+    co_await WaitForSeconds(0.5f);
+    events->push_back("line 2 at frame " + std::to_string(Time::frameCount()));
+}
+
+// Wakes before the object it drives: its OnEnable starts a routine on `runnerPath`, the way a
+// dialogue's switcher opens the dialogue on a runner that sits after it in the hierarchy.
+class Switcher : public Component {
+public:
+    Switcher(Events* events, std::string runnerPath) : _events(events), _runnerPath(std::move(runnerPath)) {}
+    Switcher(const Switcher&) = default;
+
+protected:
+    void OnEnable() override {
+        GameObject* runner = gameObject().scene().Find(_runnerPath);
+        _events->push_back(runner != nullptr && runner->activeInHierarchy() ? "runner active"
+                                                                            : "runner inactive");
+        if (auto* host = runner != nullptr ? runner->GetComponent<RoutineHost>() : nullptr) {
+            StartRoutine(*host, RevealTwoLines(_events));
+        }
+    }
+
+private:
+    Events* _events;
+    std::string _runnerPath;
+};
 
 TEST(Lifecycle, ObjectCreatedActiveWakesAtOnceAndStartsBeforeFirstUpdate) {
     Events events;  // outlives the engine, whose teardown still calls OnDisable and OnDestroy
@@ -183,6 +227,67 @@ TEST(Lifecycle, SceneActivationWakesObjectsInHierarchyOrder) {
     loading.Activate();
     EXPECT_EQ(events, (Events{"Awake First", "OnEnable First", "Awake Child", "OnEnable Child",
                               "Awake Second", "OnEnable Second"}));
+}
+
+// Every object of an activating scene or subtree reads as active before the first one wakes, so
+// an earlier object may start a routine on a later one; the wake order stays hierarchy order.
+TEST(Lifecycle, EarlierObjectCanStartARoutineOnALaterOneWhileActivating) {
+    enum class Activation { Scene, Parent, Instantiate };
+    for (const Activation how : {Activation::Scene, Activation::Parent, Activation::Instantiate}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        Events events;  // outlives the engine, whose teardown still calls OnDisable and OnDestroy
+        TestEngine engine;
+        switch (how) {
+            case Activation::Scene: {
+                Scene& loading = engine.CreateScene("Loading", false);
+                loading.CreateGameObject("Switcher").AddComponent<Switcher>(&events, "Runner");
+                loading.CreateGameObject("Runner").AddComponent<RoutineHost>();
+                loading.Activate();
+                break;
+            }
+            case Activation::Parent: {
+                GameObject& dialogue = engine.Create("Dialogue");
+                dialogue.SetActive(false);
+                engine.Create("Switcher", &dialogue).AddComponent<Switcher>(&events, "Dialogue/Runner");
+                engine.Create("Runner", &dialogue).AddComponent<RoutineHost>();
+                dialogue.SetActive(true);
+                break;
+            }
+            case Activation::Instantiate: {
+                Scene& templates = engine.CreateScene("Templates", false);
+                GameObject& dialogue = templates.CreateGameObject("Dialogue");
+                templates.CreateGameObject("Switcher", &dialogue)
+                    .AddComponent<Switcher>(&events, "Dialogue(Clone)/Runner");
+                templates.CreateGameObject("Runner", &dialogue).AddComponent<RoutineHost>();
+                engine.Instantiate(dialogue, engine.scene());
+                break;
+            }
+        }
+        engine.StepFrames(30);
+        EXPECT_EQ(events, (Events{"runner active", "line 1 at frame 0", "line 2 at frame 30"}));
+        EXPECT_TRUE(engine.Errors().empty()) << engine.Errors().front();
+    }
+}
+
+TEST(Lifecycle, ObjectDeactivatedOrDestroyedByAnEarlierAwakeDoesNotWake) {
+    Events events;  // outlives the engine, whose teardown still calls OnDisable and OnDestroy
+    TestEngine engine;
+    Scene& loading = engine.CreateScene("Loading", false);
+    GameObject& first = loading.CreateGameObject("First");
+    GameObject& hidden = loading.CreateGameObject("Hidden");
+    loading.CreateGameObject("HiddenChild", &hidden).AddComponent<Probe>(&events);
+    GameObject& gone = loading.CreateGameObject("Gone");
+    loading.CreateGameObject("Last").AddComponent<Probe>(&events);
+    hidden.AddComponent<Probe>(&events);
+    gone.AddComponent<Probe>(&events);
+    Probe& probe = first.AddComponent<Probe>(&events);
+    probe.onAwake = [&](Probe&) {
+        hidden.SetActive(false);
+        engine.DestroyImmediate(gone);
+    };
+    loading.Activate();
+    EXPECT_EQ(events, (Events{"Awake First", "OnEnable First", "Awake Last", "OnEnable Last"}));
+    EXPECT_FALSE(hidden.activeInHierarchy());
 }
 
 TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {

@@ -34,15 +34,21 @@ public:
             event += " " + std::string(option.text);
         }
         events.push_back(event);
-        onSelected(choice);
+        if (holdOptions) {
+            pendingSelection = std::move(onSelected);
+        } else {
+            onSelected(choice);
+        }
     }
     void RunCommand(std::string_view text) override { events.push_back("UNANSWERED " + std::string(text)); }
     void DialogueComplete() override { events.push_back("COMPLETE"); }
 
     std::vector<std::string> events;
     bool holdLines = false;
+    bool holdOptions = false;
     std::size_t choice = 0;
     std::function<void()> pending;
+    std::function<void(std::size_t)> pendingSelection;
 };
 
 class DialogueRunnerTest : public testing::Test {
@@ -222,6 +228,58 @@ TEST_F(DialogueRunnerTest, StopEndsTheDialogueAndClearForgetsProgramsUntilOneIsA
     _view.holdLines = false;
     _runner.StartDialogue();
     EXPECT_EQ(_view.events, (std::vector<std::string>{"START", "LINE One.", "LINE Two.", "COMPLETE"}));
+}
+
+// A callback kept past its runner's life (a command handler left on an asset, a view outliving
+// its dialogue) does nothing when called: not to the freed runner, and not to the runner that took
+// its place. The sanitizer build catches the first; the second shows as a held dialogue going on.
+TEST(DialogueRunnerLifetime, CallbacksKeptPastTheirRunnerDoNothing) {
+    enum class Kept { Line, Options, Command };
+    for (const Kept kept : {Kept::Line, Kept::Options, Kept::Command}) {
+        SCOPED_TRACE(static_cast<int>(kept));
+        TestEngine engine;
+        RecordingView& view = engine.Create("View").AddComponent<RecordingView>();
+        view.holdLines = true;
+        view.holdOptions = true;
+        std::function<void()> signCompletion;
+        auto makeRunner = [&](const char* name) -> Yarn::DialogueRunner& {
+            auto& runner = engine.Create(name).AddComponent<Yarn::DialogueRunner>();
+            runner._dialogueUI = view;
+            runner.Add(CompileForTest("title: Start\n---\n<<sign>>\nOne.\n-> A\n-> B\nTwo.\n===\n"));
+            runner.AddBlockingCommandHandler(
+                "sign", [&](std::span<const std::string>, std::function<void()> onComplete) {
+                    signCompletion = std::move(onComplete);
+                });
+            return runner;
+        };
+
+        Yarn::DialogueRunner& first = makeRunner("First");
+        first.StartDialogue();
+        std::function<void()> keptCompletion = signCompletion;
+        if (kept != Kept::Command) {
+            signCompletion();
+            keptCompletion = view.pending;
+        }
+        if (kept == Kept::Options) {
+            view.pending();
+        }
+        std::function<void(std::size_t)> keptSelection = view.pendingSelection;
+        engine.Destroy(first.gameObject());
+        engine.StepFrames(1);
+
+        Yarn::DialogueRunner& second = makeRunner("Second");
+        second.StartDialogue();
+        const std::vector<std::string> before = view.events;
+        if (kept == Kept::Options) {
+            keptSelection(0);
+        } else {
+            keptCompletion();
+        }
+        EXPECT_EQ(view.events, before);
+        EXPECT_TRUE(second.IsDialogueRunning());
+        signCompletion();  // the second runner's own completion still works
+        EXPECT_EQ(view.events.back(), "LINE One.");
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/publisher/sdk/SDKSetup.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +11,9 @@
 #include "engine/core/Scene.h"
 #include "engine/data/Asset.h"
 #include "engine/data/EnginePrefs.h"
+#include "engine/data/Resources.h"
 #include "engine/data/SavedStores.h"
+#include "engine/scenes/SceneManager.h"
 
 #include "game/publisher/PersistentObjects.h"
 #include "game/publisher/internal/AnalyticsManager.h"
@@ -111,6 +114,24 @@ TEST(SDKSetup, ThePersistentObjectsSurviveTheUnloadOfOtherScenes) {
     engine.StepFrames(2);
     EXPECT_TRUE(QuindleSDK::Instance());
     EXPECT_TRUE(QuindleSDK::Advertisement());
+}
+
+// A level change in single mode (what a SceneLoader with mode Single does) replaces every scene
+// but the kept one: the facade keeps answering for the rest of the run.
+TEST(SDKSetup, ThePersistentObjectsSurviveASingleModeSceneLoad) {
+    TestEngine engine;
+    TempFolder content;
+    std::filesystem::create_directories(content / "scenes");
+    content.Write("scenes/Level2.json", R"({"objects": [{"name": "Ground"}]})");
+    engine.Module<Resources>().SetContentRoot(content.Path());
+    SDKSetup::SetupSDK();
+    engine.Module<SceneManager>().LoadSceneAsync("Level2", LoadSceneMode::Single);
+    engine.StepFrames(3);
+    ASSERT_NE(engine.Module<SceneManager>().GetSceneByName("Level2"), nullptr);
+    EXPECT_TRUE(QuindleSDK::Instance());
+    EXPECT_TRUE(QuindleSDK::Analytics());
+    EXPECT_TRUE(QuindleSDK::Advertisement());
+    EXPECT_NE(engine.FindScene("DontDestroyOnLoad"), nullptr);
 }
 
 // Each engine is one run of the game on the same data folder.

@@ -1,0 +1,16 @@
+#include "game/levels/InteractableCharacterDooberSpawner.h"
+
+#include "game/levels/CharacterCountView.h"
+#include "game/levels/CharacterCountViewVariable.h"
+
+RectTransform* InteractableCharacterDooberSpawner::Target() {
+    CharacterCountView* view = _characterCountView != nullptr ? _characterCountView->Value().Get() : nullptr;
+    return view != nullptr ? view->DooberTarget() : nullptr;
+}
+
+void InteractableCharacterDooberSpawner::OnComplete() {
+    if (CharacterCountView* view =
+            _characterCountView != nullptr ? _characterCountView->Value().Get() : nullptr) {
+        view->UpdateView();
+    }
+}
