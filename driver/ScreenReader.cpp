@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -33,21 +34,24 @@ GameObject* FindShownByName(GameObject& object, std::string_view name) {
 }  // namespace
 
 GameObject* ScreenReader::FindObject(std::string_view name) const {
-    const bool isPath = name.find('/') != std::string_view::npos;
+    // "Parent/Child": the first shown object named Parent, anywhere, then the path below it.
+    const std::size_t slash = name.find('/');
+    const std::string_view head = name.substr(0, slash);
     for (const auto& scene : _engine.scenes()) {
         if (!scene->isActivated()) {
             continue;
         }
-        if (isPath) {
-            GameObject* found = scene->Find(name);
-            if (found != nullptr && found->activeInHierarchy()) {
+        for (const auto& root : scene->rootObjects()) {
+            GameObject* found = FindShownByName(*root, head);
+            if (found == nullptr) {
+                continue;
+            }
+            if (slash == std::string_view::npos) {
                 return found;
             }
-            continue;
-        }
-        for (const auto& root : scene->rootObjects()) {
-            if (GameObject* found = FindShownByName(*root, name)) {
-                return found;
+            Transform* below = found->transform().Find(name.substr(slash + 1));
+            if (below != nullptr && below->gameObject().activeInHierarchy()) {
+                return &below->gameObject();
             }
         }
     }
@@ -93,23 +97,31 @@ std::optional<glm::vec2> ScreenReader::ScreenPointOfUiObject(std::string_view na
     if (object == nullptr) {
         return std::nullopt;
     }
-    auto* rect = dynamic_cast<RectTransform*>(&object->transform());
-    Canvas* canvas = object->GetComponentInParent<Canvas>();
+    std::optional<ScreenRect> rect = ScreenRectOfUi(*object);
+    if (!rect) {
+        return std::nullopt;
+    }
+    return rect->Centre();
+}
+
+std::optional<ScreenReader::ScreenRect> ScreenReader::ScreenRectOfUi(const GameObject& object) const {
+    auto* rect = dynamic_cast<RectTransform*>(&object.transform());
+    Canvas* canvas = object.GetComponentInParent<Canvas>();
     if (rect == nullptr || canvas == nullptr) {
         return std::nullopt;
     }
     Canvas& root = canvas->rootCanvas();
     root.UpdatePlacement();
     const auto corners = rect->GetWorldCorners();
-    const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
     if (root.IsScreenOverlay()) {
-        return glm::vec2(centre);
+        return ScreenRect{glm::vec2(corners[0]), glm::vec2(corners[2])};
     }
     Camera* camera = root.EventCamera() != nullptr ? root.EventCamera() : RenderingCamera();
     if (camera == nullptr) {
         return std::nullopt;
     }
-    return glm::vec2(camera->WorldToScreenPoint(centre));
+    return ScreenRect{glm::vec2(camera->WorldToScreenPoint(corners[0])),
+                      glm::vec2(camera->WorldToScreenPoint(corners[2]))};
 }
 
 std::optional<std::string> ScreenReader::TextOf(std::string_view name) const {
@@ -122,6 +134,15 @@ std::optional<std::string> ScreenReader::TextOf(std::string_view name) const {
         return std::nullopt;
     }
     return text->plainText();
+}
+
+std::optional<float> ScreenReader::FillAmountOf(std::string_view name) const {
+    GameObject* object = FindObject(name);
+    Image* image = object != nullptr ? object->GetComponentInChildren<Image>() : nullptr;
+    if (image == nullptr || !image->enabled()) {
+        return std::nullopt;
+    }
+    return image->fillAmount();
 }
 
 glm::vec2 ScreenReader::ScreenSize() const {

@@ -432,6 +432,9 @@ GameObject& Engine::CloneTree(const GameObject& source, Scene& scene, GameObject
             copy.Attach(std::move(cloned));
         }
     }
+    // Replacing the fresh object's transform keeps that one's (identity) pose: the copy takes the
+    // original's.
+    copy.transform().CopyLocalPose(source.transform());
     remap.Add(source.transform(), copy.transform());
     for (const auto& child : source._children) {
         CloneTree(*child, scene, &copy, remap);

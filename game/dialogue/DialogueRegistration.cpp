@@ -3,6 +3,8 @@
 #include "engine/animation/AnimationRegistration.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/StateDrivenCamera.h"
+#include "engine/camera/VirtualCameraBase.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/TypeRegistry.h"
@@ -11,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -19,7 +22,11 @@
 #include "game/dialogue/CustomVariableStorage.h"
 #include "game/dialogue/DevilPosition.h"
 #include "game/dialogue/DevilPositionsController.h"
+#include "game/dialogue/DialogueEvilMeter.h"
+#include "game/dialogue/DialogueEvilMeterDooberCommandListener.h"
+#include "game/dialogue/DialogueEvilMeterDooberSpawner.h"
 #include "game/dialogue/DialogueRunnerVariable.h"
+#include "game/dialogue/DialogueSceneController.h"
 #include "game/dialogue/DrawingController.h"
 #include "game/dialogue/SetCharacterFaceCommandListener.h"
 #include "game/dialogue/SetObjectiveTextCommandListener.h"
@@ -32,11 +39,16 @@
 #include "game/dialogue/YarnProgramSwitcher.h"
 #include "game/dialogue/YarnProgramVariable.h"
 #include "game/levels/SceneLoader.h"
+#include "game/levels/SceneUnloader.h"
 #include "game/variables/BoolVariable.h"
 #include "game/variables/EventObject.h"
 #include "game/variables/FloatVariable.h"
 #include "game/variables/IntVariable.h"
 #include "game/variables/StringVariable.h"
+#include "game/world/CameraController.h"
+#include "game/world/CharacterViewController.h"
+#include "game/world/CharacterViewVariable.h"
+#include "game/world/InteractableCharacterVariable.h"
 
 namespace {
 
@@ -46,6 +58,10 @@ void RegisterProgramTypes(TypeRegistry& registry) {
     registry.Add<DialogueRunnerVariable>("DialogueRunnerVariable");
     registry.Add<YarnProgramReference>("YarnProgramReference");
     registry.Add<DialogueRunnerReference>("DialogueRunnerReference");
+    registry.Add<DialogueSceneController>("DialogueSceneController");
+    // The world's camera states answer a dialogue command, so they are listed with the runner's
+    // reference they hold.
+    registry.Add<CameraController>("CameraController");
     registry.Add<YarnProgramSwitcher>("YarnProgramSwitcher");
 }
 
@@ -80,6 +96,13 @@ void RegisterContractTypes(TypeRegistry& registry) {
     registry.Add<DrawingController>("DrawingController");
 }
 
+void RegisterEvilMeterTypes(TypeRegistry& registry) {
+    registry.Add<DialogueEvilMeterVariable>("DialogueEvilMeterVariable");
+    registry.Add<DialogueEvilMeter>("DialogueEvilMeter");
+    registry.Add<DialogueEvilMeterDooberSpawner>("DialogueEvilMeterDooberSpawner");
+    registry.Add<DialogueEvilMeterDooberCommandListener>("DialogueEvilMeterDooberCommandListener");
+}
+
 void RegisterDevilTypes(TypeRegistry& registry) {
     registry.Add<DevilPosition>("DevilPosition");
     registry.Add<DevilPositionsController>("DevilPositionsController");
@@ -92,6 +115,7 @@ void RegisterDialogueTypes(TypeRegistry& registry) {
     RegisterVariableStorageTypes(registry);
     RegisterCommandTypes(registry);
     RegisterChatTypes(registry);
+    RegisterEvilMeterTypes(registry);
     RegisterContractTypes(registry);
     RegisterDevilTypes(registry);
 }

@@ -8,6 +8,14 @@
 #include "game/levels/CharacterCountViewVariable.h"
 #include "game/world/InteractableCharacterCollection.h"
 
+void CharacterCountView::Describe(TypeBuilder<CharacterCountView>& type) {
+    type.PACTUM_FIELD(_collection)
+        .PACTUM_FIELD(_text)
+        .PACTUM_FIELD(_dooberTarget)
+        .PACTUM_FIELD(_variable)
+        .PACTUM_METHOD(UpdateView);
+}
+
 void CharacterCountView::Awake() {
     if (_variable != nullptr) {
         _variable->SetValue(Handle<CharacterCountView>(*this));
@@ -30,12 +38,4 @@ void CharacterCountView::UpdateView() {
     if (Text* text = _text.Get()) {
         text->SetText(Format("{0}/{1}", count.done, count.all));
     }
-}
-
-void CharacterCountView::Describe(TypeBuilder<CharacterCountView>& type) {
-    type.PACTUM_FIELD(_collection)
-        .PACTUM_FIELD(_text)
-        .PACTUM_FIELD(_dooberTarget)
-        .PACTUM_FIELD(_variable)
-        .PACTUM_METHOD(UpdateView);
 }

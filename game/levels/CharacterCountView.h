@@ -17,6 +17,7 @@ class Text;
 class CharacterCountView : public CollectionListener<Handle<InteractableCharacter>> {
 public:
     static void Describe(TypeBuilder<CharacterCountView>& type);
+
     // Serialized fields, after the inherited _collection.
     Handle<Text> _text;
     Handle<RectTransform> _dooberTarget;

@@ -5,6 +5,10 @@
 #include "game/levels/CharacterCountView.h"
 #include "game/levels/CharacterCountViewVariable.h"
 
+void InteractableCharacterDooberSpawner::Describe(TypeBuilder<InteractableCharacterDooberSpawner>& type) {
+    type.Base<DooberSpawner>().PACTUM_FIELD(_characterCountView);
+}
+
 RectTransform* InteractableCharacterDooberSpawner::Target() {
     CharacterCountView* view = _characterCountView != nullptr ? _characterCountView->Value().Get() : nullptr;
     return view != nullptr ? view->DooberTarget() : nullptr;
@@ -15,8 +19,4 @@ void InteractableCharacterDooberSpawner::OnComplete() {
             _characterCountView != nullptr ? _characterCountView->Value().Get() : nullptr) {
         view->UpdateView();
     }
-}
-
-void InteractableCharacterDooberSpawner::Describe(TypeBuilder<InteractableCharacterDooberSpawner>& type) {
-    type.Base<DooberSpawner>().PACTUM_FIELD(_characterCountView);
 }

@@ -12,6 +12,7 @@ class CharacterCountViewVariable;
 class InteractableCharacterDooberSpawner : public DooberSpawner {
 public:
     static void Describe(TypeBuilder<InteractableCharacterDooberSpawner>& type);
+
     // Serialized field, after the base's.
     CharacterCountViewVariable* _characterCountView = nullptr;
 

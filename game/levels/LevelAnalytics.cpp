@@ -9,6 +9,13 @@ namespace Project {
 
 using Quindle::OrvoSDK::Analytics::AnalyticsManager;
 
+void LevelAnalytics::Describe(TypeBuilder<LevelAnalytics>& type) {
+    type.PACTUM_FIELD(_currentLevel)
+        .PACTUM_METHOD(SendLevelStart)
+        .PACTUM_METHOD(SendLevelWon)
+        .PACTUM_METHOD(SendLevelLoss);
+}
+
 int LevelAnalytics::LevelNumber() const {
     return (_currentLevel != nullptr ? _currentLevel->Value() : 0) + 1;
 }
@@ -26,10 +33,3 @@ void LevelAnalytics::SendLevelLoss() {
 }
 
 }  // namespace Project
-
-void Project::LevelAnalytics::Describe(TypeBuilder<Project::LevelAnalytics>& type) {
-    type.PACTUM_FIELD(_currentLevel)
-        .PACTUM_METHOD(SendLevelStart)
-        .PACTUM_METHOD(SendLevelWon)
-        .PACTUM_METHOD(SendLevelLoss);
-}

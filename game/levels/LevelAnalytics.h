@@ -13,6 +13,7 @@ namespace Project {
 class LevelAnalytics : public Component {
 public:
     static void Describe(TypeBuilder<LevelAnalytics>& type);
+
     // Serialized field.
     IntVariable* _currentLevel = nullptr;
 

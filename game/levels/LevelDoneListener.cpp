@@ -5,6 +5,10 @@
 #include "game/world/InteractableCharacter.h"
 #include "game/world/InteractableCharacterCollection.h"
 
+void LevelDoneListener::Describe(TypeBuilder<LevelDoneListener>& type) {
+    type.PACTUM_FIELD(_collection).PACTUM_FIELD(_levelCompleted).PACTUM_METHOD(UpdateView);
+}
+
 void LevelDoneListener::OnItemAdded(const Handle<InteractableCharacter>& character) {
     if (character) {
         character->EventIsDone += Bind<&LevelDoneListener::OnCharacterDoneChanged>(this);
@@ -31,8 +35,4 @@ void LevelDoneListener::UpdateView() {
     if (count.all >= 1 && count.done >= count.all) {
         _levelCompleted.Invoke();
     }
-}
-
-void LevelDoneListener::Describe(TypeBuilder<LevelDoneListener>& type) {
-    type.PACTUM_FIELD(_collection).PACTUM_FIELD(_levelCompleted).PACTUM_METHOD(UpdateView);
 }

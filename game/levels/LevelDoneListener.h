@@ -16,6 +16,7 @@ class InteractableCharacter;
 class LevelDoneListener : public CollectionListener<Handle<InteractableCharacter>> {
 public:
     static void Describe(TypeBuilder<LevelDoneListener>& type);
+
     // Serialized field, after the inherited _collection.
     SceneEvent<> _levelCompleted;
 

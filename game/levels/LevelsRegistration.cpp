@@ -1,6 +1,7 @@
 #include "game/levels/LevelsRegistration.h"
 
 #include "engine/data/Prefab.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/dialogue/YarnProgram.h"
 #include "engine/scenes/AsyncOperation.h"
@@ -33,11 +34,13 @@
 namespace {
 
 void RegisterLevelCompletionTypes(TypeRegistry& registry) {
-    // The characters' spawner shares the reward icons' fields.
+    // The characters' spawner is described on the reward icons' spawner base.
     registry.Use(&RegisterRewardsTypes);
     registry.Add<LevelDoneListener>("LevelDoneListener");
     registry.Add<CharacterCountView>("CharacterCountView");
-    registry.Add<CharacterCountViewVariable>("CharacterCountViewVariable");
+    registry.Add<CharacterCountViewVariable>(
+        "CharacterCountViewVariable",
+        [](TypeBuilder<CharacterCountViewVariable>& type) { type.PACTUM_FIELD(_resetToDefaultValue); });
     registry.Add<InteractableCharacterDooberSpawner>("InteractableCharacterDooberSpawner");
     registry.Add<Project::LevelAnalytics>("LevelAnalytics");
 }
@@ -47,6 +50,8 @@ void RegisterLevelCompletionTypes(TypeRegistry& registry) {
 void RegisterLevelsTypes(TypeRegistry& registry) {
     // The level flow's components hold int and bool references and name the variables' assets.
     registry.Use(&RegisterVariablesTypes);
+    if (registry.FindEnum(typeid(LoadSceneMode)) == nullptr) {
+    }
 
     registry.Add<SceneLoader>("SceneLoader");
 

@@ -29,6 +29,13 @@ Camera* RenderingCameraOf(const Canvas& canvas) {
 
 }  // namespace
 
+void Doober::Describe(TypeBuilder<Doober>& type) {
+    type.PACTUM_FIELD(_horizontalOffsetRange)
+        .PACTUM_FIELD(_horizontalOffsetCurve)
+        .PACTUM_FIELD(_animationDuration)
+        .PACTUM_FIELD(_onFlyingIconImpact);
+}
+
 void Doober::Fire(RectTransform& target, glm::vec3 worldPositionSpawn, HandlerList<> onComplete) {
     Canvas* canvas = target.gameObject().GetComponentInParent<Canvas>();
     if (canvas == nullptr) {
@@ -117,11 +124,4 @@ void Doober::PlaceIcon() {
     icon->SetAnchoredPosition(
         _flight.sourcePosition + (_flight.targetPosition - _flight.sourcePosition) * travelled +
         (_flight.horizontalOffsetValue * _flight.horizontalOffset) * _flight.orthogonalDirection);
-}
-
-void Doober::Describe(TypeBuilder<Doober>& type) {
-    type.PACTUM_FIELD(_horizontalOffsetRange)
-        .PACTUM_FIELD(_horizontalOffsetCurve)
-        .PACTUM_FIELD(_animationDuration)
-        .PACTUM_FIELD(_onFlyingIconImpact);
 }

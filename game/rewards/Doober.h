@@ -31,6 +31,7 @@ class RectTransform;
 class Doober : public Component {
 public:
     static void Describe(TypeBuilder<Doober>& type);
+
     // Serialized fields.
     glm::vec2 _horizontalOffsetRange{0.0f, 0.0f};  // (min, max) sideways amplitude, canvas units
     AnimationCurve _horizontalOffsetCurve;

@@ -11,6 +11,16 @@
 #include "game/variables/CameraVariable.h"
 #include "game/variables/TransformVariable.h"
 
+void DooberParticleSystem::Describe(TypeBuilder<DooberParticleSystem>& type) {
+    type.PACTUM_FIELD(_particleSystem)
+        .PACTUM_FIELD(_onParticleReachedTarget)
+        .PACTUM_FIELD(_targetFollowTransform)
+        .PACTUM_FIELD(_target)
+        .PACTUM_FIELD(_camera)
+        .PACTUM_FIELD(_cameraDistance)
+        .PACTUM_METHOD(Emit);
+}
+
 void DooberParticleSystem::PlaceTarget() {
     const Transform* followed =
         _targetFollowTransform != nullptr ? _targetFollowTransform->Value().Get() : nullptr;
@@ -57,14 +67,4 @@ void DooberParticleSystem::OnParticleCollision(GameObject& /*other*/) {
         --_dooberCount;
         _onParticleReachedTarget.Invoke();
     }
-}
-
-void DooberParticleSystem::Describe(TypeBuilder<DooberParticleSystem>& type) {
-    type.PACTUM_FIELD(_particleSystem)
-        .PACTUM_FIELD(_onParticleReachedTarget)
-        .PACTUM_FIELD(_targetFollowTransform)
-        .PACTUM_FIELD(_target)
-        .PACTUM_FIELD(_camera)
-        .PACTUM_FIELD(_cameraDistance)
-        .PACTUM_METHOD(Emit);
 }

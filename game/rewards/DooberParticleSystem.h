@@ -22,6 +22,7 @@ class TransformVariable;
 class DooberParticleSystem : public Component, public ParticleCollisionListener {
 public:
     static void Describe(TypeBuilder<DooberParticleSystem>& type);
+
     // Serialized fields.
     Handle<ParticleSystem> _particleSystem;  // with collision messages on
     SceneEvent<> _onParticleReachedTarget;

@@ -20,6 +20,10 @@ constexpr float kTargetPunchElasticity = 1.0f;
 
 }  // namespace
 
+void DooberSpawner::Describe(TypeBuilder<DooberSpawner>& type) {
+    type.PACTUM_FIELD(_prefab).PACTUM_FIELD(_source).PACTUM_METHOD(Spawn);
+}
+
 void DooberSpawner::Spawn() {
     if (_prefab == nullptr || _prefab->root() == nullptr) {
         Log::Warning("DooberSpawner: no doober template to spawn", this);
@@ -71,8 +75,4 @@ void DooberSpawner::OnDestroy() {
         }
     }
     _instances = {};
-}
-
-void DooberSpawner::Describe(TypeBuilder<DooberSpawner>& type) {
-    type.PACTUM_FIELD(_prefab).PACTUM_FIELD(_source).PACTUM_METHOD(Spawn);
 }

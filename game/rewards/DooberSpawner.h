@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
 
@@ -22,7 +23,6 @@ class Transform;
 // With no target (nothing published yet) Spawn sends nothing and says so in the log.
 class DooberSpawner : public Component {
 public:
-    // The fields every reward-icon spawner shares; each spawner type adds its own after them.
     static void Describe(TypeBuilder<DooberSpawner>& type);
 
     // Serialized fields.

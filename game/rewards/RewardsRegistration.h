@@ -2,6 +2,5 @@
 
 class TypeRegistry;
 
-// Registers the reward icons (doobers) with their serialized fields and the methods scene events may
-// call.
+// Registers the reward icons (doobers, their spawner base and the particle doobers).
 void RegisterRewardsTypes(TypeRegistry& registry);

@@ -7,6 +7,10 @@
 #include "game/variables/CameraVariable.h"
 #include "game/world/PointerInput.h"
 
+void CameraDragController::Describe(TypeBuilder<CameraDragController>& type) {
+    type.PACTUM_FIELD(_cameraTarget).PACTUM_FIELD(_camera).PACTUM_FIELD(_factor);
+}
+
 void CameraDragController::OnEnable() {
     if (_camera == nullptr) {
         return;
@@ -61,8 +65,4 @@ void CameraDragController::Update() {
     if (!PointerInput::Held()) {
         touchStarted = false;
     }
-}
-
-void CameraDragController::Describe(TypeBuilder<CameraDragController>& type) {
-    type.PACTUM_FIELD(_cameraTarget).PACTUM_FIELD(_camera).PACTUM_FIELD(_factor);
 }

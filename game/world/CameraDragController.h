@@ -20,6 +20,7 @@ class Transform;
 class CameraDragController : public Component {
 public:
     static void Describe(TypeBuilder<CameraDragController>& type);
+
     // Serialized fields.
     Handle<Transform> _cameraTarget;
     CameraVariable* _camera = nullptr;

@@ -13,6 +13,14 @@
 
 namespace Project {
 
+void ClickReceiver::Describe(TypeBuilder<ClickReceiver>& type) {
+    type.PACTUM_FIELD(_bumpScale)
+        .PACTUM_FIELD(_callback)
+        .PACTUM_FIELD(_eventsToTrigger)
+        .PACTUM_METHOD(Trigger)
+        .PACTUM_METHOD(Animate);
+}
+
 namespace {
 
 constexpr float kBumpSeconds = 0.3f;
@@ -53,11 +61,3 @@ void ClickReceiver::Animate() {
 }
 
 }  // namespace Project
-
-void Project::ClickReceiver::Describe(TypeBuilder<Project::ClickReceiver>& type) {
-    type.PACTUM_FIELD(_bumpScale)
-        .PACTUM_FIELD(_callback)
-        .PACTUM_FIELD(_eventsToTrigger)
-        .PACTUM_METHOD(Trigger)
-        .PACTUM_METHOD(Animate);
-}

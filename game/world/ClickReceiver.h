@@ -17,6 +17,7 @@ namespace Project {
 class ClickReceiver : public Component, public IPointerDownHandler {
 public:
     static void Describe(TypeBuilder<ClickReceiver>& type);
+
     // Serialized fields.
     float _bumpScale = 0.7f;  // fraction of unit scale
     SceneEvent<> _callback;

@@ -6,6 +6,14 @@
 
 namespace Project {
 
+void HoldReceiver::Describe(TypeBuilder<HoldReceiver>& type) {
+    type.PACTUM_FIELD(_onItemHold)
+        .PACTUM_FIELD(_onItemHoldStart)
+        .PACTUM_FIELD(_onItemHoldEnd)
+        .PACTUM_FIELD(startHold)
+        .PACTUM_FIELD(endHold);
+}
+
 void HoldReceiver::OnPointerDown(PointerEventData& /*eventData*/) {
     _isHeld = true;
     startHold.Invoke();
@@ -29,11 +37,3 @@ void HoldReceiver::Update() {
 }
 
 }  // namespace Project
-
-void Project::HoldReceiver::Describe(TypeBuilder<Project::HoldReceiver>& type) {
-    type.PACTUM_FIELD(_onItemHold)
-        .PACTUM_FIELD(_onItemHoldStart)
-        .PACTUM_FIELD(_onItemHoldEnd)
-        .PACTUM_FIELD(startHold)
-        .PACTUM_FIELD(endHold);
-}

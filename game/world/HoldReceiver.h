@@ -16,6 +16,7 @@ namespace Project {
 class HoldReceiver : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     static void Describe(TypeBuilder<HoldReceiver>& type);
+
     // Serialized fields.
     EventObject* _onItemHold = nullptr;
     EventObject* _onItemHoldStart = nullptr;

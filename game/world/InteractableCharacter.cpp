@@ -46,6 +46,32 @@ constexpr float kDescentScale = 0.6f;
 
 }  // namespace
 
+void InteractableCharacter::Describe(TypeBuilder<InteractableCharacter>& type) {
+    type.PACTUM_FIELD(_collection)
+        .PACTUM_FIELD(_dialogueSceneLoader)
+        .PACTUM_FIELD(_focusCamera)
+        .PACTUM_FIELD(_currentCharacter)
+        .PACTUM_FIELD(_currentYarnProgram)
+        .PACTUM_FIELD(_yarnProgram)
+        .PACTUM_FIELD(_characterViewController)
+        .PACTUM_FIELD(_characterViewPrefab)
+        .PACTUM_FIELD(_currentCharacterViewPrefab)
+        .PACTUM_FIELD(_interactableCanvases)
+        .PACTUM_FIELD(_hellPortalAnimator)
+        .PACTUM_FIELD(_interactionFillImage)
+        .PACTUM_FIELD(_interactionFillDistance)
+        .PACTUM_FIELD(_interactionFillSpeed)
+        .PACTUM_FIELD(_playerTransform)
+        .PACTUM_FIELD(_screenFadeActive)
+        .PACTUM_FIELD(_startingFaceTrigger)
+        .PACTUM_FIELD(_endFaceTrigger)
+        .PACTUM_FIELD(_endParticles)
+        .PACTUM_FIELD(_dooberSpawner)
+        .PACTUM_METHOD(OnClick)
+        .PACTUM_METHOD(DebugFinish)
+        .PACTUM_METHOD(SetDialogueSuccess);
+}
+
 void InteractableCharacter::Awake() {
     if (_collection != nullptr) {
         _collection->Add(Handle<InteractableCharacter>(*this));
@@ -213,30 +239,4 @@ void InteractableCharacter::BecomeDone() {
 ::Animator* InteractableCharacter::ViewAnimator() const {
     CharacterViewController* controller = _characterViewController.Get();
     return controller != nullptr ? controller->Animator() : nullptr;
-}
-
-void InteractableCharacter::Describe(TypeBuilder<InteractableCharacter>& type) {
-    type.PACTUM_FIELD(_collection)
-        .PACTUM_FIELD(_dialogueSceneLoader)
-        .PACTUM_FIELD(_focusCamera)
-        .PACTUM_FIELD(_currentCharacter)
-        .PACTUM_FIELD(_currentYarnProgram)
-        .PACTUM_FIELD(_yarnProgram)
-        .PACTUM_FIELD(_characterViewController)
-        .PACTUM_FIELD(_characterViewPrefab)
-        .PACTUM_FIELD(_currentCharacterViewPrefab)
-        .PACTUM_FIELD(_interactableCanvases)
-        .PACTUM_FIELD(_hellPortalAnimator)
-        .PACTUM_FIELD(_interactionFillImage)
-        .PACTUM_FIELD(_interactionFillDistance)
-        .PACTUM_FIELD(_interactionFillSpeed)
-        .PACTUM_FIELD(_playerTransform)
-        .PACTUM_FIELD(_screenFadeActive)
-        .PACTUM_FIELD(_startingFaceTrigger)
-        .PACTUM_FIELD(_endFaceTrigger)
-        .PACTUM_FIELD(_endParticles)
-        .PACTUM_FIELD(_dooberSpawner)
-        .PACTUM_METHOD(OnClick)
-        .PACTUM_METHOD(DebugFinish)
-        .PACTUM_METHOD(SetDialogueSuccess);
 }

@@ -48,6 +48,7 @@ class YarnProgram;
 class InteractableCharacter : public Component {
 public:
     static void Describe(TypeBuilder<InteractableCharacter>& type);
+
     // Serialized fields, in this order.
     InteractableCharacterCollection* _collection = nullptr;
     Handle<SceneLoader> _dialogueSceneLoader;

@@ -11,6 +11,13 @@
 
 #include "game/world/PointerInput.h"
 
+void PlayerMovement::Describe(TypeBuilder<PlayerMovement>& type) {
+    type.PACTUM_FIELD(_camera)
+        .PACTUM_FIELD(_maxJoystickDistance)
+        .PACTUM_FIELD(_maxSpeed)
+        .PACTUM_FIELD(_rotationTarget);
+}
+
 void PlayerMovement::OnEnable() {
     auto list = _camera.EventValueChanged();
     list += Bind<&PlayerMovement::OnCameraChanged>(this);
@@ -64,11 +71,4 @@ void PlayerMovement::Update() {
             model->LookAt(model->position() + step);
         }
     }
-}
-
-void PlayerMovement::Describe(TypeBuilder<PlayerMovement>& type) {
-    type.PACTUM_FIELD(_camera)
-        .PACTUM_FIELD(_maxJoystickDistance)
-        .PACTUM_FIELD(_maxSpeed)
-        .PACTUM_FIELD(_rotationTarget);
 }

@@ -23,6 +23,7 @@ class Transform;
 class PlayerMovement : public Component {
 public:
     static void Describe(TypeBuilder<PlayerMovement>& type);
+
     // Serialized fields.
     CameraReference _camera;
     float _maxJoystickDistance = 0.2f;  // screen widths

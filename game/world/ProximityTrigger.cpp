@@ -10,6 +10,16 @@
 
 namespace Project {
 
+void ProximityTrigger::Describe(TypeBuilder<ProximityTrigger>& type) {
+    type.PACTUM_FIELD(_distance)
+        .PACTUM_FIELD(_target)
+        .PACTUM_FIELD(_onTrigger)
+        .PACTUM_FIELD(_triggerAutomatically)
+        .PACTUM_FIELD(_activated)
+        .PACTUM_METHOD(Trigger)
+        .PACTUM_METHOD(Activate);
+}
+
 void ProximityTrigger::Trigger() {
     _triggered = true;
     _onTrigger.Invoke();
@@ -36,13 +46,3 @@ void ProximityTrigger::Update() {
 }
 
 }  // namespace Project
-
-void Project::ProximityTrigger::Describe(TypeBuilder<Project::ProximityTrigger>& type) {
-    type.PACTUM_FIELD(_distance)
-        .PACTUM_FIELD(_target)
-        .PACTUM_FIELD(_onTrigger)
-        .PACTUM_FIELD(_triggerAutomatically)
-        .PACTUM_FIELD(_activated)
-        .PACTUM_METHOD(Trigger)
-        .PACTUM_METHOD(Activate);
-}

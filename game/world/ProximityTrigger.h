@@ -16,6 +16,7 @@ namespace Project {
 class ProximityTrigger : public Component {
 public:
     static void Describe(TypeBuilder<ProximityTrigger>& type);
+
     // Serialized fields.
     FloatVariable* _distance = nullptr;  // world units, read every frame
     TransformVariable* _target = nullptr;

@@ -30,5 +30,5 @@ void UpdateCharacterBlendshapes::OnValueChanged(float /*oldValue*/, float newVal
 }
 
 void UpdateCharacterBlendshapes::Describe(TypeBuilder<UpdateCharacterBlendshapes>& type) {
-    type.PACTUM_FIELD(_characterViewController);
+    type.PACTUM_FIELD(_reference).PACTUM_FIELD(_characterViewController);
 }

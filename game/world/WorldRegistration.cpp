@@ -4,28 +4,16 @@
 #include "engine/animation/AnimationRegistration.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Outline.h"
-#include "engine/animation/ParticleSystem.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
-#include "engine/camera/StateDrivenCamera.h"
-#include "engine/camera/VirtualCameraBase.h"
 #include "engine/data/Prefab.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/data/TypeRegistry.h"
-#include "engine/dialogue/YarnProgram.h"
-#include "engine/ui/Image.h"
 
-#include "game/dialogue/YarnProgramVariable.h"
-#include "game/levels/SceneLoader.h"
-#include "game/rewards/DooberSpawner.h"
-#include "game/variables/BoolVariable.h"
-#include "game/variables/EventObject.h"
-#include "game/variables/FloatVariable.h"
-#include "game/variables/TransformVariable.h"
 #include "game/variables/VariablesRegistration.h"
 #include "game/world/AnimatorController.h"
 #include "game/world/AnimatorParameterController.h"
 #include "game/world/BilllboardToCamera.h"
 #include "game/world/BroadcastAnimationEvents.h"
-#include "game/world/CameraController.h"
 #include "game/world/CameraDragController.h"
 #include "game/world/CameraVariableSetter.h"
 #include "game/world/CharacterView.h"
@@ -54,7 +42,6 @@ void RegisterWorldCameraTypes(TypeRegistry& registry) {
     registry.Add<SetCameraVariable>("SetCameraVariable");
     registry.Add<Project::CameraVariableSetter>("CameraVariableSetter");
     registry.Add<FollowCamera>("FollowCamera");
-    registry.Add<CameraController>("CameraController");
     registry.Add<Project::FollowTarget>("FollowTarget");
     registry.Add<Project::LookAtCamera>("LookAtCamera");
     registry.Add<BilllboardToCamera>("BilllboardToCamera");
@@ -79,25 +66,17 @@ void RegisterWorldAnimationTypes(TypeRegistry& registry) {
 }
 
 void RegisterInteractableCharacterTypes(TypeRegistry& registry) {
-    using C = InteractableCharacter;
-    registry.Add<C>("InteractableCharacter");
+    registry.Add<InteractableCharacter>("InteractableCharacter");
     registry.Add<InteractableCharacterCollection>("InteractableCharacterCollection");
-    registry.Add<InteractableCharacterVariable>("InteractableCharacterVariable");
-}
-
-void RegisterMovementTypes(TypeRegistry& registry) {
+    registry.Add<InteractableCharacterVariable>(
+        "InteractableCharacterVariable",
+        [](TypeBuilder<InteractableCharacterVariable>& type) { type.PACTUM_FIELD(_resetToDefaultValue); });
     registry.Add<PlayerMovement>("PlayerMovement");
     registry.Add<CameraDragController>("CameraDragController");
     registry.Add<CustomInputModule>("CustomInputModule");
-}
-
-void RegisterTriggerTypes(TypeRegistry& registry) {
-    using Project::ClickReceiver;
-    using Project::HoldReceiver;
-    using Project::ProximityTrigger;
-    registry.Add<ProximityTrigger>("ProximityTrigger");
-    registry.Add<ClickReceiver>("ClickReceiver");
-    registry.Add<HoldReceiver>("HoldReceiver");
+    registry.Add<Project::ProximityTrigger>("ProximityTrigger");
+    registry.Add<Project::ClickReceiver>("ClickReceiver");
+    registry.Add<Project::HoldReceiver>("HoldReceiver");
 }
 
 }  // namespace
@@ -111,6 +90,4 @@ void RegisterWorldTypes(TypeRegistry& registry) {
     RegisterCharacterViewTypes(registry);
     RegisterWorldAnimationTypes(registry);
     RegisterInteractableCharacterTypes(registry);
-    RegisterMovementTypes(registry);
-    RegisterTriggerTypes(registry);
 }
