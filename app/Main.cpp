@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "engine/core/CommandLine.h"
+#include "engine/core/Culture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -168,6 +169,8 @@ int main(int argc, char** argv) {
         std::fputs("pactum: there is no window front end yet; running headless\n", stderr);
     }
     Engine engine(options->seed);
+    // Text order and number formats follow the user's culture (the invariant one under C/POSIX).
+    SetCurrentCulture(Culture::FromEnvironment());
     // Automated play must see a broken run: any error logged makes the exit code 1.
     std::size_t errors = 0;
     engine.Logger().SetSink(
