@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeBuilder.h"
 
 void CameraBrain::OnEnable() {
     gameObject().scene().engine().Module<CameraSystem>().AddBrain(*this);
@@ -41,4 +42,8 @@ void CameraBrain::UpdateBrain(float deltaTime) {
         camera->SetFieldOfView(state.fieldOfView);
         camera->SetOrthographicSize(state.orthographicSize);
     }
+}
+
+void CameraBrain::Describe(TypeBuilder<CameraBrain>& type) {
+    type.PACTUM_FIELD(_defaultBlendStyle).PACTUM_FIELD(_defaultBlendTime).PACTUM_FIELD(_customBlendCurve);
 }

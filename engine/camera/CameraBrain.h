@@ -6,8 +6,8 @@
 #include "engine/camera/CameraBlender.h"
 #include "engine/camera/DefaultBlendSettings.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 
-class TypeRegistry;
 class VirtualCameraBase;
 
 // Sits on the real camera's object and makes the camera show the highest-priority live top-level
@@ -17,6 +17,7 @@ class VirtualCameraBase;
 // of view and orthographic size. With no live virtual camera the camera stays where it is.
 class CameraBrain : public Component, public DefaultBlendSettings {
 public:
+    static void Describe(TypeBuilder<CameraBrain>& type);
     CameraBrain() = default;
     // A copy keeps the default blend and starts showing from scratch.
     CameraBrain(const CameraBrain& other) : Component(other), DefaultBlendSettings(other) {}
@@ -36,7 +37,5 @@ protected:
     void OnDisable() override;
 
 private:
-    friend void RegisterCameraTypes(TypeRegistry& registry);
-
     CameraBlender _blender;
 };

@@ -48,5 +48,4 @@ private:
     std::unique_ptr<Scene> _scene;
     Handle<GameObject> _root;
     std::size_t _objectCount = 1;
-    bool _remapFields = false;  // some component of the template holds handles or scene events
 };

@@ -192,7 +192,7 @@ void SceneBuilder::BuildNode(Scene& scene, std::size_t index) {
     if (const auto prefabName = object.find("prefab"); prefabName != object.end()) {
         _reader.SetField("prefab");
         bool ok = true;
-        Prefab* prefab = field_detail::ReadPrefab(*prefabName, _reader, ok);
+        Prefab* prefab = codec_detail::ReadPrefab(*prefabName, _reader, ok);
         _reader.SetField({});
         if (prefab == nullptr) {
             return;
