@@ -46,7 +46,8 @@ int Sign(int value) {
 int BuiltInOrder(std::string_view a, std::string_view b) {
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i) {
-        const int order = Primary(static_cast<unsigned char>(a[i])) - Primary(static_cast<unsigned char>(b[i]));
+        const int order =
+            Primary(static_cast<unsigned char>(a[i])) - Primary(static_cast<unsigned char>(b[i]));
         if (order != 0) {
             return Sign(order);
         }

@@ -60,7 +60,7 @@ private:
     // nothing.
     struct Scratch {
         std::vector<Boxed> arguments;
-        std::string old;   // the pair an outermost raise passes
+        std::string old;  // the pair an outermost raise passes
         std::string next;
         std::vector<Handle<VariableBase>> hooked;
         int raising = 0;

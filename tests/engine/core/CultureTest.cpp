@@ -16,16 +16,12 @@ TEST(Culture, TheBuiltInOrderIsCultureAwareNotByteOrder) {
         const char* b;
         int order;
     } rows[] = {
-        {"apple", "Banana", -1},  // byte order says the opposite
-        {"Apple", "banana", -1},
-        {"a", "A", -1},           // equal but for case: lower case first
-        {"Abc", "abc", 1},
-        {"abc", "abc", 0},
-        {"app", "apple", -1},
-        {"a b", "ab", -1},        // spaces and punctuation before letters
-        {"9", "a", -1},           // digits before letters
-        {"-", "0", -1},
-        {"\xC3\xA9t\xC3\xA9", "zoo", 1},  // beyond ASCII: after the ASCII letters
+        {"apple", "Banana", -1},                  // byte order says the opposite
+        {"Apple", "banana", -1}, {"a", "A", -1},  // equal but for case: lower case first
+        {"Abc", "abc", 1},       {"abc", "abc", 0},
+        {"app", "apple", -1},    {"a b", "ab", -1},                // spaces and punctuation before letters
+        {"9", "a", -1},                                            // digits before letters
+        {"-", "0", -1},          {"\xC3\xA9t\xC3\xA9", "zoo", 1},  // beyond ASCII: after the ASCII letters
         {"", "a", -1},
     };
     for (const auto& row : rows) {

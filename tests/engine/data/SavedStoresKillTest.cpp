@@ -2,15 +2,14 @@
 // fresh load must then find each store complete (old or new, never a mix within a store, never
 // damaged, never older than what an earlier load found). The two stores may be a generation or
 // more apart, which the game accepts (SavedStores says why). 200 trials, a few milliseconds each.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <random>
+#include <signal.h>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +23,8 @@ namespace {
 // One generation of a store: every key derives from `n`, so a mix of two generations shows.
 void WriteGeneration(PrefsStore& store, int n) {
     store.SetInt("n", n);
-    store.SetString("text", std::string(static_cast<std::size_t>(n % 97) * 40, static_cast<char>('a' + n % 26)));
+    store.SetString("text",
+                    std::string(static_cast<std::size_t>(n % 97) * 40, static_cast<char>('a' + n % 26)));
     store.SetInt("mirror", -n);
 }
 

@@ -109,8 +109,8 @@ TEST_F(ComputedReferenceTest, ComparisonTable) {
         // Culture-aware, not byte order: case comes second.
         {"string apple < String Banana", &apple, Comparator::IsLesser, OperandType::String, nullptr, 0, 0,
          "Banana", true},
-        {"string apple > String Apple is false", &apple, Comparator::IsGreater, OperandType::String, nullptr, 0,
-         0, "Apple", false},
+        {"string apple > String Apple is false", &apple, Comparator::IsGreater, OperandType::String, nullptr,
+         0, 0, "Apple", false},
         {"string apple != String Apple", &apple, Comparator::NotEquals, OperandType::String, nullptr, 0, 0,
          "Apple", true},
         {"bool > a missing variable", &flag, Comparator::IsGreater, OperandType::Variable, nullptr, 0, 0, "",
