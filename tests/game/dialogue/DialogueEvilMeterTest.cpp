@@ -72,9 +72,13 @@ TEST_F(DialogueEvilMeterTest, TheBarTweensToTheClampedEvilnessInThreeTenthsOfASe
         float evilness;
         float width;
     } rows[] = {
-        {{20, 300}, 0.5f, 160},  {{20, 300}, 0.0f, 20}, {{20, 300}, 1.0f, 300}, {{20, 300}, 1.7f, 300},
-        {{20, 300}, -0.4f, 20},  {{300, 20}, 1.0f, 20},  // a range from high to low shrinks the bar as evil
-                                                         // grows
+        {{20, 300}, 0.5f, 160},
+        {{20, 300}, 0.0f, 20},
+        {{20, 300}, 1.0f, 300},
+        {{20, 300}, 1.7f, 300},
+        {{20, 300}, -0.4f, 20},
+        {{300, 20}, 1.0f, 20},  // a range from high to low shrinks the bar as evil
+                                // grows
         {{300, 20}, 0.25f, 230},
     };
     for (const auto& row : rows) {
