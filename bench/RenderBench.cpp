@@ -77,7 +77,7 @@ void BM_RenderLevel1Frame(benchmark::State& state) {
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RenderLevel1Frame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderLevel1Frame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A whole frame of play as the window runs it: the engine's step (which draws) and the swap.
 void BM_PlayLevel1Frame(benchmark::State& state) {
@@ -92,6 +92,6 @@ void BM_PlayLevel1Frame(benchmark::State& state) {
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PlayLevel1Frame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayLevel1Frame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
