@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 #include "game/variables/CollectionListener.h"
@@ -15,6 +16,8 @@ class Text;
 // the reward-icon spawner does when an icon lands, so the count goes up with the icon's arrival.
 class CharacterCountView : public CollectionListener<Handle<InteractableCharacter>> {
 public:
+    static void Describe(TypeBuilder<CharacterCountView>& type);
+
     // Serialized fields, after the inherited _collection.
     Handle<Text> _text;
     Handle<RectTransform> _dooberTarget;

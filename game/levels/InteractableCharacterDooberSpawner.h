@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include "game/rewards/DooberSpawner.h"
 
 class CharacterCountViewVariable;
@@ -9,6 +11,8 @@ class CharacterCountViewVariable;
 // published, no icon is sent (the base logs it).
 class InteractableCharacterDooberSpawner : public DooberSpawner {
 public:
+    static void Describe(TypeBuilder<InteractableCharacterDooberSpawner>& type);
+
     // Serialized field, after the base's.
     CharacterCountViewVariable* _characterCountView = nullptr;
 

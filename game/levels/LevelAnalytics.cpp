@@ -1,11 +1,20 @@
 #include "game/levels/LevelAnalytics.h"
 
+#include "engine/data/TypeBuilder.h"
+
 #include "game/publisher/sdk/AnalyticsManager.h"
 #include "game/variables/IntVariable.h"
 
 namespace Project {
 
 using Quindle::OrvoSDK::Analytics::AnalyticsManager;
+
+void LevelAnalytics::Describe(TypeBuilder<LevelAnalytics>& type) {
+    type.PACTUM_FIELD(_currentLevel)
+        .PACTUM_METHOD(SendLevelStart)
+        .PACTUM_METHOD(SendLevelWon)
+        .PACTUM_METHOD(SendLevelLoss);
+}
 
 int LevelAnalytics::LevelNumber() const {
     return (_currentLevel != nullptr ? _currentLevel->Value() : 0) + 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 
 class IntVariable;
 
@@ -11,6 +12,8 @@ namespace Project {
 // as it is).
 class LevelAnalytics : public Component {
 public:
+    static void Describe(TypeBuilder<LevelAnalytics>& type);
+
     // Serialized field.
     IntVariable* _currentLevel = nullptr;
 

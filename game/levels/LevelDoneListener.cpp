@@ -1,7 +1,13 @@
 #include "game/levels/LevelDoneListener.h"
 
+#include "engine/data/TypeBuilder.h"
+
 #include "game/world/InteractableCharacter.h"
 #include "game/world/InteractableCharacterCollection.h"
+
+void LevelDoneListener::Describe(TypeBuilder<LevelDoneListener>& type) {
+    type.PACTUM_FIELD(_collection).PACTUM_FIELD(_levelCompleted).PACTUM_METHOD(UpdateView);
+}
 
 void LevelDoneListener::OnItemAdded(const Handle<InteractableCharacter>& character) {
     if (character) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/data/SceneEvent.h"
 
@@ -14,6 +15,8 @@ class InteractableCharacter;
 // what the event drives must bear repeated calls. An empty collection never completes.
 class LevelDoneListener : public CollectionListener<Handle<InteractableCharacter>> {
 public:
+    static void Describe(TypeBuilder<LevelDoneListener>& type);
+
     // Serialized field, after the inherited _collection.
     SceneEvent<> _levelCompleted;
 

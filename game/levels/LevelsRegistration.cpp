@@ -1,6 +1,7 @@
 #include "game/levels/LevelsRegistration.h"
 
 #include "engine/data/Prefab.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/dialogue/YarnProgram.h"
 #include "engine/scenes/AsyncOperation.h"
@@ -33,29 +34,15 @@
 namespace {
 
 void RegisterLevelCompletionTypes(TypeRegistry& registry) {
-    // The characters' spawner shares the reward icons' fields.
+    // The characters' spawner is described on the reward icons' spawner base.
     registry.Use(&RegisterRewardsTypes);
-    registry.RegisterComponent<LevelDoneListener>("LevelDoneListener")
-        .Field("_collection", &LevelDoneListener::_collection)
-        .Field("_levelCompleted", &LevelDoneListener::_levelCompleted)
-        .Method("UpdateView", &LevelDoneListener::UpdateView);
-    registry.RegisterComponent<CharacterCountView>("CharacterCountView")
-        .Field("_collection", &CharacterCountView::_collection)
-        .Field("_text", &CharacterCountView::_text)
-        .Field("_dooberTarget", &CharacterCountView::_dooberTarget)
-        .Field("_variable", &CharacterCountView::_variable)
-        .Method("UpdateView", &CharacterCountView::UpdateView);
-    registry.RegisterAsset<CharacterCountViewVariable>("CharacterCountViewVariable")
-        .Field("_resetToDefaultValue", &CharacterCountViewVariable::_resetToDefaultValue);
-    auto spawner =
-        registry.RegisterComponent<InteractableCharacterDooberSpawner>("InteractableCharacterDooberSpawner");
-    DooberSpawnerFields(spawner).Field("_characterCountView",
-                                       &InteractableCharacterDooberSpawner::_characterCountView);
-    registry.RegisterComponent<Project::LevelAnalytics>("LevelAnalytics")
-        .Field("_currentLevel", &Project::LevelAnalytics::_currentLevel)
-        .Method("SendLevelStart", &Project::LevelAnalytics::SendLevelStart)
-        .Method("SendLevelWon", &Project::LevelAnalytics::SendLevelWon)
-        .Method("SendLevelLoss", &Project::LevelAnalytics::SendLevelLoss);
+    registry.Add<LevelDoneListener>("LevelDoneListener");
+    registry.Add<CharacterCountView>("CharacterCountView");
+    registry.Add<CharacterCountViewVariable>(
+        "CharacterCountViewVariable",
+        [](TypeBuilder<CharacterCountViewVariable>& type) { type.PACTUM_FIELD(_resetToDefaultValue); });
+    registry.Add<InteractableCharacterDooberSpawner>("InteractableCharacterDooberSpawner");
+    registry.Add<Project::LevelAnalytics>("LevelAnalytics");
 }
 
 }  // namespace

@@ -5,10 +5,21 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/routines/Waits.h"
 
 #include "game/variables/CameraVariable.h"
 #include "game/variables/TransformVariable.h"
+
+void DooberParticleSystem::Describe(TypeBuilder<DooberParticleSystem>& type) {
+    type.PACTUM_FIELD(_particleSystem)
+        .PACTUM_FIELD(_onParticleReachedTarget)
+        .PACTUM_FIELD(_targetFollowTransform)
+        .PACTUM_FIELD(_target)
+        .PACTUM_FIELD(_camera)
+        .PACTUM_FIELD(_cameraDistance)
+        .PACTUM_METHOD(Emit);
+}
 
 void DooberParticleSystem::PlaceTarget() {
     const Transform* followed =

@@ -2,6 +2,7 @@
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/data/SceneEvent.h"
 #include "engine/routines/Routine.h"
@@ -20,6 +21,8 @@ class TransformVariable;
 // lifetime. Deactivating the object stops the wait: particles counted then are never reported.
 class DooberParticleSystem : public Component, public ParticleCollisionListener {
 public:
+    static void Describe(TypeBuilder<DooberParticleSystem>& type);
+
     // Serialized fields.
     Handle<ParticleSystem> _particleSystem;  // with collision messages on
     SceneEvent<> _onParticleReachedTarget;

@@ -5,12 +5,21 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 
 #include "game/variables/EventObject.h"
 #include "game/world/Effects.h"
 
 namespace Project {
+
+void ClickReceiver::Describe(TypeBuilder<ClickReceiver>& type) {
+    type.PACTUM_FIELD(_bumpScale)
+        .PACTUM_FIELD(_callback)
+        .PACTUM_FIELD(_eventsToTrigger)
+        .PACTUM_METHOD(Trigger)
+        .PACTUM_METHOD(Animate);
+}
 
 namespace {
 

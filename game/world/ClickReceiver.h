@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/data/SceneEvent.h"
 #include "engine/ui/EventHandlers.h"
 
@@ -15,6 +16,8 @@ namespace Project {
 // it when the bump ends. Later presses, during the bump, do nothing.
 class ClickReceiver : public Component, public IPointerDownHandler {
 public:
+    static void Describe(TypeBuilder<ClickReceiver>& type);
+
     // Serialized fields.
     float _bumpScale = 0.7f;  // fraction of unit scale
     SceneEvent<> _callback;

@@ -1,8 +1,18 @@
 #include "game/world/HoldReceiver.h"
 
+#include "engine/data/TypeBuilder.h"
+
 #include "game/variables/EventObject.h"
 
 namespace Project {
+
+void HoldReceiver::Describe(TypeBuilder<HoldReceiver>& type) {
+    type.PACTUM_FIELD(_onItemHold)
+        .PACTUM_FIELD(_onItemHoldStart)
+        .PACTUM_FIELD(_onItemHoldEnd)
+        .PACTUM_FIELD(startHold)
+        .PACTUM_FIELD(endHold);
+}
 
 void HoldReceiver::OnPointerDown(PointerEventData& /*eventData*/) {
     _isHeld = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/data/SceneEvent.h"
 #include "engine/ui/EventHandlers.h"
 
@@ -14,6 +15,8 @@ namespace Project {
 // event objects are optional.
 class HoldReceiver : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
+    static void Describe(TypeBuilder<HoldReceiver>& type);
+
     // Serialized fields.
     EventObject* _onItemHold = nullptr;
     EventObject* _onItemHoldStart = nullptr;

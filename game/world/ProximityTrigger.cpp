@@ -3,11 +3,22 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/variables/FloatVariable.h"
 #include "game/variables/TransformVariable.h"
 
 namespace Project {
+
+void ProximityTrigger::Describe(TypeBuilder<ProximityTrigger>& type) {
+    type.PACTUM_FIELD(_distance)
+        .PACTUM_FIELD(_target)
+        .PACTUM_FIELD(_onTrigger)
+        .PACTUM_FIELD(_triggerAutomatically)
+        .PACTUM_FIELD(_activated)
+        .PACTUM_METHOD(Trigger)
+        .PACTUM_METHOD(Activate);
+}
 
 void ProximityTrigger::Trigger() {
     _triggered = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/data/SceneEvent.h"
 
 class FloatVariable;
@@ -14,6 +15,8 @@ namespace Project {
 // watches again, but Trigger and Activate can still fire it explicitly.
 class ProximityTrigger : public Component {
 public:
+    static void Describe(TypeBuilder<ProximityTrigger>& type);
+
     // Serialized fields.
     FloatVariable* _distance = nullptr;  // world units, read every frame
     TransformVariable* _target = nullptr;

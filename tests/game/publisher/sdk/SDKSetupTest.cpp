@@ -80,11 +80,12 @@ TEST(SDKSetup, MakesThePersistentObjectsAndPublishesTheFacade) {
     // The attribution manager joined the service manager.
     EXPECT_EQ(QuindleInternal::Analytics().MemberCount(), 2u);
 
-    // With no settings in the content and no ad provider: the start-up as the log shows it.
-    EXPECT_EQ(engine.Warnings(),
-              (std::vector<std::string>{kNoBackground, "Advertisement configuration not present", kNoKey}));
+    // With no settings in the content and no ad provider: the start-up as the log shows it. A build
+    // without an ad provider or an attribution key is so on purpose, which is information only.
+    EXPECT_EQ(engine.Warnings(), (std::vector<std::string>{kNoBackground}));
     EXPECT_EQ(Infos(engine),
-              (std::vector<std::string>{"Analytics: service started", kInstall, kSession,
+              (std::vector<std::string>{"Advertisement configuration not present",
+                                        "Analytics: service started", kNoKey, kInstall, kSession,
                                         "Social: initialised", "Social: would activate the app"}));
     EXPECT_EQ(engine.Errors(), std::vector<std::string>{});
 }
@@ -170,22 +171,18 @@ TEST(SDKSetup, TheAttributionKeyComesFromTheConstantsWhenSetAndIsNeverLogged) {
         std::optional<std::string> settingsKey;  // none: no settings asset
         std::string customKey;
         std::string expected;
-        bool warning;
     };
     const Row rows[] = {
         {"settings key", "sk-settings-1234", "",
          "Attribution: would start the attribution service for app id \"app-42\" with the key of the Android "
-         "configuration of \"QuindleSettings\"",
-         false},
+         "configuration of \"QuindleSettings\""},
         {"custom key wins", "sk-settings-1234", "sk-custom-9876",
          "Attribution: would start the attribution service for app id \"app-42\" with the custom key of "
-         "\"QuindleConstants\"",
-         false},
+         "\"QuindleConstants\""},
         {"custom key, no settings", std::nullopt, "sk-custom-9876",
          "Attribution: would start the attribution service for app id \"\" with the custom key of "
-         "\"QuindleConstants\"",
-         false},
-        {"no key at all", "", "", kNoKey, true},
+         "\"QuindleConstants\""},
+        {"no key at all", "", "", kNoKey},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -201,7 +198,7 @@ TEST(SDKSetup, TheAttributionKeyComesFromTheConstantsWhenSetAndIsNeverLogged) {
             row.customKey;
         SDKSetup::SetupSDK();
 
-        const auto& lines = row.warning ? engine.Warnings() : Infos(engine);
+        const std::vector<std::string> lines = Infos(engine);
         EXPECT_NE(std::find(lines.begin(), lines.end(), row.expected), lines.end());
         for (const LogEntry& entry : engine.Logger().Entries()) {
             EXPECT_EQ(entry.message.find("sk-"), std::string::npos) << entry.message;
