@@ -29,9 +29,10 @@ VirtualCameraBase* CameraBrain::ChooseLiveCamera() const {
     return best;
 }
 
-void CameraBrain::UpdateBrain(float deltaTime) {
+void CameraBrain::UpdateBrain() {
+    const ClockReading clock = gameObject().scene().engine().time().Reading(_ignoreTimeScale);
     if (!_blender.Update(ChooseLiveCamera(), _defaultBlendStyle, _defaultBlendTime, _customBlendCurve,
-                         deltaTime)) {
+                         clock)) {
         return;
     }
     const CameraState& state = _blender.output();
@@ -40,5 +41,9 @@ void CameraBrain::UpdateBrain(float deltaTime) {
     if (auto* camera = gameObject().GetComponent<Camera>()) {
         camera->SetFieldOfView(state.fieldOfView);
         camera->SetOrthographicSize(state.orthographicSize);
+    }
+    const VirtualCameraBase* live = _blender.activeCamera();
+    if (_blender.HasFinishedBlend() || (live != nullptr && live->HasFinishedBlend())) {
+        EventBlendFinished.Invoke();
     }
 }

@@ -55,6 +55,7 @@ void RegisterCameraTypes(TypeRegistry& registry) {
         .Field("_defaultBlendTime", &DefaultBlendSettings::_defaultBlendTime)
         .Field("_customBlendCurve", &DefaultBlendSettings::_customBlendCurve);
     registry.RegisterComponent<CameraBrain>("CameraBrain")
+        .Field("_ignoreTimeScale", &CameraBrain::_ignoreTimeScale)
         .Field("_defaultBlendStyle", &DefaultBlendSettings::_defaultBlendStyle)
         .Field("_defaultBlendTime", &DefaultBlendSettings::_defaultBlendTime)
         .Field("_customBlendCurve", &DefaultBlendSettings::_customBlendCurve);

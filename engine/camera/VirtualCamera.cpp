@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-CameraState VirtualCamera::ComputeState(float /*deltaTime*/) {
+CameraState VirtualCamera::ComputeState(const ClockReading& /*clock*/) {
     Transform& own = transform();
     if (Transform* follow = _follow.Get()) {
         own.SetPosition(follow->position() + _followOffset);

@@ -231,3 +231,21 @@ TEST_F(UiScene, WorldCollidersTakePointerEventsThroughTheCameraAndUiCoversThem) 
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(engine.Module<EventSystem>().IsPointerOverGameObject(4));
 }
+
+TEST_F(UiScene, ACameraStandingInATriggerVolumeStillPressesWhatItSees) {
+    GameObject& cameraObject = engine.Create("Camera");
+    cameraObject.AddComponent<Camera>();
+    cameraObject.AddComponent<PhysicsRaycaster>();
+    GameObject& zone = engine.Create("Zone");
+    zone.AddComponent<BoxCollider>().SetSize({4, 4, 4});
+    zone.GetComponent<BoxCollider>()->SetIsTrigger(true);
+    zone.AddComponent<PointerProbe>(log);
+    GameObject& crate = engine.Create("Crate");
+    crate.transform().SetPosition({0, 0, 5});
+    crate.AddComponent<BoxCollider>();
+    crate.AddComponent<PointerProbe>(log);
+
+    Tap({540, 960});
+    EXPECT_EQ(log, (std::vector<std::string>{"down Crate", "up Crate", "click Crate"}));
+    EXPECT_EQ(HitsAt({540, 960}), (std::vector<std::string>{"Crate"}));
+}
