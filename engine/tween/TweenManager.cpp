@@ -234,11 +234,11 @@ void TweenManager::RunFrameStep(FrameStep step) {
         if (slot.state == State::Playing) {
             const double now = (slot.flags & kUnscaled) != 0 ? unscaledTime : gameTime;
             if (Clock::IsOver(now, slot.start, slot.duration)) {
-                Goto(index, slot, slot.duration);
+                GotoEnd(index);
             } else {
                 const auto position = static_cast<float>(now - slot.start);
                 if (position >= 0.0f) {  // else still in its delay
-                    Goto(index, slot, position);
+                    PlayBetween(index, slot, std::min(position, slot.duration));
                 }
             }
         } else if ((slot.flags & kSwept) != 0) {
@@ -256,9 +256,10 @@ void TweenManager::RunFrameStep(FrameStep step) {
     _active.resize(kept + added);
 }
 
-// The per-frame path of every tween; kept small so that it inlines into the frame loop, with the
-// rarer work (start-up, sequences, vectors, callbacks, ending) out of line.
-inline bool TweenManager::Goto(std::uint32_t index, Slot& slot, float position) {
+// The per-frame path of every tween (a position short of its end); kept small so that it inlines
+// into the frame loop, with the rarer work (start-up, sequences, vectors, callbacks, ending) out of
+// line.
+inline bool TweenManager::PlayBetween(std::uint32_t index, Slot& slot, float position) {
     Object* target = nullptr;
     if (!slot.target.IsNone()) {
         target = _objects.Find(slot.target);
@@ -271,29 +272,58 @@ inline bool TweenManager::Goto(std::uint32_t index, Slot& slot, float position) 
         End(index, false);
         return false;
     }
-    const bool reachedEnd = position >= slot.duration;
-    const float clamped = reachedEnd ? slot.duration : position;
     bool played;
     if (slot.kind == TweenKind::Float) {
         TweenValue value;
-        const float eased = EasedFraction(slot, index, clamped);
-        value.f[0] = eased == 1.0f ? slot.to.f : slot.from.f + (slot.to.f - slot.from.f) * eased;
+        value.f[0] = slot.from.f + (slot.to.f - slot.from.f) * EasedFraction(slot, index, position);
         played = RunCallback(target, [&] { slot.setter(target, value); });
     } else {
-        played = Play(index, target, clamped);
+        played = Play(index, target, position);
     }
     if (!played) {
         End(index, false);
         return false;
     }
-    if ((slot.flags & kHasUpdate) != 0 || reachedEnd) {
-        return Finish(index, reachedEnd);
+    if ((slot.flags & kHasUpdate) != 0) {
+        return Finish(index, false);
     }
     return true;
 }
 
+// The end: writes the end value itself and completes the tween.
+[[gnu::noinline]] bool TweenManager::GotoEnd(std::uint32_t index) {
+    Slot& slot = SlotAt(index);
+    Object* target = nullptr;
+    if (!slot.target.IsNone()) {
+        target = _objects.Find(slot.target);
+        if (target == nullptr) {
+            End(index, false);
+            return false;
+        }
+    }
+    if ((slot.flags & kStarted) == 0 && !Startup(index, target)) {
+        End(index, false);
+        return false;
+    }
+    bool played;
+    if (slot.kind == TweenKind::Float) {
+        TweenValue value;
+        const float eased = EndFraction(slot, index);
+        value.f[0] = eased == 1.0f ? slot.to.f : slot.from.f + (slot.to.f - slot.from.f) * eased;
+        played = RunCallback(target, [&] { slot.setter(target, value); });
+    } else {
+        played = Play(index, target, slot.duration);
+    }
+    if (!played) {
+        End(index, false);
+        return false;
+    }
+    return Finish(index, true);
+}
+
 bool TweenManager::Goto(std::uint32_t index, float position) {
-    return Goto(index, SlotAt(index), position);
+    Slot& slot = SlotAt(index);
+    return position >= slot.duration ? GotoEnd(index) : PlayBetween(index, slot, position);
 }
 
 bool TweenManager::Finish(std::uint32_t index, bool reachedEnd) {
@@ -325,14 +355,18 @@ bool TweenManager::Startup(std::uint32_t index, Object* target) {
     });
 }
 
+float TweenManager::EndFraction(const Slot& slot, std::uint32_t index) const {
+    // The end itself, not a fraction that might round short of 1.
+    if (slot.ease != Ease::Curve) {
+        return 1.0f;
+    }
+    const AnimationCurve& curve = ExtraAt(index).curve;
+    return curve.Evaluate(curve.LastKeyTime());
+}
+
 inline float TweenManager::EasedFraction(const Slot& slot, std::uint32_t index, float position) const {
     if (position >= slot.duration) {
-        // The end itself, not a fraction that might round short of 1.
-        if (slot.ease != Ease::Curve) {
-            return 1.0f;
-        }
-        const AnimationCurve& curve = ExtraAt(index).curve;
-        return curve.Evaluate(curve.LastKeyTime());
+        return EndFraction(slot, index);
     }
     const float t = position / slot.duration;  // 0 <= position < duration here
     if (slot.ease == Ease::OutQuad) {

@@ -167,7 +167,9 @@ private:
     // Plays tween `index` to `position` seconds since its start, completing it at its end.
     // Returns false when it stopped because its target is gone or a callback threw.
     bool Goto(std::uint32_t index, float position);
-    bool Goto(std::uint32_t index, Slot& slot, float position);
+    // Goto for a position short of the end (the per-frame path), and for the end itself.
+    bool PlayBetween(std::uint32_t index, Slot& slot, float position);
+    bool GotoEnd(std::uint32_t index);
     bool Finish(std::uint32_t index, bool reachedEnd);
     bool GotoSequence(std::uint32_t index, float position);
     bool Startup(std::uint32_t index, Object* target);
@@ -175,6 +177,7 @@ private:
     bool Play(std::uint32_t index, Object* target, float position);
     // 0 at the start, 1 at the end (exactly 1 for every standard ease; a curve's last key otherwise).
     float EasedFraction(const Slot& slot, std::uint32_t index, float position) const;
+    float EndFraction(const Slot& slot, std::uint32_t index) const;
     TweenValue VectorValue(std::uint32_t index, float position) const;
     void End(std::uint32_t index, bool completed);
     void EndChildren(std::uint32_t index);

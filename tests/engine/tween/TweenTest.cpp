@@ -10,6 +10,7 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Waits.h"
@@ -391,6 +392,30 @@ TEST(UiTweenTest, ColourTweensEveryChannel) {
     EXPECT_NEAR(tint.g, 0.25f, 1e-5f);
     EXPECT_NEAR(tint.b, 0.0f, 1e-5f);
     EXPECT_NEAR(tint.a, 0.5f, 1e-5f);
+}
+
+}  // namespace
+
+namespace {
+
+// An unscaled tween plays on through a pause; a game-time one waits for the game.
+TEST(TweenClockTest, TweenOnUnscaledTimePlaysThroughAPause) {
+    TestEngine engine;
+    float scaled = 0.0f;
+    float unscaled = 0.0f;
+    Tweens::FromTo(0.0f, 1.0f, 0.5f, [&scaled](float v) { scaled = v; }).SetEase(Ease::Linear);
+    const Tween pauseMenu = Tweens::FromTo(0.0f, 1.0f, 0.5f, [&unscaled](float v) { unscaled = v; })
+                                .SetEase(Ease::Linear)
+                                .SetIgnoreTimeScale();
+    engine.StepFrames(15);
+    Time::SetTimeScale(0.0f);
+    engine.StepFrames(15);
+    EXPECT_NEAR(scaled, 0.5f, 1e-5f);
+    EXPECT_EQ(unscaled, 1.0f);
+    EXPECT_TRUE(pauseMenu.IsComplete());
+    Time::SetTimeScale(1.0f);
+    engine.StepFrames(15);
+    EXPECT_EQ(scaled, 1.0f);
 }
 
 }  // namespace
