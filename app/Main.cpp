@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,25 +26,30 @@
 #include "game/publisher/sdk/SDKSetup.h"
 #include "game/variables/IntVariable.h"
 
+#include "app/desktop/SdlFrontEnd.h"
 #include "app/headless/HeadlessFrontEnd.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: pactum [--headless] [--frames N] [--seed S] [--data-folder DIR] [--content DIR] [--level L]\n"
-    "              [--advance-level-every N] [--keep-going]\n";
+    "              [--advance-level-every N] [--keep-going] [--window-size WxH] [--screenshot FILE]\n";
 constexpr const char* kHelp =
     "  --headless   run without a window at a fixed 1/60 s step\n"
-    "  --frames N   number of frames to run (default 600)\n"
+    "  --frames N   number of frames to run (headless default 600; in a window, until it is closed)\n"
     "  --seed S     seed of the engine's random numbers (default 1)\n"
     "  --data-folder DIR  where saved progress lives (default $XDG_DATA_HOME/pactum)\n"
     "  --content DIR  the game's content folder (default: the source tree's content/, else ./content)\n"
     "  --level L    start at level L (1 or more); the saved current level becomes L\n"
     "  --advance-level-every N  add 1 to the current level every N frames (play-testing the level loop)\n"
+    "  --window-size WxH  the window's size in pixels (default: as it was last closed, else 540x960)\n"
+    "  --screenshot FILE  render --frames frames (default 1) at a fixed 1/60 s, write FILE (PNG), exit\n"
     "  --keep-going exit 0 even when errors were logged (by default a run with errors exits 1)\n"
     "  -h, --help   print this help; --version prints the version\n"
     "Options take their value as --name value or --name=value. Exit codes: 0 clean run, 1 errors\n"
-    "logged (or no content to play), 2 usage error.\n";
+    "logged (or no content to play, or no window could open), 2 usage error.\n"
+    "In the window the mouse is one finger; F11 toggles fullscreen; F12 saves a screenshot in the data\n"
+    "folder; the game pauses while the window is not focused.\n";
 
 // Start of play: the first scene, and the current-level variable that --level sets.
 constexpr const char* kFirstScene = "Boot";
@@ -58,7 +64,10 @@ constexpr const char* kBuiltContentDir = "";
 struct Options {
     bool headless = false;
     bool keepGoing = false;
-    std::int64_t frames = 600;
+    std::optional<std::int64_t> frames;  // none: 600 headless, unlimited in a window
+    int windowWidth = 0;                 // 0: the remembered size
+    int windowHeight = 0;
+    std::string screenshot;
     std::uint64_t seed = 1;
     std::string dataFolder;     // empty: the default data folder
     std::string contentFolder;  // empty: the default content folder
@@ -76,6 +85,18 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
         auto n = ParseUnsigned(value, 0, static_cast<std::uint64_t>(INT64_MAX));
         options.frames = n ? static_cast<std::int64_t>(*n) : 0;
         return n ? "" : "needs a number of frames";
+    });
+    line.Option("--window-size", [&](std::string_view value) -> std::string {
+        const std::size_t x = value.find('x');
+        auto w = x == std::string_view::npos ? std::nullopt : ParseUnsigned(value.substr(0, x), 90, 16384);
+        auto h = x == std::string_view::npos ? std::nullopt : ParseUnsigned(value.substr(x + 1), 160, 16384);
+        options.windowWidth = w ? static_cast<int>(*w) : 0;
+        options.windowHeight = h ? static_cast<int>(*h) : 0;
+        return w && h ? "" : "needs a size WxH from 90x160 to 16384x16384";
+    });
+    line.Option("--screenshot", [&](std::string_view value) -> std::string {
+        options.screenshot = value;
+        return value.empty() ? "needs a file" : "";
     });
     line.Option("--seed", [&](std::string_view value) -> std::string {
         auto n = ParseUnsigned(value);
@@ -164,9 +185,6 @@ int main(int argc, char** argv) {
         return *exit;
     }
     Options* options = &std::get<Options>(parsed);
-    if (!options->headless) {
-        std::fputs("pactum: there is no window front end yet; running headless\n", stderr);
-    }
     Engine engine(options->seed);
     // Automated play must see a broken run: any error logged makes the exit code 1.
     std::size_t errors = 0;
@@ -178,11 +196,31 @@ int main(int argc, char** argv) {
     if (!StartPlay(engine, *options)) {
         return 1;
     }
-    HeadlessOptions headless;
-    headless.frames = options->frames;
-    const HeadlessSummary summary = RunHeadless(engine, headless);
-    std::printf("pactum: frames=%lld simulated=%.3fs wall=%.1fms\n", static_cast<long long>(summary.frames),
-                summary.simulatedSeconds, summary.wallSeconds * 1000.0);
+    if (options->headless) {
+        HeadlessOptions headless;
+        headless.frames = options->frames.value_or(600);
+        const HeadlessSummary summary = RunHeadless(engine, headless);
+        std::printf("pactum: frames=%lld simulated=%.3fs wall=%.1fms\n",
+                    static_cast<long long>(summary.frames), summary.simulatedSeconds,
+                    summary.wallSeconds * 1000.0);
+    } else {
+        DesktopOptions desktop;
+        desktop.width = options->windowWidth;
+        desktop.height = options->windowHeight;
+        desktop.screenshotPath = options->screenshot;
+        desktop.frames = options->frames.value_or(options->screenshot.empty() ? 0 : 1);
+        desktop.dataFolder = engine.Module<SavedStores>().Folder();
+        std::string error;
+        std::unique_ptr<SdlFrontEnd> window = SdlFrontEnd::Create(engine, desktop, error);
+        if (window == nullptr) {
+            std::fprintf(stderr, "pactum: %s (--headless runs without a window)\n", error.c_str());
+            return 1;
+        }
+        const int code = window->Run();
+        if (code != 0) {
+            return code;
+        }
+    }
     std::fflush(stdout);
     if (errors > 0) {
         std::fprintf(stderr, "pactum: %zu error%s logged%s\n", errors, errors == 1 ? "" : "s",

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -33,21 +34,24 @@ GameObject* FindShownByName(GameObject& object, std::string_view name) {
 }  // namespace
 
 GameObject* ScreenReader::FindObject(std::string_view name) const {
-    const bool isPath = name.find('/') != std::string_view::npos;
+    // "Parent/Child": the first shown object named Parent, anywhere, then the path below it.
+    const std::size_t slash = name.find('/');
+    const std::string_view head = name.substr(0, slash);
     for (const auto& scene : _engine.scenes()) {
         if (!scene->isActivated()) {
             continue;
         }
-        if (isPath) {
-            GameObject* found = scene->Find(name);
-            if (found != nullptr && found->activeInHierarchy()) {
+        for (const auto& root : scene->rootObjects()) {
+            GameObject* found = FindShownByName(*root, head);
+            if (found == nullptr) {
+                continue;
+            }
+            if (slash == std::string_view::npos) {
                 return found;
             }
-            continue;
-        }
-        for (const auto& root : scene->rootObjects()) {
-            if (GameObject* found = FindShownByName(*root, name)) {
-                return found;
+            Transform* below = found->transform().Find(name.substr(slash + 1));
+            if (below != nullptr && below->gameObject().activeInHierarchy()) {
+                return &below->gameObject();
             }
         }
     }
@@ -122,6 +126,15 @@ std::optional<std::string> ScreenReader::TextOf(std::string_view name) const {
         return std::nullopt;
     }
     return text->plainText();
+}
+
+std::optional<float> ScreenReader::FillAmountOf(std::string_view name) const {
+    GameObject* object = FindObject(name);
+    Image* image = object != nullptr ? object->GetComponentInChildren<Image>() : nullptr;
+    if (image == nullptr || !image->enabled()) {
+        return std::nullopt;
+    }
+    return image->fillAmount();
 }
 
 glm::vec2 ScreenReader::ScreenSize() const {

@@ -14,9 +14,9 @@ class GameObject;
 // What a person sees of the running game, read generically from the engine: objects by name, where
 // a world object or a UI element is on the screen, and the texts shown. It never reads game state.
 //
-// Names: an object is found by its name, or by a path "Parent/Child" below a root object; only
-// objects active in the hierarchy of activated scenes count (what is not shown is not there). The
-// first match in scene order, then hierarchy order, wins.
+// Names: an object is found by its name, or by a path "Parent/Child" below the first object named
+// Parent; only objects active in the hierarchy of activated scenes count (what is not shown is not
+// there). The first match in scene order, then hierarchy order (depth first), wins.
 class ScreenReader {
 public:
     explicit ScreenReader(Engine& engine) : _engine(engine) {}
@@ -38,6 +38,10 @@ public:
     // The text a Text component on the object (or below it) shows, without markup; nothing when the
     // object is not shown or has no text.
     std::optional<std::string> TextOf(std::string_view name) const;
+
+    // How full a filled image on the object (or below it) is drawn, 0 to 1 (a ring, a bar); nothing
+    // when the object is not shown or has no image.
+    std::optional<float> FillAmountOf(std::string_view name) const;
 
     glm::vec2 ScreenSize() const;
 

@@ -1,5 +1,7 @@
-# Checks that every #include "..." of engine/, game/, driver/ and app/ follows the layers:
+# Checks that every #include "..." of engine/, game/, driver/, renderer/ and app/ follows the layers:
 #   engine/core <- other engine modules <- game/ <- app/
+# The renderer (renderer/) sits above the whole engine and below the front ends; it knows nothing of
+# the game.
 # The player driver (driver/) stands beside the game on the engine alone: it plays through input and
 # reads the screen, never the game's own code.
 # Run as: cmake -DPACTUM_ROOT=<repo> -P tools/CheckLayers.cmake
@@ -30,7 +32,8 @@ endforeach()
 # Files at the root of game/ (the registration list) see every subsystem.
 set(allowed_game_root "engine;game")
 set(allowed_driver "engine")
-set(allowed_app "engine;game;driver")
+set(allowed_renderer "engine")
+set(allowed_app "engine;game;driver;renderer")
 
 if(NOT PACTUM_ROOT)
   message(FATAL_ERROR "PACTUM_ROOT is not set")
@@ -41,6 +44,7 @@ file(GLOB_RECURSE sources RELATIVE ${PACTUM_ROOT}
   ${PACTUM_ROOT}/engine/*.h ${PACTUM_ROOT}/engine/*.cpp
   ${PACTUM_ROOT}/game/*.h ${PACTUM_ROOT}/game/*.cpp
   ${PACTUM_ROOT}/driver/*.h ${PACTUM_ROOT}/driver/*.cpp
+  ${PACTUM_ROOT}/renderer/*.h ${PACTUM_ROOT}/renderer/*.cpp
   ${PACTUM_ROOT}/app/*.h ${PACTUM_ROOT}/app/*.cpp)
 
 foreach(src IN LISTS sources)
@@ -56,6 +60,9 @@ foreach(src IN LISTS sources)
   elseif(src MATCHES "^driver/")
     set(module "driver")
     set(key "driver")
+  elseif(src MATCHES "^renderer/")
+    set(module "renderer")
+    set(key "renderer")
   elseif(src MATCHES "^app/")
     set(module "app")
     set(key "app")
@@ -71,7 +78,7 @@ foreach(src IN LISTS sources)
   file(STRINGS ${PACTUM_ROOT}/${src} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" inc "${line}")
-    if(inc MATCHES "^(engine|game|driver|app)/")
+    if(inc MATCHES "^(engine|game|driver|renderer|app)/")
       set(ok FALSE)
       foreach(prefix IN LISTS allowed ITEMS ${module})
         string(LENGTH "${prefix}/" plen)

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/data/TypeBuilder.h"
 
 Animation::Animation(std::vector<AnimationClip> clips, std::string defaultClip) {
     for (AnimationClip& clip : clips) {
@@ -124,4 +125,37 @@ void Animation::Advance(float seconds) {
             state.time = 0.0f;
         }
     }
+}
+
+void AnimationClip::Describe(TypeBuilder<AnimationClip>& type) {
+    type.PACTUM_FIELD(name).PACTUM_FIELD(length).PACTUM_FIELD(loop);
+}
+
+namespace {
+
+std::string DefaultClipOf(const Animation& animation) {
+    return animation.clip();
+}
+void AddClips(Animation& animation, std::vector<AnimationClip> clips) {
+    for (AnimationClip& clip : clips) {
+        animation.AddClip(std::move(clip));
+    }
+}
+void PlayDefault(Animation& animation) {
+    animation.Play();
+}
+void StopAll(Animation& animation) {
+    animation.Stop();
+}
+
+}  // namespace
+
+// Clips are added one by one, as the component keeps a playing state beside each. JSON keys are
+// read in name order, so "_clip" (the default clip) is set before "_clips" adds theirs; AddClip
+// only picks a default when none is set.
+void Animation::Describe(TypeBuilder<Animation>& type) {
+    type.Property<&DefaultClipOf, &Animation::SetClip>("_clip")
+        .Property<nullptr, &AddClips>("_clips")
+        .Method<&PlayDefault>("Play")
+        .Method<&StopAll>("Stop");
 }

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 
 // One clip of a legacy Animation: a name and a length. No curves are played; the clip keeps time.
 struct AnimationClip {
+    static void Describe(TypeBuilder<AnimationClip>& type);
     std::string name;
     float length = 1.0f;  // seconds
     bool loop = false;
@@ -31,6 +33,7 @@ struct AnimationState {
 // by the game's delta time times the clip's speed.
 class Animation : public Component {
 public:
+    static void Describe(TypeBuilder<Animation>& type);
     Animation() = default;
     explicit Animation(std::vector<AnimationClip> clips, std::string defaultClip = {});
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/TypeBuilder.h"
+
 AnimationCurve::AnimationCurve(std::span<const Keyframe> keys) {
     _keys.reserve(keys.size());
     for (const Keyframe& key : keys) {
@@ -58,4 +60,8 @@ float AnimationCurve::Evaluate(float time) const {
     const float h01 = -2.0f * s3 + 3.0f * s2;
     const float h11 = s3 - s2;
     return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
+}
+
+void Keyframe::Describe(TypeBuilder<Keyframe>& type) {
+    type.PACTUM_FIELD(time).PACTUM_FIELD(value).PACTUM_FIELD(inTangent).PACTUM_FIELD(outTangent);
 }

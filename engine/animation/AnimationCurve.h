@@ -4,9 +4,13 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Fwd.h"
+#include "engine/data/FieldCodec.h"
+
 // One key of an AnimationCurve: a value at a time, with the slopes (value per second) on each side.
 // An infinite slope makes the curve step: it holds the left key's value up to the right key.
 struct Keyframe {
+    static void Describe(TypeBuilder<Keyframe>& type);
     float time = 0.0f;
     float value = 0.0f;
     float inTangent = 0.0f;
@@ -46,4 +50,12 @@ public:
 
 private:
     std::vector<Keyframe> _keys;
+};
+
+// An AnimationCurve field is read as its list of keys, in any order (the curve sorts them):
+//   [{"time": 0, "value": 0}, {"time": 1, "value": 1, "inTangent": 2, "outTangent": 2}]
+// Tangents left out are 0. Keyframe is a record the animation module adds.
+template <>
+struct FieldCodec<AnimationCurve> : ReadAsCodec<AnimationCurve, std::vector<Keyframe>> {
+    static constexpr const char* kDescription = "a list of keys";
 };

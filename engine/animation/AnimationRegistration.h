@@ -1,9 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/animation/AnimationCurve.h"
-#include "engine/data/FieldType.h"
+#include "engine/animation/AnimationCurve.h"  // the curve codec, for files that include this one
 
 class TypeRegistry;
 
@@ -12,12 +9,3 @@ class TypeRegistry;
 // SkinnedMeshRenderer's blend-shape weights, ParticleSystem and Outline, with the methods scene
 // events call on them; and the Keyframe record that AnimationCurve fields are read with.
 void RegisterAnimationTypes(TypeRegistry& registry);
-
-// An AnimationCurve field is read as its list of keys, in any order (the curve sorts them):
-//   [{"time": 0, "value": 0}, {"time": 1, "value": 1, "inTangent": 2, "outTangent": 2}]
-// Tangents left out are 0. A file registering such a field includes this header, and registers
-// after RegisterAnimationTypes has run (registry.Use(&RegisterAnimationTypes)).
-template <>
-struct FieldCodec<AnimationCurve> : ReadAsCodec<AnimationCurve, std::vector<Keyframe>> {
-    static constexpr const char* kDescription = "a list of keys";
-};

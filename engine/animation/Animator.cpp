@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/data/TypeBuilder.h"
 
 using ParameterType = AnimatorDefinition::ParameterType;
 
@@ -158,7 +159,7 @@ void Animator::TakeTransitions(int layer) {
             }
             if (transition.trigger.empty()
                     ? (!transition.from.empty() &&
-                       Clock::HasElapsed(static_cast<float>(current.time), info.length))
+                       ClockRule::HasElapsed(static_cast<float>(current.time), info.length))
                     : IsTriggerSet(transition.trigger)) {
                 taken = &transition;
                 break;
@@ -274,4 +275,47 @@ void Animator::SetInteger(std::string_view name, int value) {
 int Animator::GetInteger(std::string_view name) const {
     const ParameterValue* parameter = FindParameter(name, ParameterType::Int);
     return parameter != nullptr ? static_cast<int>(parameter->value) : 0;
+}
+
+void AnimatorDefinition::Describe(TypeBuilder<AnimatorDefinition>& type) {
+    type.PACTUM_FIELD(layers).PACTUM_FIELD(parameters);
+}
+
+void AnimatorDefinition::State::Describe(TypeBuilder<State>& type) {
+    type.PACTUM_FIELD(name).PACTUM_FIELD(length).PACTUM_FIELD(loop);
+}
+
+void AnimatorDefinition::Transition::Describe(TypeBuilder<Transition>& type) {
+    type.PACTUM_FIELD(from).PACTUM_FIELD(to).PACTUM_FIELD(trigger);
+}
+
+void AnimatorDefinition::Layer::Describe(TypeBuilder<Layer>& type) {
+    type.PACTUM_FIELD(name).PACTUM_FIELD(states).PACTUM_FIELD(transitions);
+}
+
+void AnimatorDefinition::Parameter::Describe(TypeBuilder<Parameter>& type) {
+    type.PACTUM_FIELD(name).PACTUM_FIELD(type).PACTUM_FIELD(defaultValue);
+}
+
+namespace {
+
+void PlayState(Animator& animator, std::string state) {
+    animator.Play(state);
+}
+void SetTriggerNamed(Animator& animator, std::string name) {
+    animator.SetTrigger(name);
+}
+void ResetTriggerNamed(Animator& animator, std::string name) {
+    animator.ResetTrigger(name);
+}
+
+}  // namespace
+
+// The definition goes through SetDefinition, which puts every layer in its default state.
+void Animator::Describe(TypeBuilder<Animator>& type) {
+    type.Property<&Animator::definition, &Animator::SetDefinition>("_definition")
+        .PACTUM_FIELD(speed)
+        .Method<&PlayState>("Play")
+        .Method<&SetTriggerNamed>("SetTrigger")
+        .Method<&ResetTriggerNamed>("ResetTrigger");
 }

@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
+#include "engine/data/EnumNames.h"
 
 // The states and parameters an Animator plays, as data gives them. There is no skeletal animation:
 // a state is a name with a length in seconds, and the Animator only keeps time.
 struct AnimatorDefinition {
+    static void Describe(TypeBuilder<AnimatorDefinition>& type);
     struct State {
+        static void Describe(TypeBuilder<State>& type);
         std::string name;
         float length = 1.0f;  // seconds at speed 1
         bool loop = false;
@@ -18,17 +22,20 @@ struct AnimatorDefinition {
     // Leaves `from` (empty: any state of the layer) for `to` when `trigger` is set, or, with no
     // trigger, when `from` reaches its end.
     struct Transition {
+        static void Describe(TypeBuilder<Transition>& type);
         std::string from;
         std::string to;
         std::string trigger;
     };
     struct Layer {
+        static void Describe(TypeBuilder<Layer>& type);
         std::string name;
         std::vector<State> states;  // the first is the layer's default state
         std::vector<Transition> transitions;
     };
     enum class ParameterType : std::uint8_t { Float, Int, Bool, Trigger };
     struct Parameter {
+        static void Describe(TypeBuilder<Parameter>& type);
         std::string name;
         ParameterType type = ParameterType::Float;
         float defaultValue = 0.0f;  // bools and ints too (0 false, 1 true)
@@ -37,6 +44,7 @@ struct AnimatorDefinition {
     std::vector<Layer> layers;
     std::vector<Parameter> parameters;
 };
+PACTUM_ENUM_NAMES(AnimatorDefinition::ParameterType, "AnimatorParameterType", Float, Int, Bool, Trigger);
 
 // What an Animator reports about the state a layer is playing.
 struct AnimatorStateInfo {
@@ -54,11 +62,12 @@ struct AnimatorStateInfo {
 // and dialogue commands set. Time advances in Update by the game clock times `speed`: a state
 // entered at any step of a frame counts time from that frame's time (none of the frame passed
 // before it), so at speed 1 a state of d seconds with an end transition leaves in the frame where
-// a routine's wait of d begun with it ends (Clock in engine/core/Time.h).
+// a routine's wait of d begun with it ends (ClockRule in engine/core/Time.h).
 // A missing state or parameter is reported as a warning naming the animator's object and changes
 // nothing (content errors keep the game going).
 class Animator : public Component {
 public:
+    static void Describe(TypeBuilder<Animator>& type);
     Animator() = default;
     explicit Animator(AnimatorDefinition definition) { SetDefinition(std::move(definition)); }
 

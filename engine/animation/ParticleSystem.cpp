@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Time.h"
+#include "engine/data/TypeBuilder.h"
 
 template <class F>
 void ParticleSystem::ForTree(bool withChildren, F&& action) {
@@ -73,4 +74,34 @@ void ParticleSystem::Advance(float seconds) {
         _emitDebt -= static_cast<float>(whole);
         Emit(whole);
     }
+}
+
+void MinMaxCurve::Describe(TypeBuilder<MinMaxCurve>& type) {
+    type.PACTUM_FIELD(mode).PACTUM_FIELD(constant).PACTUM_FIELD(constantMin).PACTUM_FIELD(constantMax);
+}
+
+namespace {
+
+void PlayAll(ParticleSystem& system) {
+    system.Play();
+}
+void StopAll(ParticleSystem& system) {
+    system.Stop();
+}
+void ClearAll(ParticleSystem& system) {
+    system.Clear();
+}
+
+}  // namespace
+
+void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
+    type.PACTUM_FIELD(startLifetime)
+        .PACTUM_FIELD(rateOverTime)
+        .PACTUM_FIELD(maxParticles)
+        .PACTUM_FIELD(playOnAwake)
+        .PACTUM_FIELD(sendCollisionMessages)
+        .Method<&PlayAll>("Play")
+        .Method<&StopAll>("Stop")
+        .Method<&ClearAll>("Clear")
+        .PACTUM_METHOD(Emit);
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
+#include "engine/data/EnumNames.h"
 
 class GameObject;
 
@@ -19,7 +21,9 @@ protected:
 
 // A value given as a constant, a range or a curve in data. The game only reads the constant.
 struct MinMaxCurve {
+    static void Describe(TypeBuilder<MinMaxCurve>& type);
     enum class Mode : std::uint8_t { Constant, TwoConstants, Curve, TwoCurves };
+    PACTUM_ENUM_NAMES(MinMaxCurve::Mode, "MinMaxCurveMode", Constant, TwoConstants, Curve, TwoCurves);
     Mode mode = Mode::Constant;
     float constant = 5.0f;
     float constantMin = 0.0f;
@@ -31,6 +35,7 @@ struct MinMaxCurve {
 // ReportCollision, which passes them on to the listeners on the system's object.
 class ParticleSystem : public Component {
 public:
+    static void Describe(TypeBuilder<ParticleSystem>& type);
     enum class StopBehavior : std::uint8_t { StopEmitting, StopEmittingAndClear };
 
     MinMaxCurve startLifetime;  // seconds

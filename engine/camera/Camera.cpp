@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilder.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 
@@ -103,4 +105,30 @@ Ray Camera::ViewportPointToRay(glm::vec3 viewport) const {
 
 Ray Camera::ScreenPointToRay(glm::vec3 screen) const {
     return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
+
+namespace {
+
+LayerMask CullingMaskOf(const Camera& camera) {
+    return LayerMask{camera.cullingMask()};
+}
+
+void SetCullingMaskFrom(Camera& camera, LayerMask mask) {
+    camera.SetCullingMask(mask.value);
+}
+
+}  // namespace
+
+void Camera::Describe(TypeBuilder<Camera>& type) {
+    type.PACTUM_FIELD(_fieldOfView)
+        .PACTUM_FIELD(_orthographic)
+        .PACTUM_FIELD(_orthographicSize)
+        .PACTUM_FIELD(_nearClipPlane)
+        .PACTUM_FIELD(_farClipPlane)
+        .PACTUM_FIELD(_rect)
+        .PACTUM_FIELD(_depth)
+        .PACTUM_FIELD(_clearFlags)
+        .PACTUM_FIELD(_backgroundColor)
+        .PACTUM_FIELD(_targetTexture)
+        .Property<&CullingMaskOf, &SetCullingMaskFrom>("_cullingMask");
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/physics/Ray.h"
 #include "engine/render/CameraClearFlags.h"
 
@@ -32,6 +33,7 @@ class TypeRegistry;
 // whose object is tagged "MainCamera".
 class Camera : public Component {
 public:
+    static void Describe(TypeBuilder<Camera>& type);
     Camera() = default;
     Camera(const Camera&) = default;
 
@@ -84,8 +86,6 @@ protected:
     void OnDisable() override;
 
 private:
-    friend void RegisterCameraTypes(TypeRegistry& registry);
-
     // Half the visible width and height at one unit in front (perspective) or in total (orthographic).
     glm::vec2 HalfExtent() const;
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/animation/AnimationCurve.h"
+#include "engine/data/EnumNames.h"
 
 // The blend styles of the virtual cameras, by number as the dialogue scripts may give them.
 // Cut switches at once; the others move from the old shot to the new over the blend's time along
@@ -22,6 +23,8 @@ enum class CameraBlendStyle : std::uint8_t {
     Linear,
     Custom
 };
+PACTUM_ENUM_NAMES(CameraBlendStyle, "CameraBlendStyle", Cut, EaseInOut, EaseIn, EaseOut, HardIn, HardOut,
+                  Linear, Custom);
 
 // How to go from one shot to the next: a style and a time in seconds.
 struct CameraBlendDefinition {

@@ -38,7 +38,7 @@ bool CameraBlender::Update(VirtualCameraBase* live, CameraBlendStyle style, floa
         return _hasOutput;
     }
     const CameraState target = live->ComputeState(clock);
-    if (_blending && Clock::IsOver(clock.time, _start, _blend.time)) {
+    if (_blending && ClockRule::IsOver(clock.time, _start, _blend.time)) {
         _blending = false;
         _finished = true;
         _elapsed = _blend.time;

@@ -14,7 +14,7 @@ class VirtualCameraBase;
 //   that change; a cut or a zero time switches at once.
 // - The blend's first frame shows the old shot. It then follows the clock it is given: a blend of
 //   d seconds begun in a frame ends, showing the new shot exactly, in the frame where a routine's
-//   wait of d begun in that frame ends (Clock in engine/core/Time.h).
+//   wait of d begun in that frame ends (ClockRule in engine/core/Time.h).
 // - The old shot keeps moving while it is blended out as long as its camera lives; a camera that
 //   is gone (or a blend interrupted by another change) is blended from where it last was.
 // - With no live camera the output stays where it was.

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeBuilder.h"
 
 void CameraBrain::OnEnable() {
     gameObject().scene().engine().Module<CameraSystem>().AddBrain(*this);
@@ -46,4 +47,11 @@ void CameraBrain::UpdateBrain() {
     if (_blender.HasFinishedBlend() || (live != nullptr && live->HasFinishedBlend())) {
         EventBlendFinished.Invoke();
     }
+}
+
+void CameraBrain::Describe(TypeBuilder<CameraBrain>& type) {
+    type.PACTUM_FIELD(_ignoreTimeScale)
+        .PACTUM_FIELD(_defaultBlendStyle)
+        .PACTUM_FIELD(_defaultBlendTime)
+        .PACTUM_FIELD(_customBlendCurve);
 }

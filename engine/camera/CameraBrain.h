@@ -6,9 +6,9 @@
 #include "engine/camera/CameraBlender.h"
 #include "engine/camera/DefaultBlendSettings.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/HandlerList.h"
 
-class TypeRegistry;
 class VirtualCameraBase;
 
 // Sits on the real camera's object and makes the camera show the highest-priority live top-level
@@ -20,6 +20,7 @@ class VirtualCameraBase;
 // With no live virtual camera the camera stays where it is.
 class CameraBrain : public Component, public DefaultBlendSettings {
 public:
+    static void Describe(TypeBuilder<CameraBrain>& type);
     CameraBrain() = default;
     // A copy keeps the default blend and starts showing from scratch.
     CameraBrain(const CameraBrain& other)
@@ -48,8 +49,6 @@ protected:
     void OnDisable() override;
 
 private:
-    friend void RegisterCameraTypes(TypeRegistry& registry);
-
     bool _ignoreTimeScale = false;
     CameraBlender _blender;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRemap.h"
+#include "engine/data/TypeBuilder.h"
 
 void StateDrivenCamera::Awake() {
     if (_instructionStates.size() != _instructionCameras.size()) {
@@ -79,4 +80,15 @@ void StateDrivenCamera::RemapReferences(const ObjectRemap& remap) {
         remap.Apply(camera);
     }
     remap.Apply(_animatedTarget);
+}
+
+void StateDrivenCamera::Describe(TypeBuilder<StateDrivenCamera>& type) {
+    type.Base<VirtualCameraBase>()
+        .PACTUM_FIELD(_animatedTarget)
+        .PACTUM_FIELD(_layerIndex)
+        .PACTUM_FIELD(_instructionStates)
+        .PACTUM_FIELD(_instructionCameras)
+        .PACTUM_FIELD(_defaultBlendStyle)
+        .PACTUM_FIELD(_defaultBlendTime)
+        .PACTUM_FIELD(_customBlendCurve);
 }

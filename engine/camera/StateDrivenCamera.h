@@ -8,10 +8,10 @@
 #include "engine/camera/CameraBlender.h"
 #include "engine/camera/DefaultBlendSettings.h"
 #include "engine/camera/VirtualCameraBase.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 class Animator;
-class TypeRegistry;
 
 // A group of virtual cameras (its child objects) of which one is live at a time, chosen by the
 // state its animated target (an Animator) plays: each instruction names a state and the child
@@ -25,6 +25,7 @@ class TypeRegistry;
 // entries beyond the shorter list are ignored (and reported when the camera wakes).
 class StateDrivenCamera : public VirtualCameraBase, public DefaultBlendSettings {
 public:
+    static void Describe(TypeBuilder<StateDrivenCamera>& type);
     StateDrivenCamera() = default;
     // A copy keeps the target, instructions and blend and starts showing from scratch.
     StateDrivenCamera(const StateDrivenCamera& other)
@@ -57,8 +58,6 @@ protected:
     void Awake() override;
 
 private:
-    friend void RegisterCameraTypes(TypeRegistry& registry);
-
     Handle<Animator> _animatedTarget;
     int _layerIndex = 0;
     std::vector<std::string> _instructionStates;

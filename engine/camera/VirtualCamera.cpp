@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/data/TypeBuilder.h"
+
 CameraState VirtualCamera::ComputeState(const ClockReading& /*clock*/) {
     Transform& own = transform();
     if (Transform* follow = _follow.Get()) {
@@ -14,4 +16,13 @@ CameraState VirtualCamera::ComputeState(const ClockReading& /*clock*/) {
         }
     }
     return {own.position(), own.rotation(), _fieldOfView, _orthographicSize};
+}
+
+void VirtualCamera::Describe(TypeBuilder<VirtualCamera>& type) {
+    type.Base<VirtualCameraBase>()
+        .PACTUM_FIELD(_follow)
+        .PACTUM_FIELD(_lookAt)
+        .PACTUM_FIELD(_followOffset)
+        .PACTUM_FIELD(_fieldOfView)
+        .PACTUM_FIELD(_orthographicSize);
 }

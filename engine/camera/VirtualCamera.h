@@ -3,10 +3,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/camera/VirtualCameraBase.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
-
-class TypeRegistry;
 
 // A virtual camera with its own lens. By default its shot is its own transform (a fixed pose set in
 // the scene). With a follow target it places itself at the target's position plus a world offset;
@@ -14,6 +13,7 @@ class TypeRegistry;
 // looks, so the scene shows where the shot is.
 class VirtualCamera : public VirtualCameraBase {
 public:
+    static void Describe(TypeBuilder<VirtualCamera>& type);
     VirtualCamera() = default;
     VirtualCamera(const VirtualCamera&) = default;
 
@@ -32,8 +32,6 @@ public:
     CameraState ComputeState(const ClockReading& clock) override;
 
 private:
-    friend void RegisterCameraTypes(TypeRegistry& registry);
-
     Handle<Transform> _follow;
     Handle<Transform> _lookAt;
     glm::vec3 _followOffset{0.0f};

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeBuilder.h"
 
 StateDrivenCamera* VirtualCameraBase::parentGroup() const {
     GameObject* parent = gameObject().parent();
@@ -17,4 +18,8 @@ void VirtualCameraBase::OnEnable() {
 
 void VirtualCameraBase::OnDisable() {
     gameObject().scene().engine().Module<CameraSystem>().RemoveVirtualCamera(*this);
+}
+
+void VirtualCameraBase::Describe(TypeBuilder<VirtualCameraBase>& type) {
+    type.PACTUM_FIELD(_priority).PACTUM_METHOD(SetPriority);
 }

@@ -4,11 +4,10 @@
 
 #include "engine/camera/CameraState.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Time.h"
 
 class StateDrivenCamera;
-
-class TypeRegistry;
 
 // A shot the real camera can show. A virtual camera is live while it is enabled on an active
 // object; the brain shows the live top-level camera with the highest priority (ties: the one that
@@ -16,6 +15,7 @@ class TypeRegistry;
 // parent chooses among them.
 class VirtualCameraBase : public Component {
 public:
+    static void Describe(TypeBuilder<VirtualCameraBase>& type);
     VirtualCameraBase() = default;
     VirtualCameraBase(const VirtualCameraBase& other) : Component(other), _priority(other._priority) {}
 
@@ -44,8 +44,6 @@ protected:
     void OnDisable() override;
 
 private:
-    friend void RegisterCameraTypes(TypeRegistry& registry);
-
     int _priority = 10;
     std::uint64_t _activation = 0;
 };

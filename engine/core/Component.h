@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/Object.h"
 
@@ -37,8 +38,8 @@ class ObjectRemap;
 // list after the first call, so an empty Update costs nothing per frame. An override must therefore
 // never call the base Update or LateUpdate.
 //
-// Components are made through GameObject::AddComponent<T>(), which also records how to copy one
-// (for Instantiate) when T is copy-constructible.
+// Components are made through GameObject::AddComponent<T>() (or Component::Create<T>()), which also
+// records how to copy one (for Instantiate) when T is copy-constructible.
 class Component : public Object {
 public:
     Component() = default;
@@ -55,12 +56,19 @@ public:
     // True when enabled and the object is active in the hierarchy (OnEnable ran, OnDisable not yet).
     bool isActiveAndEnabled() const { return _isEnabledActive; }
 
-    // After the game object is copied by Instantiate, handles that pointed into the template subtree
-    // may be pointed at the copies here. The default keeps every handle as it was.
+    // After the game object is copied by Instantiate, before the copy wakes: points run-time handles
+    // that no registry sees (members set by code, not described fields) from the original subtree
+    // at the copies. Described fields (handles, lists of them, records holding them, scene events)
+    // are re-pointed by the registry; an override must not repeat them. The default does nothing.
     virtual void RemapReferences(const ObjectRemap& remap);
 
     // A copy of this component for Instantiate, or null when the type cannot be copied.
     std::unique_ptr<Component> Clone() const { return _cloner != nullptr ? _cloner(*this) : nullptr; }
+
+    // A new, detached T that Instantiate knows how to copy (when T is copy-constructible), for
+    // GameObject::AddComponent and the registry's factories.
+    template <class T, class... Args>
+    static std::unique_ptr<T> Create(Args&&... args);
 
 protected:
     virtual void Awake() {}
@@ -93,16 +101,17 @@ public:
     // Routines attached to this component (kept by the routine scheduler, so that deactivation and
     // destruction only ask it when there is something to stop).
     std::uint32_t attachedRoutines = 0;
-
-    // Set by AddComponent<T>: how to copy a T for Instantiate.
-    template <class T>
-    void BindType() {
-        if constexpr (std::is_copy_constructible_v<T>) {
-            _cloner = [](const Component& source) -> std::unique_ptr<Component> {
-                return std::make_unique<T>(static_cast<const T&>(source));
-            };
-        } else {
-            _cloner = nullptr;
-        }
-    }
 };
+
+template <class T, class... Args>
+std::unique_ptr<T> Component::Create(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "Create needs a Component type");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_copy_constructible_v<T>) {
+        static_cast<Component&>(*component)._cloner =
+            [](const Component& source) -> std::unique_ptr<Component> {
+            return std::make_unique<T>(static_cast<const T&>(source));
+        };
+    }
+    return component;
+}

@@ -432,6 +432,9 @@ GameObject& Engine::CloneTree(const GameObject& source, Scene& scene, GameObject
             copy.Attach(std::move(cloned));
         }
     }
+    // Replacing the fresh object's transform keeps that one's (identity) pose: the copy takes the
+    // original's.
+    copy.transform().CopyLocalPose(source.transform());
     remap.Add(source.transform(), copy.transform());
     for (const auto& child : source._children) {
         CloneTree(*child, scene, &copy, remap);
@@ -463,6 +466,9 @@ GameObject& Engine::CopyDetached(const GameObject& original, Scene& scene) {
     GameObject& copy = CloneTree(original, scene, nullptr, remap);
     copy.SetName(original.Name() + "(Clone)");
     RemapTree(copy, remap);
+    for (EngineModule* module : _modules) {
+        module->OnCopied(copy, remap);  // the registry re-points described fields
+    }
     return copy;
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 class Component;
+class GameObject;
+class ObjectRemap;
 
 // The steps of a frame that engine modules take part in. Engine::Step runs them in this order,
 // interleaved with the component steps it runs itself (pending Starts, Update, LateUpdate and the
@@ -33,6 +35,10 @@ public:
 
     // A component with attached routines was deactivated or is being destroyed.
     virtual void OnComponentStopped(Component& /*component*/) {}
+
+    // The engine copied a subtree (`remap` maps each original object and component to its copy):
+    // called after the copies' own RemapReferences and before the copy wakes.
+    virtual void OnCopied(GameObject& /*copy*/, const ObjectRemap& /*remap*/) {}
 
     static constexpr std::uint32_t StepBit(FrameStep step) { return 1u << static_cast<std::uint32_t>(step); }
 };

@@ -22,3 +22,7 @@ class Time;
 class Random;
 template <class... Args>
 class HandlerList;
+// Described by engine/data/TypeBuilder.h; named here so that any type's header may declare its
+// `static void Describe(TypeBuilder<T>& type)` without including the data layer.
+template <class C>
+class TypeBuilder;

@@ -4,8 +4,7 @@
 #include "engine/core/Scene.h"
 
 GameObject::GameObject(std::string name, Scene& scene) : Object(std::move(name)), _scene(&scene) {
-    auto transform = std::make_unique<Transform>();
-    transform->BindType<Transform>();
+    std::unique_ptr<Transform> transform = Component::Create<Transform>();
     transform->SetName(Name());
     transform->_gameObject = this;
     _transform = transform.get();

@@ -45,8 +45,7 @@ public:
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
-        component->template BindType<T>();
+        std::unique_ptr<T> component = Component::Create<T>(std::forward<Args>(args)...);
         T& added = *component;
         if constexpr (std::is_base_of_v<Transform, T>) {
             ReplaceTransform(std::move(component));

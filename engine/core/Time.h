@@ -9,7 +9,7 @@
 // TimedEnd(start, seconds). Frame times are sums of float steps, so 0.5 s at 1/60 s may land a few
 // ulps short of 0.5 on frame 30 and must still end there; hence the tolerance, far below any frame
 // time and far above the rounding of a long session's sums.
-struct Clock {
+struct ClockRule {
     static constexpr double kTolerance = 1e-5;  // seconds
 
     static constexpr double TimedEnd(double start, double seconds) { return start + seconds - kTolerance; }

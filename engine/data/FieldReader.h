@@ -37,7 +37,6 @@ public:
     // The field being read, as shown in messages ("Mover._speed", "Mover._targets[2]").
     void SetField(std::string field) { _field = std::move(field); }
     const std::string& field() const { return _field; }
-    const FieldInfo* currentField() const { return _currentField; }
 
     // Reads {"_speed": 2.5, ...} into `target`, a `type` (or a subclass of it).
     void ReadFields(Object& target, const TypeInfo& type, const nlohmann::json& fields);
@@ -57,7 +56,6 @@ public:
 private:
     // `owner` as FieldInfo takes it; each field is labelled "<prefix>.<name>".
     bool ReadEach(void* owner, const TypeInfo& type, const nlohmann::json& fields, const std::string& prefix);
-    bool ReadAt(void* owner, const FieldInfo& field, const nlohmann::json& value);
 
     Engine& _engine;
     TypeRegistry& _registry;
@@ -65,7 +63,6 @@ private:
     Scene* _scope = nullptr;
     std::string _objectPath;
     std::string _field;
-    const FieldInfo* _currentField = nullptr;
     std::size_t _errors = 0;
 };
 

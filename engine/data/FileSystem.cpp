@@ -1,7 +1,9 @@
 #include "engine/data/FileSystem.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,33 +54,75 @@ int PosixFileSystem::MakeFolder(const std::string& path) {
     return ::mkdir(path.c_str(), 0700) != 0 ? errno : 0;
 }
 
-int PosixFileSystem::ReadAll(const std::string& path, std::string& bytes) {
+int PosixFileSystem::ReadAll(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+    return ReadRegularFile(path, maxBytes, bytes);
+}
+
+bool PosixFileSystem::Exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+int ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
     bytes.clear();
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
         return errno;
     }
+    const auto fail = [&](int error) {
+        ::close(descriptor);
+        bytes.clear();
+        bytes.shrink_to_fit();
+        return error;
+    };
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0) {
+        return fail(errno);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return fail(EISDIR);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return fail(EINVAL);
+    }
+    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        return fail(EFBIG);
+    }
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[16384];
-    int result = 0;
     for (;;) {
         const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            result = errno;
-            break;
+            return fail(errno);
         }
         if (count == 0) {
             break;
         }
+        if (static_cast<std::size_t>(count) > maxBytes - bytes.size()) {
+            return fail(EFBIG);
+        }
         bytes.append(buffer, static_cast<std::size_t>(count));
     }
     ::close(descriptor);
-    return result;
+    return 0;
 }
 
-bool PosixFileSystem::Exists(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0;
+std::string DescribeReadError(int error, std::size_t maxBytes) {
+    switch (error) {
+        case ENOENT:
+            return "there is no such file";
+        case EACCES:
+            return "permission denied";
+        case EISDIR:
+            return "it is a folder, not a file";
+        case EINVAL:
+            return "it is not a regular file";
+        case EFBIG:
+            return "it is larger than the limit of " + std::to_string(maxBytes) + " bytes";
+        default:
+            return std::strerror(error);
+    }
 }

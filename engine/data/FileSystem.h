@@ -29,8 +29,8 @@ public:
     virtual int Remove(const std::string& path) = 0;
     // One folder (not its parents); EEXIST when it exists.
     virtual int MakeFolder(const std::string& path) = 0;
-    // The whole file into `bytes`; ENOENT when it does not exist.
-    virtual int ReadAll(const std::string& path, std::string& bytes) = 0;
+    // The whole file into `bytes`, as ReadRegularFile reads it (below).
+    virtual int ReadAll(const std::string& path, std::size_t maxBytes, std::string& bytes) = 0;
     virtual bool Exists(const std::string& path) = 0;
 };
 
@@ -45,6 +45,19 @@ public:
     int SyncFolder(const std::string& folder) override;
     int Remove(const std::string& path) override;
     int MakeFolder(const std::string& path) override;
-    int ReadAll(const std::string& path, std::string& bytes) override;
+    int ReadAll(const std::string& path, std::size_t maxBytes, std::string& bytes) override;
     bool Exists(const std::string& path) override;
 };
+
+// Reads a whole regular file of at most `maxBytes` bytes into `bytes`; 0 or an errno value:
+//   ENOENT  no such file;                EACCES  permission denied (and other open errors as is);
+//   EISDIR  a folder stands there;       EINVAL  not a regular file (a FIFO, a device, a socket);
+//   EFBIG   longer than `maxBytes` (checked before reading and again while reading, so a file
+//           that grows or a link to an endless device never fills memory).
+// The file is opened without blocking, so a FIFO in place of a file cannot hang the caller, and
+// the checks are made on the opened descriptor, so the file cannot be swapped between them.
+// `bytes` is left empty on failure.
+int ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+
+// A phrase for a ReadRegularFile error: "it is a folder, not a file", "permission denied".
+std::string DescribeReadError(int error, std::size_t maxBytes);

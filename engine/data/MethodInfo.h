@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -37,43 +37,16 @@ const char* ToString(ArgKind kind);
 using MethodArg = std::variant<std::monostate, bool, int, float, std::string>;
 
 // A method of a registered type that scene events may call. `invoke` is one small function per
-// (class, argument type); the member function pointer is kept as bytes in `member`. `argument`
-// points to a value of the method's argument type (ignored when it takes none).
+// method (TypeBuilder::Method<&C::F> makes it from the template argument); `argument` points to a
+// value of the method's argument type (ignored when it takes none).
 struct MethodInfo {
     std::string name;
     ArgKind argument = ArgKind::None;
     void (*invoke)(Object& target, const MethodInfo& method, const void* argument) = nullptr;
-    alignas(void*) unsigned char member[2 * sizeof(void*)] = {};
+    // Old registration style (a member pointer given at run time): removed once every type
+    // describes itself.
+    std::function<void(Object&, const void*)> legacy;
 };
-
-template <class Owner, class A, class M>
-void InvokeMember(Object& target, const MethodInfo& method, const void* argument) {
-    M function;
-    std::memcpy(&function, method.member, sizeof(M));
-    auto& owner = static_cast<Owner&>(target);
-    if constexpr (std::is_void_v<A>) {
-        (void)argument;
-        (owner.*function)();
-    } else {
-        (owner.*function)(*static_cast<const A*>(argument));
-    }
-}
-
-// A method given as a function of the type (`void (*)(C&)` or `void (*)(C&, A)`), kept in `member`.
-template <class C, class A>
-void InvokeFunction(Object& target, const MethodInfo& method, const void* argument) {
-    auto& owner = static_cast<C&>(target);
-    if constexpr (std::is_void_v<A>) {
-        void (*function)(C&);
-        std::memcpy(&function, method.member, sizeof(function));
-        (void)argument;
-        function(owner);
-    } else {
-        void (*function)(C&, A);
-        std::memcpy(&function, method.member, sizeof(function));
-        function(owner, *static_cast<const std::decay_t<A>*>(argument));
-    }
-}
 
 // One persistent call of a scene event, resolved at load time: the target (an object, a component
 // or an asset), the method, and either a constant or the event's own argument.

@@ -28,6 +28,8 @@ public:
     const std::string& Name() const { return _name; }
     // The template's root object, or null when the file had none.
     GameObject* root() const { return _root.Get(); }
+    // How many objects one copy makes (at least 1: an empty stand-in for a root-less prefab).
+    std::size_t ObjectCount() const { return _objectCount; }
 
     // A copy under `parent`, or at the root of the active scene when `parent` is null.
     GameObject& Instantiate(Transform* parent = nullptr);
@@ -45,5 +47,5 @@ private:
     Engine& _engine;
     std::unique_ptr<Scene> _scene;
     Handle<GameObject> _root;
-    bool _remapFields = false;  // some component of the template holds handles or scene events
+    std::size_t _objectCount = 1;
 };

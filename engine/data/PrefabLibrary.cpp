@@ -20,6 +20,11 @@ Prefab* PrefabLibrary::Load(std::string_view name) {
         Log::Error("Data: " + file + ": the prefab contains itself");
         return nullptr;
     }
+    if (_loading.size() >= kMaxNesting) {
+        Log::Error("Data: " + file + ": prefabs hold prefabs more than " + std::to_string(kMaxNesting) +
+                   " deep; this one is left out");
+        return nullptr;
+    }
     Resources& resources = _engine.Module<Resources>();
     if (!resources.Exists(file)) {
         _prefabs[key] = nullptr;

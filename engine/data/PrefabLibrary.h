@@ -16,6 +16,10 @@ class PrefabLibrary final : public EngineModule {
 public:
     explicit PrefabLibrary(Engine& engine) : _engine(engine) {}
 
+    // A prefab may hold prefabs that hold prefabs... this many levels deep; a deeper one is refused
+    // there (and may still load where it is used less deep).
+    static constexpr std::size_t kMaxNesting = 32;
+
     // The prefab content/prefabs/<name>.json, or null (logged once) when it is missing or cannot be
     // read. A prefab that contains itself, directly or through others, is refused.
     Prefab* Load(std::string_view name);

@@ -1,5 +1,6 @@
 #include "engine/data/PrefsStore.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -160,10 +161,12 @@ bool PrefsStore::Flush() {
     }
     const std::optional<SaveFailure> failure = _file.Write(EncodeEntries(_entries));
     if (failure) {
-        if (_failedWrites++ == 0) {
+        ++_failedWrites;
+        _callsToWait = std::min((1 << std::min(_failedWrites, 16)) - 1, kMaxBackoffCalls);
+        if (_loggedFailures.insert({failure->step, failure->error}).second) {
             Log::Error(_name + ": could not save '" + _file.Path() + "' (" +
                        std::string(ToString(failure->step)) + ": " + std::strerror(failure->error) +
-                       "); the changes stay in memory and are written again next frame.");
+                       "); the changes stay in memory and are written again later.");
         }
         return false;
     }
@@ -171,9 +174,22 @@ bool PrefsStore::Flush() {
         Log::Info(_name + ": saved '" + _file.Path() + "' after " + std::to_string(_failedWrites) +
                   (_failedWrites == 1 ? " failed attempt." : " failed attempts."));
         _failedWrites = 0;
+        _callsToWait = 0;
+        _loggedFailures.clear();
     }
     _dirty = false;
     return true;
+}
+
+bool PrefsStore::FlushWhenDue() {
+    if (!_dirty) {
+        return true;
+    }
+    if (_callsToWait > 0) {
+        --_callsToWait;
+        return false;
+    }
+    return Flush();
 }
 
 std::string PrefsStore::EncodeEntries(const Entries& entries) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,10 +19,15 @@ class FileSystem;
 // it holds returns the default, as reading an absent key does (an int 1 is not a bool true).
 //
 // Changes live in memory at once and mark the store dirty; Flush() writes a dirty store through
-// its SavedFile (crash-safe, with a backup). A failed write keeps the store dirty so that the
-// next Flush writes it again from memory; the first failure of a streak logs one error line, a
-// success after a streak one info line. Setting the value a key already holds (same type, same
-// bits) changes nothing and does not dirty the store.
+// its SavedFile (crash-safe, with a backup). A failed write keeps the store dirty so that a later
+// Flush writes it again from memory. In a streak of failures each kind of failure (the step and
+// its error) logs one error line, and the success that ends the streak one info line. Setting the
+// value a key already holds (same type, same bits) changes nothing and does not dirty the store.
+//
+// FlushWhenDue() is the per-frame form: after the n-th failure of a streak it lets
+// min(2^n - 1, kMaxBackoffCalls) calls pass before trying again, so a disk that keeps failing
+// costs a handful of attempts a minute instead of an fsync every frame, and a cause that goes away
+// is noticed within a few seconds.
 //
 // The store reads its file on the first access after construction (or explicitly with Load()),
 // so a folder can still be chosen before anything is read.
@@ -49,6 +55,9 @@ public:
     void Load();
     // Writes the store when it is dirty. True when nothing is left unwritten.
     bool Flush();
+    // Flush, unless the back-off after failures says to wait; each call counts one wait.
+    bool FlushWhenDue();
+    static constexpr int kMaxBackoffCalls = 255;
     bool IsDirty() const { return _dirty; }
     std::size_t Count();
     const SavedFile& File() const { return _file; }
@@ -77,5 +86,7 @@ private:
     Entries _entries;
     bool _loaded = false;
     bool _dirty = false;
-    int _failedWrites = 0;  // in the current streak
+    int _failedWrites = 0;                               // in the current streak
+    int _callsToWait = 0;                                // FlushWhenDue calls left before the next attempt
+    std::set<std::pair<SaveStep, int>> _loggedFailures;  // kinds logged in the current streak
 };

@@ -1,13 +1,13 @@
 #include "engine/data/Resources.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/data/FileSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -51,15 +51,15 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
     if (!IsAllowed(path)) {
         return std::nullopt;
     }
-    std::ifstream file(FullPath(path), std::ios::binary);
-    if (!file) {
-        Log::Error("Resources: " + std::string(path) +
-                   ": cannot be read (no such file in the content folder)");
+    std::string text;
+    if (const int error = ReadRegularFile(FullPath(path), kMaxContentFileBytes, text); error != 0) {
+        Log::Error("Resources: " + std::string(path) + ": cannot be read (" +
+                   (error == ENOENT ? std::string("no such file in the content folder")
+                                    : DescribeReadError(error, kMaxContentFileBytes)) +
+                   ")");
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    return text;
 }
 
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) const {
@@ -75,36 +75,54 @@ std::vector<std::string> Resources::ListFiles(std::string_view folder, std::stri
     if (!folder.empty() && !IsAllowed(folder)) {
         return files;
     }
-    std::error_code error;
     const fs::path base(_root);
     const fs::path start = folder.empty() ? base : base / fs::path(std::string(folder));
-    if (!fs::is_directory(start, error)) {
+    const auto failed = [&](const std::error_code& error, const fs::path& where) {
+        Log::Error("Resources: could not list '" + where.generic_string() + "' (" + error.message() +
+                   "); its files are left out");
+    };
+    std::error_code error;
+    const fs::file_status status = fs::status(start, error);
+    if (status.type() == fs::file_type::not_found) {
         return files;
     }
-    for (fs::recursive_directory_iterator it(start, error), end; !error && it != end; it.increment(error)) {
-        if (!it->is_regular_file(error)) {
-            continue;
+    if (error) {
+        failed(error, start);
+        return files;
+    }
+    if (!fs::is_directory(status)) {
+        Log::Error("Resources: '" + start.generic_string() +
+                   "' is not a folder; no files are listed from it");
+        return files;
+    }
+    // One folder at a time from a list rather than recursion, so that a folder that cannot be read
+    // is reported and skipped while the rest is still listed.
+    std::vector<fs::path> folders{start};
+    while (!folders.empty()) {
+        const fs::path current = std::move(folders.back());
+        folders.pop_back();
+        fs::directory_iterator it(current, error);
+        for (const fs::directory_iterator end; !error && it != end; it.increment(error)) {
+            std::error_code kind;
+            const fs::file_status entry = it->symlink_status(kind);
+            if (fs::is_directory(entry)) {
+                folders.push_back(it->path());
+                continue;
+            }
+            if (!it->is_regular_file(kind)) {
+                continue;
+            }
+            std::string relative = it->path().lexically_relative(base).generic_string();
+            if (relative.size() >= extension.size() &&
+                relative.compare(relative.size() - extension.size(), extension.size(), extension) == 0) {
+                files.push_back(std::move(relative));
+            }
         }
-        std::string relative = it->path().lexically_relative(base).generic_string();
-        if (relative.size() >= extension.size() &&
-            relative.compare(relative.size() - extension.size(), extension.size(), extension) == 0) {
-            files.push_back(std::move(relative));
+        if (error) {
+            failed(error, current);
+            error.clear();
         }
     }
     std::sort(files.begin(), files.end());
     return files;
-}
-
-std::optional<nlohmann::json> ParseContentJson(std::string_view text, std::string_view file) {
-    try {
-        return nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& error) {
-        // what() reads "[json.exception.parse_error.101] parse error at line 2, column 5: ...".
-        std::string message = error.what();
-        if (const std::size_t close = message.find("] "); close != std::string::npos) {
-            message.erase(0, close + 2);
-        }
-        Log::Error("Data: " + std::string(file) + ": invalid JSON: " + message);
-        return std::nullopt;
-    }
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/EngineModule.h"
+#include "engine/data/ContentJson.h"
 
 class Engine;
 
@@ -27,12 +28,16 @@ public:
     // Whether `path` may be loaded (logs why not).
     bool IsAllowed(std::string_view path) const;
     bool Exists(std::string_view path) const;
-    // The text of a file, or nothing (logged) when the path is refused or the file cannot be read.
+    // The text of a file, or nothing (logged, with the reason) when the path is refused or the file
+    // cannot be read: missing, permission denied, a folder, not a regular file (a FIFO is refused,
+    // never waited on), or longer than kMaxContentFileBytes.
     std::optional<std::string> LoadText(std::string_view path) const;
     // The JSON of a file, or nothing (logged as "file: message" on a syntax error).
     std::optional<nlohmann::json> LoadJson(std::string_view path) const;
     // The files below `folder` whose names end with `extension`, recursively, sorted, as paths
-    // relative to the content folder. A missing folder gives none.
+    // relative to the content folder. A missing folder gives none; a folder that cannot be read, or
+    // a file where a folder should be, is logged (and what could be read is still listed). Links
+    // to folders are not followed, so a link cannot make the listing endless.
     std::vector<std::string> ListFiles(std::string_view folder, std::string_view extension) const;
 
 private:
@@ -40,7 +45,3 @@ private:
 
     std::string _root = "content";
 };
-
-// Parses JSON text; on a syntax error logs "Data: <file>: invalid JSON: <where and what>" and gives
-// nothing.
-std::optional<nlohmann::json> ParseContentJson(std::string_view text, std::string_view file);

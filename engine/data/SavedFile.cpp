@@ -46,6 +46,8 @@ std::string_view ToString(SaveStep step) {
             return "renaming the temporary file";
         case SaveStep::SyncFolder:
             return "syncing the folder";
+        case SaveStep::Held:
+            return "holding saves until the saved file can be read";
     }
     return "saving";
 }
@@ -99,23 +101,31 @@ std::optional<std::string_view> SavedFile::Decode(std::string_view bytes, std::s
 }
 
 SavedFile::Found SavedFile::Try(const std::string& path, const PayloadReader& read, std::string& problem) {
-    std::string bytes;
-    if (const int error = _files.ReadAll(path, bytes); error != 0) {
-        if (error == ENOENT) {
-            return Found::Missing;
+    try {
+        std::string bytes;
+        if (const int error = _files.ReadAll(path, kMaxFileBytes, bytes); error != 0) {
+            if (error == ENOENT) {
+                return Found::Missing;
+            }
+            problem = DescribeReadError(error, kMaxFileBytes);
+            _readError = error;
+            return Found::Unreadable;
         }
-        problem = "it could not be read: " + ErrorText(error);
-        return Found::Damaged;
+        const std::optional<std::string_view> payload = Decode(bytes, problem);
+        if (!payload) {
+            return Found::Damaged;
+        }
+        if (!read(*payload)) {
+            problem = "its entries could not be read";
+            return Found::Damaged;
+        }
+        return Found::Read;
+    } catch (const std::exception& error) {
+        // Out of memory, most likely: trouble of this run, not of the file.
+        problem = std::string("reading it failed: ") + error.what();
+        _readError = EIO;
+        return Found::Unreadable;
     }
-    const std::optional<std::string_view> payload = Decode(bytes, problem);
-    if (!payload) {
-        return Found::Damaged;
-    }
-    if (!read(*payload)) {
-        problem = "its entries could not be read";
-        return Found::Damaged;
-    }
-    return Found::Read;
 }
 
 // The first free "<file>.corrupt-<n>", so that earlier damaged files are kept too.
@@ -133,41 +143,60 @@ std::string SavedFile::SetAside(const std::string& path) {
 }
 
 bool SavedFile::Load(const PayloadReader& read) {
-    struct Damage {
+    struct Trouble {
         std::string path;
         std::string problem;
+        bool damaged = false;
     };
-    std::vector<Damage> damaged;
+    std::vector<Trouble> troubles;
     const std::string current = Path();
     const std::string backup = BackupPath();
+    _readError = 0;
 
     std::string problem;
     Found found = Try(current, read, problem);
-    const bool currentMissing = found == Found::Missing;
+    const Found currentFound = found;
+    if (found == Found::Unreadable && _readError == ENOTDIR) {
+        // The data folder (or a folder above it) is a file: one line says so, not one per file.
+        _heldError = ENOTDIR;
+        Log::Error(_logName + ": the data folder '" + _folder +
+                   "' is not a folder (a file stands in its path); started from defaults, and nothing "
+                   "is saved until it is one.");
+        return false;
+    }
     bool fromBackup = false;
-    if (found == Found::Damaged) {
-        damaged.push_back({current, problem});
+    if (found == Found::Damaged || found == Found::Unreadable) {
+        troubles.push_back({current, problem, found == Found::Damaged});
     }
     if (found != Found::Read) {
         found = Try(backup, read, problem);
         fromBackup = found == Found::Read;
-        if (found == Found::Damaged) {
-            damaged.push_back({backup, problem});
+        if (found == Found::Damaged || found == Found::Unreadable) {
+            troubles.push_back({backup, problem, found == Found::Damaged});
         }
     }
+    const bool loaded = currentFound == Found::Read || fromBackup;
+    _heldError = !loaded && _readError != 0 ? _readError : 0;
 
-    const char* next = fromBackup ? "loaded the backup" : "started from defaults";
-    for (const Damage& file : damaged) {
-        const std::string aside = SetAside(file.path);
-        const std::string kept = aside.empty() ? "could not set it aside" : "kept it as '" + aside + "'";
-        Log::Error(_logName + ": '" + file.path + "' is damaged (" + file.problem + "); " + kept + " and " +
-                   next + ".");
+    const char* next = fromBackup   ? "loaded the backup"
+                       : _heldError ? "started from defaults, and nothing is saved until it can be read"
+                                    : "started from defaults";
+    for (const Trouble& file : troubles) {
+        if (file.damaged) {
+            const std::string aside = SetAside(file.path);
+            const std::string kept = aside.empty() ? "could not set it aside" : "kept it as '" + aside + "'";
+            Log::Error(_logName + ": '" + file.path + "' is damaged (" + file.problem + "); " + kept +
+                       " and " + next + ".");
+        } else {
+            Log::Error(_logName + ": '" + file.path + "' could not be read (" + file.problem +
+                       "); left it as it is and " + next + ".");
+        }
     }
-    if (fromBackup && currentMissing) {
+    if (fromBackup && currentFound == Found::Missing) {
         // What a crash between the two renames of a save leaves behind.
         Log::Warning(_logName + ": '" + current + "' is missing; loaded the backup.");
     }
-    return found == Found::Read;
+    return loaded;
 }
 
 int SavedFile::MakeFolders() {
@@ -212,6 +241,12 @@ SaveFailure SavedFile::Abandon(SaveStep step, int error, int descriptor) {
 }
 
 std::optional<SaveFailure> SavedFile::Write(std::string_view payload) {
+    if (_heldError != 0) {
+        return SaveFailure{SaveStep::Held, _heldError};
+    }
+    if (kHeaderSize + payload.size() > kMaxFileBytes) {
+        return SaveFailure{SaveStep::Write, EFBIG};
+    }
     if (const int error = MakeFolders(); error != 0) {
         return SaveFailure{SaveStep::MakeFolder, error};
     }
@@ -242,7 +277,16 @@ std::optional<SaveFailure> SavedFile::Write(std::string_view payload) {
         return Abandon(SaveStep::Close, error, -1);
     }
     if (const int error = _files.Rename(current, BackupPath()); error != 0 && error != ENOENT) {
-        return Abandon(SaveStep::KeepBackup, error, -1);
+        // A folder at the backup's place (or at the current file's) cannot take part in the
+        // rotation; blocking every save for it would lose more than saving without a backup.
+        if (error != EISDIR && error != ENOTDIR && error != ENOTEMPTY && error != EEXIST) {
+            return Abandon(SaveStep::KeepBackup, error, -1);
+        }
+        if (!_warnedNoBackup) {
+            _warnedNoBackup = true;
+            Log::Warning(_logName + ": could not keep '" + BackupPath() + "' (" + ErrorText(error) +
+                         "); saving without a backup generation.");
+        }
     }
     if (const int error = _files.Rename(temporary, current); error != 0) {
         return Abandon(SaveStep::Rename, error, -1);

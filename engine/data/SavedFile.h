@@ -19,6 +19,7 @@ enum class SaveStep : std::uint8_t {
     KeepBackup,  // the previous file becomes the backup
     Rename,      // the temporary file replaces the saved one
     SyncFolder,  // fsync of the folder, so the renames survive a power cut
+    Held,        // not tried: the last load could not read a file that may still be intact
 };
 std::string_view ToString(SaveStep step);
 
@@ -53,6 +54,9 @@ class SavedFile {
 public:
     static constexpr std::uint32_t kFormatVersion = 1;
     static constexpr std::size_t kHeaderSize = 24;
+    // The largest file read or written; a save that would be larger fails (EFBIG) rather than
+    // write what the next load would refuse.
+    static constexpr std::size_t kMaxFileBytes = 16u << 20;
 
     // `logName` starts the log lines ("SavePrefs").
     SavedFile(FileSystem& files, std::string folder, std::string name, std::string logName);
@@ -65,10 +69,23 @@ public:
     // It must leave the caller's state as it was when it returns false.
     using PayloadReader = std::function<bool(std::string_view payload)>;
 
-    // Reads the current file, else the backup, into `read`. A damaged file (bad header, checksum,
-    // payload or a read error) is renamed to <file>.corrupt-<n>, with one error line saying what
-    // happened next. Returns false when neither file was read: the caller starts from defaults.
+    // Reads the current file, else the backup, into `read`. Returns false when neither was read:
+    // the caller starts from defaults.
+    //
+    // Only a file whose bytes were read and do not decode (bad header, checksum or payload) is
+    // damage: it is renamed to <file>.corrupt-<n>, with one error line saying what happened next.
+    // A file that cannot be read (permission denied, a folder or a FIFO in its place, larger than
+    // kMaxFileBytes, an I/O error, an exception while reading) is left where it is, untouched,
+    // with one error line: it may well be intact, and the trouble may go away.
+    //
+    // When no file was read but one of them could not be read, saving is held (Write fails with
+    // SaveStep::Held) until a later Load reads a file or finds none: writing defaults would push
+    // the unread file out of the two generations kept. When the backup was read in place of an
+    // unreadable current file, saving goes on: the next save keeps that current file as the
+    // backup and writes what was read from the backup as the new current, so both survive.
+    // Never throws.
     bool Load(const PayloadReader& read);
+    bool SavesHeld() const { return _heldError != 0; }
 
     // Saves `payload` as the new current generation; nothing on success.
     std::optional<SaveFailure> Write(std::string_view payload);
@@ -79,7 +96,7 @@ public:
     static std::optional<std::string_view> Decode(std::string_view bytes, std::string& problem);
 
 private:
-    enum class Found : std::uint8_t { Missing, Damaged, Read };
+    enum class Found : std::uint8_t { Missing, Unreadable, Damaged, Read };
     Found Try(const std::string& path, const PayloadReader& read, std::string& problem);
     std::string SetAside(const std::string& path);
     int MakeFolders();
@@ -90,6 +107,9 @@ private:
     std::string _name;
     std::string _logName;
     std::vector<std::string> _unsyncedFolders;  // made by a save, their entries not yet synced
+    int _heldError = 0;                         // why saving is held (errno), 0 when it is not
+    bool _warnedNoBackup = false;
+    int _readError = 0;  // the last read error of the load in progress
 };
 
 std::uint64_t Fnv1a64(std::string_view bytes);

@@ -53,7 +53,11 @@ bool SavedStores::Save() {
 
 void SavedStores::RunFrameStep(FrameStep step) {
     if (step == FrameStep::SceneOperations) {
-        Save();
+        for (std::optional<PrefsStore>* store : {&_savePrefs, &_enginePrefs}) {
+            if (*store) {
+                (*store)->FlushWhenDue();
+            }
+        }
     }
 }
 

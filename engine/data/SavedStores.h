@@ -22,9 +22,18 @@ class FileSystem;
 // stores once a frame, in the scene-operations step (the last step that runs game code before
 // destruction), on Save(), and when the engine is destroyed. So a crash loses at most the
 // changes of the frame in progress; changes made during the destruction step of a frame are
-// written with the next frame. A failed write is tried again the next frame from memory; what
-// still cannot be written when the engine is destroyed (or the folder moves) is lost, with an
-// error line.
+// written with the next frame. A failed write is tried again from memory, backing off over frames
+// while it keeps failing (PrefsStore::FlushWhenDue); Save() and the engine's destruction try at
+// once. What still cannot be written when the engine is destroyed (or the folder moves) is lost,
+// with an error line.
+//
+// The two stores are saved one after the other, so a crash between the two writes leaves one a
+// generation ahead of the other. That is harmless because nothing ties them together: the game's
+// progress (level, coins, skins, dialogue variables) lives only in SavePrefs, and EnginePrefs holds
+// only the publisher's install flag and the player's bool settings, none of which is read with,
+// derived from or checked against a SavePrefs value (even "delete all prefs" only means that the
+// player sees progress and settings reset, whichever store gets there first). So each store only
+// has to be complete on its own, old or new; the saved-stores kill test checks exactly that.
 class SavedStores : public EngineModule {
 public:
     static constexpr const char* kSavePrefsFile = "saves.dat";

@@ -47,13 +47,11 @@ bool SceneBuilder::Parse(json document) {
     const json& doc = *_document;
     if (doc.is_object()) {
         if (const auto objects = doc.find("objects"); objects != doc.end() && objects->is_array()) {
-            for (const json& object : *objects) {
-                Flatten(object, -1, {});
-            }
+            Flatten(*objects);
             return true;
         }
         if (const auto root = doc.find("root"); root != doc.end() && root->is_object()) {
-            Flatten(*root, -1, {});
+            Flatten(*root, true);
             return true;
         }
     }
@@ -61,44 +59,105 @@ bool SceneBuilder::Parse(json document) {
     return false;
 }
 
-void SceneBuilder::Flatten(const json& object, int parent, const std::string& parentPath) {
-    _reader.SetObjectPath(parentPath);
-    if (!object.is_object()) {
-        _reader.SetField("children");
-        _reader.WrongType(object, "an object {\"name\": ...}");
-        _reader.SetField({});
-        return;
+std::string SceneBuilder::PathOf(int index) const {
+    if (index < 0) {
+        return {};
     }
-    std::string name = "GameObject";
-    const auto nameIt = object.find("name");
-    const auto prefabIt = object.find("prefab");
-    if (nameIt != object.end() && nameIt->is_string()) {
-        name = nameIt->get<std::string>();
-    } else if (nameIt == object.end() && prefabIt != object.end() && prefabIt->is_string()) {
-        name = prefabIt->get<std::string>();  // a prefab instance is named after its prefab
-    } else {
-        _reader.SetField("name");
-        if (nameIt == object.end()) {
-            _reader.Error("an object needs a \"name\"");
-        } else {
-            _reader.WrongType(*nameIt, "a string");
+    std::vector<const std::string*> names;
+    for (int at = index; at >= 0; at = _nodes[static_cast<std::size_t>(at)].parent) {
+        names.push_back(&_nodes[static_cast<std::size_t>(at)].name);
+    }
+    std::string path;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (!path.empty()) {
+            path += '/';
         }
-        _reader.SetField({});
+        path += **it;
     }
-    std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-    const int index = static_cast<int>(_nodes.size());
-    _nodes.push_back({&object, parent, path, {}});
-    if (const auto children = object.find("children"); children != object.end()) {
-        if (!children->is_array()) {
-            _reader.SetObjectPath(path);
-            _reader.SetField("children");
-            _reader.WrongType(*children, "a list of objects");
-            _reader.SetField({});
+    return path;
+}
+
+// Lists the objects in hierarchy order from a work list rather than by recursion, so that a deep
+// file cannot exhaust the stack; paths are kept as parent links and spelled out only when used.
+void SceneBuilder::Flatten(const json& list, bool single) {
+    struct Pending {
+        const json* object;
+        int parent;
+        std::size_t depth;
+    };
+    std::vector<Pending> work;
+    if (single) {
+        work.push_back({&list, -1, 1});
+    } else {
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            work.push_back({&*it, -1, 1});
+        }
+    }
+    while (!work.empty()) {
+        const Pending next = work.back();
+        work.pop_back();
+        const json& object = *next.object;
+        _reader.SetObjectPath(PathOf(next.parent));
+        if (next.depth > kMaxObjectDepth) {
+            if (!_tooDeep) {
+                _tooDeep = true;
+                _reader.SetField("children");
+                _reader.Error("objects nest deeper than " + std::to_string(kMaxObjectDepth) +
+                              " levels; the deeper ones are left out");
+                _reader.SetField({});
+            }
+            continue;
+        }
+        if (_nodes.size() >= kMaxObjects) {
+            TooManyObjects();
             return;
         }
-        for (const json& child : *children) {
-            Flatten(child, index, path);
+        if (!object.is_object()) {
+            _reader.SetField("children");
+            _reader.WrongType(object, "an object {\"name\": ...}");
+            _reader.SetField({});
+            continue;
         }
+        std::string name = "GameObject";
+        const auto nameIt = object.find("name");
+        const auto prefabIt = object.find("prefab");
+        if (nameIt != object.end() && nameIt->is_string()) {
+            name = nameIt->get<std::string>();
+        } else if (nameIt == object.end() && prefabIt != object.end() && prefabIt->is_string()) {
+            name = prefabIt->get<std::string>();  // a prefab instance is named after its prefab
+        } else {
+            _reader.SetField("name");
+            if (nameIt == object.end()) {
+                _reader.Error("an object needs a \"name\"");
+            } else {
+                _reader.WrongType(*nameIt, "a string");
+            }
+            _reader.SetField({});
+        }
+        const int index = static_cast<int>(_nodes.size());
+        _nodes.push_back({&object, next.parent, std::move(name), {}});
+        if (const auto children = object.find("children"); children != object.end()) {
+            if (!children->is_array()) {
+                _reader.SetObjectPath(PathOf(index));
+                _reader.SetField("children");
+                _reader.WrongType(*children, "a list of objects");
+                _reader.SetField({});
+                continue;
+            }
+            for (auto it = children->rbegin(); it != children->rend(); ++it) {
+                work.push_back({&*it, index, next.depth + 1});
+            }
+        }
+    }
+}
+
+void SceneBuilder::TooManyObjects() {
+    if (!_tooMany) {
+        _tooMany = true;
+        _reader.SetObjectPath({});
+        _reader.SetField({});
+        _reader.Error("it holds more than " + std::to_string(kMaxObjects) +
+                      " objects (prefab copies counted); the rest is left out");
     }
 }
 
@@ -113,7 +172,7 @@ bool SceneBuilder::Build(Scene& scene, std::size_t budget) {
 void SceneBuilder::BuildNode(Scene& scene, std::size_t index) {
     Node& node = _nodes[index];
     const json& object = *node.json;
-    _reader.SetObjectPath(node.path);
+    _reader.SetObjectPath(PathOf(static_cast<int>(index)));
     GameObject* parent = nullptr;
     if (node.parent >= 0) {
         parent = _nodes[static_cast<std::size_t>(node.parent)].object.Get();
@@ -128,19 +187,29 @@ void SceneBuilder::BuildNode(Scene& scene, std::size_t index) {
         }
     }
     _reader.SetField({});
-    const std::string name = node.path.substr(node.path.rfind('/') + 1);
+    const std::string& name = node.name;
     GameObject* made = nullptr;
     if (const auto prefabName = object.find("prefab"); prefabName != object.end()) {
         _reader.SetField("prefab");
         bool ok = true;
-        Prefab* prefab = field_detail::ReadPrefab(*prefabName, _reader, ok);
+        Prefab* prefab = codec_detail::ReadPrefab(*prefabName, _reader, ok);
         _reader.SetField({});
         if (prefab == nullptr) {
             return;
         }
+        if (_objects + prefab->ObjectCount() > kMaxObjects) {
+            TooManyObjects();
+            return;
+        }
+        _objects += prefab->ObjectCount();
         made = parent != nullptr ? &prefab->Instantiate(&parent->transform()) : &prefab->Instantiate(scene);
         made->SetName(name);
     } else {
+        if (_objects + 1 > kMaxObjects) {
+            TooManyObjects();
+            return;
+        }
+        ++_objects;
         made = &scene.CreateGameObject(name, parent);
     }
     node.object = Handle<GameObject>(made);
@@ -249,7 +318,7 @@ void SceneBuilder::ReadFields(Scene& scene) {
         if (component == nullptr) {
             continue;
         }
-        _reader.SetObjectPath(_nodes[pending.node].path);
+        _reader.SetObjectPath(PathOf(static_cast<int>(pending.node)));
         _reader.ReadFields(*component, *pending.type, *pending.fields);
     }
     _pending.clear();

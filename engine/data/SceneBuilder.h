@@ -24,8 +24,16 @@ struct TypeInfo;
 //   3. ReadFields: read every component's fields, now that every object path of the file resolves.
 // The scene is not activated here: the caller activates it when it is complete. Every problem is
 // logged as "file: object path: field: message" and building goes on without the faulty part.
+//
+// Limits, each reported once per file: objects nest at most kMaxObjectDepth levels (the deeper
+// ones are left out), and one file makes at most kMaxObjects objects, copies of prefabs included
+// (so prefabs that each hold the next one twice cannot multiply without bound; what would pass
+// the limit is left out).
 class SceneBuilder {
 public:
+    static constexpr std::size_t kMaxObjectDepth = 64;
+    static constexpr std::size_t kMaxObjects = 10000;
+
     SceneBuilder(Engine& engine, std::string file);
     ~SceneBuilder();
     SceneBuilder(const SceneBuilder&) = delete;
@@ -51,7 +59,7 @@ private:
     struct Node {
         const nlohmann::json* json = nullptr;
         int parent = -1;
-        std::string path;
+        std::string name;
         Handle<GameObject> object;
     };
     struct PendingFields {
@@ -61,7 +69,11 @@ private:
         std::size_t node = 0;
     };
 
-    void Flatten(const nlohmann::json& object, int parent, const std::string& parentPath);
+    // `single`: `objects` is one object (a prefab's root), else a list of them.
+    void Flatten(const nlohmann::json& objects, bool single = false);
+    // "Root/Child/Grandchild" of a listed object ("" for -1).
+    std::string PathOf(int index) const;
+    void TooManyObjects();
     void BuildNode(Scene& scene, std::size_t index);
     void ReadTransform(GameObject& object, const nlohmann::json& node);
     void AddComponents(GameObject& object, const nlohmann::json& list, std::size_t node);
@@ -72,4 +84,7 @@ private:
     std::vector<Node> _nodes;
     std::vector<PendingFields> _pending;
     std::size_t _built = 0;
+    std::size_t _objects = 0;  // made so far, prefab copies included
+    bool _tooDeep = false;
+    bool _tooMany = false;
 };

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/data/FieldReader.h"
 
 void RegisterDataTypes(TypeRegistry& registry);
 
@@ -17,7 +22,6 @@ const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
 }
 
 const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
-    // The last registered wins, so a subclass may replace a method it inherited.
     for (auto it = methods.rbegin(); it != methods.rend(); ++it) {
         if (it->name == methodName) {
             return &*it;
@@ -26,21 +30,19 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
     return nullptr;
 }
 
-bool FieldInfo::HoldsHandles() const {
-    // A record's own flag is read now, not when the field was registered, so a record that holds a
-    // list of itself is still walked once its handle fields are known.
-    return address != nullptr && (type->remap != nullptr ||
-                                  (type->remapIn != nullptr && record != nullptr && record->handleFields));
+bool FieldInfo::Read(void* owner, const nlohmann::json& value, FieldReader& reader) const {
+    if (readProperty != nullptr) {
+        return readProperty(owner, value, reader);
+    }
+    if (legacyProperty) {
+        return legacyProperty(owner, value, reader);
+    }
+    return codec->read(AddressIn(owner), value, reader);
 }
 
-void FieldInfo::Remap(void* owner, const ObjectRemap& remap) const {
-    if (!HoldsHandles()) {
-        return;
-    }
-    if (type->remapIn != nullptr) {
-        type->remapIn(address(owner, *this), *this, remap);
-    } else {
-        type->remap(address(owner, *this), remap);
+void FieldInfo::Remap(void* owner, const ObjectRemap& remap, const TypeRegistry& registry) const {
+    if (codec->remap != nullptr && !IsProperty()) {
+        codec->remap(AddressIn(owner), remap, registry);
     }
 }
 
@@ -56,8 +58,8 @@ void TypeRegistry::Use(void (*registration)(TypeRegistry&)) {
     registration(*this);
 }
 
-TypeInfo& TypeRegistry::Add(std::string name, TypeKind kind, std::type_index type,
-                            bool (*isInstance)(const Object&)) {
+TypeInfo& TypeRegistry::AddInfo(std::string name, TypeKind kind, std::type_index type,
+                                bool (*isInstance)(const Object&)) {
     if (Find(name) != nullptr) {
         Log::Error("Data: the type name '" + name + "' is registered twice; the later one is used");
     }
@@ -66,13 +68,7 @@ TypeInfo& TypeRegistry::Add(std::string name, TypeKind kind, std::type_index typ
     info.kind = kind;
     info.type = type;
     info.isInstance = isInstance;
-    return info;
-}
-
-EnumInfo& TypeRegistry::AddEnum(std::string name, std::type_index type) {
-    EnumInfo& info = _enums.emplace_back();
-    info.name = std::move(name);
-    info.type = type;
+    _byType[type] = &info;
     return info;
 }
 
@@ -86,12 +82,8 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) const {
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
-    for (auto it = _types.rbegin(); it != _types.rend(); ++it) {
-        if (it->type == type) {
-            return &*it;
-        }
-    }
-    return nullptr;
+    const auto it = _byType.find(type);
+    return it != _byType.end() ? it->second : nullptr;
 }
 
 const TypeInfo* TypeRegistry::TypeOf(const Object& object) const {
@@ -107,11 +99,41 @@ const TypeInfo* TypeRegistry::TypeOf(const Object& object) const {
     return nullptr;
 }
 
-const EnumInfo* TypeRegistry::FindEnum(std::type_index type) const {
-    for (const EnumInfo& info : _enums) {
+void TypeRegistry::OnCopied(GameObject& copy, const ObjectRemap& remap) {
+    RemapTree(copy, remap);
+}
+
+void TypeRegistry::RemapTree(GameObject& object, const ObjectRemap& remap) const {
+    for (const auto& component : object.components()) {
+        const TypeInfo* type = TypeOf(*component);
+        if (type == nullptr) {
+            continue;
+        }
+        Guarded(component.get(), [&] {
+            for (const FieldInfo& field : type->fields) {
+                field.Remap(static_cast<Object*>(component.get()), remap, *this);
+            }
+        });
+    }
+    for (const auto& child : object.children()) {
+        RemapTree(*child, remap);
+    }
+}
+
+const EnumNames* TypeRegistry::FindEnum(std::type_index type) const {
+    for (const LegacyEnum& info : _legacyEnums) {
         if (info.type == type) {
-            return &info;
+            return &info.names;
         }
     }
     return nullptr;
+}
+
+void describe_detail::CopyRegisteredBase(TypeInfo& info, const TypeRegistry& registry, std::type_index base) {
+    if (const TypeInfo* registered = registry.Find(base)) {
+        info.fields.insert(info.fields.begin(), registered->fields.begin(), registered->fields.end());
+        for (const MethodInfo& method : registered->methods) {
+            info.methods.push_back(method);
+        }
+    }
 }

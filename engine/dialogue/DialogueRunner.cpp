@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/dialogue/ObjectCommands.h"
 #include "engine/routines/Waits.h"
 
@@ -283,3 +284,13 @@ Routine DialogueRunner::WaitThenContinue(double seconds, std::uint32_t token) {
 }
 
 }  // namespace Yarn
+
+void Yarn::DialogueRunner::Describe(TypeBuilder<DialogueRunner>& type) {
+    type.PACTUM_FIELD(_startNode)
+        .PACTUM_FIELD(_variableStorage)
+        .PACTUM_FIELD(_dialogueUI)
+        .PACTUM_FIELD(_yarnPrograms)
+        .Method<static_cast<void (DialogueRunner::*)()>(&DialogueRunner::StartDialogue)>("StartDialogue")
+        .PACTUM_METHOD(Stop)
+        .PACTUM_METHOD(Clear);
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/dialogue/DialogueViewBase.h"
 #include "engine/dialogue/InMemoryVariableStorage.h"
@@ -43,6 +44,7 @@ namespace Yarn {
 // the runner is destroyed: it acts only while its runner lives and still waits for that callback.
 class DialogueRunner : public Component {
 public:
+    static void Describe(TypeBuilder<DialogueRunner>& type);
     using CommandHandler = std::function<void(std::span<const std::string> parameters)>;
     using BlockingCommandHandler =
         std::function<void(std::span<const std::string> parameters, std::function<void()> onComplete)>;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/routines/Waits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -169,3 +170,19 @@ void DialogueUI::RunCommand(std::string_view text) {
 }
 
 }  // namespace Yarn
+
+void Yarn::DialogueUI::Describe(TypeBuilder<Yarn::DialogueUI>& type) {
+    type.Base<DialogueViewBase>()
+        .PACTUM_FIELD(_textSpeed)
+        .PACTUM_FIELD(_autoContinueSeconds)
+        .PACTUM_FIELD(_optionButtons)
+        .PACTUM_FIELD(onLineUpdate)
+        .PACTUM_FIELD(onLineFinishDisplaying)
+        .PACTUM_FIELD(onLineEnd)
+        .PACTUM_FIELD(onDialogueStart)
+        .PACTUM_FIELD(onDialogueEnd)
+        .PACTUM_FIELD(onOptionsStart)
+        .PACTUM_FIELD(onOptionsEnd)
+        .PACTUM_FIELD(onCommand)
+        .PACTUM_METHOD(MarkLineComplete);
+}

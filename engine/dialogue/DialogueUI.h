@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/data/SceneEvent.h"
 #include "engine/dialogue/DialogueViewBase.h"
@@ -24,6 +25,7 @@ namespace Yarn {
 // `onCommand` as their whole text. What those events drive (a chat, a label) is scene data.
 class DialogueUI : public DialogueViewBase {
 public:
+    static void Describe(TypeBuilder<DialogueUI>& type);
     // Seconds between two revealed characters; 0 shows each line whole.
     float _textSpeed = 0.0f;
     // Seconds a fully shown line waits before the dialogue goes on by itself; 0 waits for

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/dialogue/VirtualMachine.h"
 
 namespace Yarn {
@@ -17,6 +18,7 @@ namespace Yarn {
 // only: copy what you keep.
 class DialogueViewBase : public Component {
 public:
+    static void Describe(TypeBuilder<DialogueViewBase>& type);
     virtual void DialogueStarted() {}
     virtual void RunLine(const DeliveredText& line, std::function<void()> onFinished) = 0;
     virtual void RunOptions(std::span<const DeliveredText> options,

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/dialogue/Compiler.h"
 
 namespace Yarn {
@@ -37,3 +38,7 @@ bool YarnProgram::Compile() {
 }
 
 }  // namespace Yarn
+
+void Yarn::YarnProgram::Describe(TypeBuilder<Yarn::YarnProgram>& type) {
+    type.PACTUM_FIELD(_script);
+}

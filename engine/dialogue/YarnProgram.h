@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Fwd.h"
 #include "engine/data/Asset.h"
 #include "engine/dialogue/Program.h"
 
@@ -18,6 +19,7 @@ namespace Yarn {
 // program (GetProgram() is null), so its dialogue does not play and the game goes on.
 class YarnProgram : public Asset {
 public:
+    static void Describe(TypeBuilder<YarnProgram>& type);
     // Serialized field.
     std::string _script;
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -58,4 +59,20 @@ Shape SphereCollider::WorldShape() const {
 
 Shape PlaneCollider::WorldShape() const {
     return OrientedBox(transform(), _center, {_size.x, 0.0f, _size.y});
+}
+
+void Collider::Describe(TypeBuilder<Collider>& type) {
+    type.PACTUM_FIELD(_isTrigger);
+}
+
+void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
+    type.Base<Collider>().PACTUM_FIELD(_center).PACTUM_FIELD(_size);
+}
+
+void SphereCollider::Describe(TypeBuilder<SphereCollider>& type) {
+    type.Base<Collider>().PACTUM_FIELD(_center).PACTUM_FIELD(_radius);
+}
+
+void PlaneCollider::Describe(TypeBuilder<PlaneCollider>& type) {
+    type.Base<Collider>().PACTUM_FIELD(_center).PACTUM_FIELD(_size);
 }

@@ -4,11 +4,10 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/physics/Shape.h"
 
 class Rigidbody;
-
-class TypeRegistry;
 
 // The base of the physics volumes. A collider takes part in ray casts and contacts while it is
 // enabled on an active object; its layer is its object's layer. A trigger is a volume that reports
@@ -16,6 +15,7 @@ class TypeRegistry;
 // the object's world scale (a sphere by its largest axis).
 class Collider : public Component {
 public:
+    static void Describe(TypeBuilder<Collider>& type);
     Collider() = default;
     Collider(const Collider& other) : Component(other), _isTrigger(other._isTrigger) {}
 
@@ -33,14 +33,13 @@ protected:
     void OnDisable() override;
 
 private:
-    friend void RegisterPhysicsTypes(TypeRegistry& registry);
-
     bool _isTrigger = false;
 };
 
 // An axis-aligned box in the object's space: centre and full size.
 class BoxCollider : public Collider {
 public:
+    static void Describe(TypeBuilder<BoxCollider>& type);
     BoxCollider() = default;
     BoxCollider(const BoxCollider&) = default;
 
@@ -52,14 +51,13 @@ public:
     Shape WorldShape() const override;
 
 private:
-    friend void RegisterPhysicsTypes(TypeRegistry& registry);
-
     glm::vec3 _center{0.0f};
     glm::vec3 _size{1.0f};
 };
 
 class SphereCollider : public Collider {
 public:
+    static void Describe(TypeBuilder<SphereCollider>& type);
     SphereCollider() = default;
     SphereCollider(const SphereCollider&) = default;
 
@@ -71,8 +69,6 @@ public:
     Shape WorldShape() const override;
 
 private:
-    friend void RegisterPhysicsTypes(TypeRegistry& registry);
-
     glm::vec3 _center{0.0f};
     float _radius = 0.5f;
 };
@@ -81,6 +77,7 @@ private:
 // centre and size (x, z). It has no thickness; rays hit it from either side.
 class PlaneCollider : public Collider {
 public:
+    static void Describe(TypeBuilder<PlaneCollider>& type);
     PlaneCollider() = default;
     PlaneCollider(const PlaneCollider&) = default;
 
@@ -92,8 +89,6 @@ public:
     Shape WorldShape() const override;
 
 private:
-    friend void RegisterPhysicsTypes(TypeRegistry& registry);
-
     glm::vec3 _center{0.0f};
     glm::vec2 _size{10.0f, 10.0f};
 };

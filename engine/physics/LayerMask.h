@@ -5,6 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
+class FieldReader;
+template <class F>
+struct FieldCodec;
+
 // A set of the 32 physics layers, one bit per layer (the layer of a GameObject). Layer names are
 // per engine: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water" and 5 "UI" are built
 // in; content names the others with SetLayerName.
@@ -27,4 +33,12 @@ struct LayerMask {
     static void SetLayerName(int layer, std::string name);
     // The mask of the named layers; unknown names are left out.
     static std::uint32_t GetMask(std::initializer_list<std::string_view> names);
+};
+
+// A layer mask in content: a list of layer names (["Default", "Water"]; [] is no layer) or the mask
+// as a number (engine/data/FieldCodec.h; read in PhysicsRegistration.cpp).
+template <>
+struct FieldCodec<LayerMask> {
+    static const char* const kDescription;
+    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader);
 };

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-
-class TypeRegistry;
+#include "engine/core/Fwd.h"
 
 // Marks an object (and the colliders on it and below it) as a body that moves. There is no
 // simulation: bodies move only when their transforms are moved, so every body behaves as a
@@ -12,6 +11,7 @@ class TypeRegistry;
 // (not one of the same body): the level's static colliders never report contacts among themselves.
 class Rigidbody : public Component {
 public:
+    static void Describe(TypeBuilder<Rigidbody>& type);
     Rigidbody() = default;
     Rigidbody(const Rigidbody&) = default;
 
@@ -19,7 +19,5 @@ public:
     void SetIsKinematic(bool kinematic) { _isKinematic = kinematic; }
 
 private:
-    friend void RegisterPhysicsTypes(TypeRegistry& registry);
-
     bool _isKinematic = true;
 };

@@ -2,14 +2,14 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/render/PrimitiveMesh.h"
-
-class TypeRegistry;
 
 // Draws one of the built-in meshes at its object's transform in a flat colour (lit by the front
 // end's single light). Only stores what is drawn; drawing is the front end's job.
 class MeshRenderer : public Component {
 public:
+    static void Describe(TypeBuilder<MeshRenderer>& type);
     MeshRenderer() = default;
     explicit MeshRenderer(PrimitiveType mesh, Color color = Color::kWhite) : _mesh(mesh), _color(color) {}
     MeshRenderer(const MeshRenderer&) = default;
@@ -20,8 +20,6 @@ public:
     void SetColor(Color color) { _color = color; }
 
 private:
-    friend void RegisterRenderTypes(TypeRegistry& registry);
-
     PrimitiveType _mesh = PrimitiveType::Cube;
     Color _color = Color::kWhite;
 };

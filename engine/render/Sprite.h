@@ -6,9 +6,8 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Color.h"
+#include "engine/core/Fwd.h"
 #include "engine/data/Asset.h"
-
-class TypeRegistry;
 
 // A named picture that UI images and sprite renderers show: either an image file of the content
 // folder (a path relative to content/, loaded by the front end when it draws) or a flat colour (for
@@ -20,6 +19,7 @@ class TypeRegistry;
 // keeps unstretched.
 class Sprite : public Asset {
 public:
+    static void Describe(TypeBuilder<Sprite>& type);
     Sprite() = default;
     Sprite(std::string name, std::string imagePath, glm::vec2 sizePixels = {100.0f, 100.0f});
     Sprite(std::string name, Color flatColor, glm::vec2 sizePixels = {100.0f, 100.0f});
@@ -39,8 +39,6 @@ public:
     glm::vec2 worldSize() const { return _size / _pixelsPerUnit; }
 
 private:
-    friend void RegisterRenderTypes(TypeRegistry& registry);
-
     std::string _imagePath;
     Color _flatColor = Color::kWhite;
     glm::vec2 _size{100.0f, 100.0f};

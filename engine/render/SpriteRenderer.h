@@ -4,19 +4,22 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
+#include "engine/data/EnumNames.h"
 
 class Sprite;
-class TypeRegistry;
 
 // How a sprite renderer fills its area: Simple draws the sprite at its own world size (the `size`
 // is ignored); Sliced stretches the middle of the sprite to `size` and keeps the border edges;
 // Tiled repeats the sprite across `size`.
 enum class SpriteDrawMode : unsigned char { Simple, Sliced, Tiled };
+PACTUM_ENUM_NAMES(SpriteDrawMode, "SpriteDrawMode", Simple, Sliced, Tiled);
 
 // Draws a sprite in the XY plane of its object, tinted by a colour. The sprite is a data asset
 // that outlives the scene (null draws nothing). `size` is in world units.
 class SpriteRenderer : public Component {
 public:
+    static void Describe(TypeBuilder<SpriteRenderer>& type);
     SpriteRenderer() = default;
     SpriteRenderer(const SpriteRenderer&) = default;
 
@@ -39,8 +42,6 @@ public:
     glm::vec2 DrawnSize() const;
 
 private:
-    friend void RegisterRenderTypes(TypeRegistry& registry);
-
     const Sprite* _sprite = nullptr;
     Color _color = Color::kWhite;
     SpriteDrawMode _drawMode = SpriteDrawMode::Simple;

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Fwd.h"
 #include "engine/data/Asset.h"
 
 // A picture that the front end uploads or renders into: the base of render textures and of
@@ -10,6 +11,8 @@
 // end. A data asset, so components may point at it.
 class Texture : public Asset {
 public:
+    static void Describe(TypeBuilder<Texture>& type);
+
     explicit Texture(std::string name = {}, int width = 0, int height = 0)
         : Asset(std::move(name)), _width(width), _height(height) {}
 

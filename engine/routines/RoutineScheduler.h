@@ -26,9 +26,9 @@ class RoutineWakeup;
 // next frame's Routines step, never twice in one frame. Seconds waits keep their wake times in a
 // binary heap, so waiting routines cost nothing per frame until they are due.
 //
-// A wait for `s` seconds ends on the first frame whose time reaches Clock::TimedEnd(time of the
+// A wait for `s` seconds ends on the first frame whose time reaches ClockRule::TimedEnd(time of the
 // frame in which the wait began, s): the one rule that tweens, camera blends and animator states
-// follow too. Waits of Clock::kTolerance or less end on the next frame.
+// follow too. Waits of ClockRule::kTolerance or less end on the next frame.
 //
 // A routine whose owner is destroyed keeps running until the real destruction at the end of the
 // frame (its handles read live until then). The frame of a routine that ends is destroyed at once,

@@ -48,7 +48,32 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view 
     return UnloadSceneAsync(*scene);
 }
 
+Scene& SceneManager::KeptScene() {
+    if (Scene* kept = _kept.Get()) {
+        return *kept;
+    }
+    Scene& scene = _engine.CreateScene(kKeptSceneName);
+    _kept = Handle<Scene>(scene);
+    return scene;
+}
+
+void SceneManager::KeepAcrossLoads(GameObject& object) {
+    GameObject* root = &object;
+    while (root->transform().parent() != nullptr) {
+        root = &root->transform().parent()->gameObject();
+    }
+    Scene& kept = KeptScene();
+    if (&root->scene() != &kept) {
+        kept.MoveGameObjectHere(*root);
+    }
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene& scene) {
+    if (IsKeptScene(scene)) {
+        Log::Error("SceneManager: cannot unload '" + scene.Name() +
+                   "': it holds the objects kept across loads");
+        return nullptr;
+    }
     if (!scene.isActivated()) {
         Log::Error("SceneManager: cannot unload '" + scene.Name() + "': it is not loaded yet");
         return nullptr;
@@ -137,7 +162,7 @@ void SceneManager::AdvanceLoad(AsyncOperation& operation) {
             if (operation._mode == LoadSceneMode::Single) {
                 for (std::size_t i = _engine.scenes().size(); i-- > 0;) {
                     Scene& other = *_engine.scenes()[i];
-                    if (&other != scene && other.isActivated()) {
+                    if (&other != scene && other.isActivated() && !IsKeptScene(other)) {
                         _engine.UnloadScene(other);
                     }
                 }

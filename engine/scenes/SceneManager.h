@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/core/EngineModule.h"
+#include "engine/core/Handle.h"
 #include "engine/scenes/AsyncOperation.h"
 
 class Engine;
+class GameObject;
 class Object;
 class Scene;
 
@@ -26,6 +28,10 @@ class Scene;
 //
 // A misspelled scene name is logged and gives no operation (a null pointer); so does unloading a
 // scene that is not loaded.
+//
+// Kept across loads: KeptScene() is the one scene, named kKeptSceneName, whose objects outlive
+// every scene change. A single-mode load unloads every other loaded scene but never this one, and
+// an unload request for it is refused (logged). It is made, activated, on first use.
 class SceneManager final : public EngineModule {
 public:
     explicit SceneManager(Engine& engine);
@@ -33,6 +39,12 @@ public:
 
     std::uint32_t FrameSteps() const override { return StepBit(FrameStep::SceneOperations); }
     void RunFrameStep(FrameStep step) override;
+
+    static constexpr const char* kKeptSceneName = "DontDestroyOnLoad";
+    Scene& KeptScene();
+    bool IsKeptScene(const Scene& scene) const { return _kept.Get() == &scene; }
+    // Moves a root object into the kept scene (an object under a parent is moved with its root).
+    void KeepAcrossLoads(GameObject& object);
 
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                    LoadSceneMode mode = LoadSceneMode::Additive);
@@ -58,4 +70,5 @@ private:
     std::vector<std::shared_ptr<AsyncOperation>> _operations;
     std::vector<std::shared_ptr<AsyncOperation>> _finished;  // reused each step
     std::size_t _objectsPerFrame = 256;
+    Handle<Scene> _kept;
 };

@@ -233,7 +233,7 @@ void TweenManager::RunFrameStep(FrameStep step) {
         }
         if (slot.state == State::Playing) {
             const double now = (slot.flags & kUnscaled) != 0 ? unscaledTime : gameTime;
-            if (Clock::IsOver(now, slot.start, slot.duration)) {
+            if (ClockRule::IsOver(now, slot.start, slot.duration)) {
                 GotoEnd(index);
             } else {
                 const auto position = static_cast<float>(now - slot.start);
@@ -430,10 +430,10 @@ bool TweenManager::GotoSequence(std::uint32_t index, float position) {
         // reaches start + duration (the same sum that set the sequence's length, so a completed
         // sequence has reached the end of every item), and plays at its exact duration there.
         const float start = ExtraAt(child).start;
-        if (item.state != State::Playing || !Clock::HasElapsed(position, start)) {
+        if (item.state != State::Playing || !ClockRule::HasElapsed(position, start)) {
             continue;
         }
-        const float local = Clock::HasElapsed(position, start + item.duration)
+        const float local = ClockRule::HasElapsed(position, start + item.duration)
                                 ? item.duration
                                 : std::max(position - start, 0.0f);
         if (item.kind == TweenKind::Callback) {

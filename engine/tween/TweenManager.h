@@ -47,7 +47,7 @@ struct TweenSetup {
 // Time: a tween reads the engine's clock (game time, or unscaled time after SetIgnoreTimeScale),
 // not a sum of its own. It starts at the time of the frame it was made in (plus its delay), and a
 // tween of d seconds completes in the frame where a routine's wait of d begun at the same moment
-// ends (Clock in engine/core/Time.h), whatever the frame time; at its end it writes its end value
+// ends (ClockRule in engine/core/Time.h), whatever the frame time; at its end it writes its end value
 // itself. A tween made before the Tweens step plays at position 0 in that frame: no time of the
 // frame passed before it existed. An instant tween (duration 0) completes at its first step.
 //

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
 #include "engine/data/SceneEvent.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
@@ -8,6 +9,7 @@
 // button is interactable. Only the left mouse button and touches click.
 class Button : public Selectable, public IPointerClickHandler {
 public:
+    static void Describe(TypeBuilder<Button>& type);
     Button() = default;
     Button(const Button&) = default;
 

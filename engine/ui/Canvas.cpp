@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -95,4 +96,11 @@ void Canvas::ForceUpdateCanvases() {
     if (Engine* engine = Engine::Current()) {
         engine->Module<EventSystem>().UpdateCanvases();
     }
+}
+
+void Canvas::Describe(TypeBuilder<Canvas>& type) {
+    type.PACTUM_FIELD(_renderMode)
+        .PACTUM_FIELD(_worldCamera)
+        .PACTUM_FIELD(_planeDistance)
+        .PACTUM_FIELD(_sortingOrder);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
+#include "engine/data/EnumNames.h"
 
 class Camera;
 class RectTransform;
-
-class TypeRegistry;
 
 // How a canvas is placed:
 // - ScreenSpaceOverlay: on top of everything, one canvas unit = scaleFactor pixels; the root
@@ -16,6 +16,7 @@ class TypeRegistry;
 // - WorldSpace: a rectangle in the world like any other object, drawn by the cameras that see it;
 //   worldCamera is the camera used to turn pointer positions into hits on it.
 enum class RenderMode : unsigned char { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+PACTUM_ENUM_NAMES(RenderMode, "RenderMode", ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace);
 
 // The root of a UI tree: every Graphic below it is drawn and ray-cast as part of it, in hierarchy
 // order (later siblings on top). Root canvases are sorted by sortingOrder (higher on top), overlay
@@ -27,6 +28,7 @@ enum class RenderMode : unsigned char { ScreenSpaceOverlay, ScreenSpaceCamera, W
 // before drawing).
 class Canvas : public Component {
 public:
+    static void Describe(TypeBuilder<Canvas>& type);
     Canvas() = default;
     Canvas(const Canvas&) = default;
 
@@ -63,8 +65,6 @@ protected:
     void OnDisable() override;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry& registry);
-
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     Handle<Camera> _worldCamera;
     float _planeDistance = 100.0f;

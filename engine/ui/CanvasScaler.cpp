@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/TypeBuilder.h"
+
 void CanvasScaler::SetMatchWidthOrHeight(float match) {
     _matchWidthOrHeight = std::clamp(match, 0.0f, 1.0f);
 }
@@ -18,4 +20,11 @@ float CanvasScaler::ComputeScaleFactor(glm::vec2 screenSize) const {
     const float widthScale = std::log2(screenSize.x / _referenceResolution.x);
     const float heightScale = std::log2(screenSize.y / _referenceResolution.y);
     return std::exp2(widthScale + (heightScale - widthScale) * _matchWidthOrHeight);
+}
+
+void CanvasScaler::Describe(TypeBuilder<CanvasScaler>& type) {
+    type.PACTUM_FIELD(_uiScaleMode)
+        .PACTUM_FIELD(_referenceResolution)
+        .PACTUM_FIELD(_matchWidthOrHeight)
+        .PACTUM_FIELD(_scaleFactor);
 }

@@ -3,8 +3,8 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
-
-class TypeRegistry;
+#include "engine/core/Fwd.h"
+#include "engine/data/EnumNames.h"
 
 // Scales the canvas on its object to the screen:
 // - ConstantPixelSize: the canvas scale is scaleFactor (a canvas unit is that many pixels);
@@ -13,9 +13,11 @@ class TypeRegistry;
 //   taken on a logarithmic scale, so that a match of 0.5 is neutral between a screen that is twice
 //   as wide and one that is twice as tall.
 enum class ScaleMode : unsigned char { ConstantPixelSize, ScaleWithScreenSize };
+PACTUM_ENUM_NAMES(ScaleMode, "ScaleMode", ConstantPixelSize, ScaleWithScreenSize);
 
 class CanvasScaler : public Component {
 public:
+    static void Describe(TypeBuilder<CanvasScaler>& type);
     CanvasScaler() = default;
     CanvasScaler(const CanvasScaler&) = default;
 
@@ -33,8 +35,6 @@ public:
     float ComputeScaleFactor(glm::vec2 screenSize) const;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry& registry);
-
     ScaleMode _uiScaleMode = ScaleMode::ConstantPixelSize;
     glm::vec2 _referenceResolution{800.0f, 600.0f};
     float _matchWidthOrHeight = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/TypeBuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
@@ -29,4 +30,8 @@ void ContentSizeFitter::FitNow() {
         rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
                                         LayoutUtility::GetPreferredHeight(*rect, rect->rect().width));
     }
+}
+
+void ContentSizeFitter::Describe(TypeBuilder<ContentSizeFitter>& type) {
+    type.PACTUM_FIELD(_horizontalFit).PACTUM_FIELD(_verticalFit).PACTUM_FIELD(_maxWidth);
 }

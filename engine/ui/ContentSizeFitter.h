@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
-
-class TypeRegistry;
+#include "engine/core/Fwd.h"
+#include "engine/data/EnumNames.h"
 
 // Whether a fitter sets a size along an axis.
 enum class FitMode : unsigned char { Unconstrained, PreferredSize };
+PACTUM_ENUM_NAMES(FitMode, "FitMode", Unconstrained, PreferredSize);
 
 // Sizes its object's rectangle to the preferred size of what it holds (a Text, or a vertical
 // layout of texts: see LayoutUtility), so a chat bubble or an option button grows with its text.
@@ -16,6 +17,7 @@ enum class FitMode : unsigned char { Unconstrained, PreferredSize };
 // children's fitters before it stacks them, so sizes settle within one frame.
 class ContentSizeFitter : public Component {
 public:
+    static void Describe(TypeBuilder<ContentSizeFitter>& type);
     ContentSizeFitter() = default;
     ContentSizeFitter(const ContentSizeFitter&) = default;
 
@@ -34,8 +36,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry& registry);
-
     FitMode _horizontalFit = FitMode::Unconstrained;
     FitMode _verticalFit = FitMode::PreferredSize;
     float _maxWidth = 0.0f;

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -25,4 +26,8 @@ bool Graphic::Raycast(glm::vec2 screenPoint, const Camera* eventCamera) const {
     const RectTransform::Rect area = rect->rect();
     return local.x >= area.x && local.x <= area.x + area.width && local.y >= area.y &&
            local.y <= area.y + area.height;
+}
+
+void Graphic::Describe(TypeBuilder<Graphic>& type) {
+    type.PACTUM_FIELD(_color).PACTUM_FIELD(_raycastTarget);
 }

@@ -4,12 +4,11 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 
 class Camera;
 class Canvas;
 class RectTransform;
-
-class TypeRegistry;
 
 // The base of everything a canvas draws (images, raw images, texts): a colour and whether pointer
 // ray casts can hit it. A graphic is hit when it is enabled on an active object under an enabled
@@ -17,6 +16,7 @@ class TypeRegistry;
 // order of hits). It needs a RectTransform; one replaces the Transform when the graphic wakes.
 class Graphic : public Component {
 public:
+    static void Describe(TypeBuilder<Graphic>& type);
     Graphic() = default;
     Graphic(const Graphic&) = default;
 
@@ -38,8 +38,6 @@ protected:
     void Awake() override;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry& registry);
-
     Color _color = Color::kWhite;
     bool _raycastTarget = true;
 };

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/TypeBuilder.h"
+#include "engine/render/Sprite.h"
+
 float Image::fillAmount() const {
     // Also holds for a value that content wrote directly.
     return std::isnan(_fillAmount) ? 0.0f : std::clamp(_fillAmount, 0.0f, 1.0f);
@@ -11,4 +14,16 @@ float Image::fillAmount() const {
 void Image::SetFillAmount(float amount) {
     // A NaN would stick; it reads as empty.
     _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+}
+
+void Image::Describe(TypeBuilder<Image>& type) {
+    type.Base<Graphic>()
+        .PACTUM_FIELD(_sprite)
+        .PACTUM_FIELD(_type)
+        .PACTUM_FIELD(_fillMethod)
+        .PACTUM_FIELD(_fillOrigin)
+        .PACTUM_FIELD(_fillClockwise)
+        .PACTUM_FIELD(_fillAmount)
+        .PACTUM_FIELD(_preserveAspect)
+        .PACTUM_METHOD(SetFillAmount);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRemap.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -177,4 +178,15 @@ void InputField::RemapReferences(const ObjectRemap& remap) {
     Selectable::RemapReferences(remap);
     remap.Apply(_textComponent);
     remap.Apply(_placeholder);
+}
+
+void InputField::Describe(TypeBuilder<InputField>& type) {
+    type.Base<Selectable>()
+        .PACTUM_FIELD(_text)
+        .PACTUM_FIELD(_contentType)
+        .PACTUM_FIELD(_characterLimit)
+        .PACTUM_FIELD(_textComponent)
+        .PACTUM_FIELD(_placeholder)
+        .PACTUM_FIELD(onValueChanged)
+        .PACTUM_FIELD(onEndEdit);
 }

@@ -3,15 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
+#include "engine/data/EnumNames.h"
 #include "engine/data/SceneEvent.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
 
 class Graphic;
 class Text;
-
-class TypeRegistry;
 
 // What an input field accepts. Characters that do not fit are dropped as they are typed or set:
 // - Standard, Password: any printable character (Password shows each as '*');
@@ -27,6 +27,8 @@ enum class ContentType : unsigned char {
     Password,
     Pin
 };
+PACTUM_ENUM_NAMES(ContentType, "ContentType", Standard, IntegerNumber, DecimalNumber, Alphanumeric, Password,
+                  Pin);
 
 // A one-line text field. Pressing it selects and focuses it (when interactable); while focused it takes the
 // characters typed each frame (Input::inputString: '\b' erases the last character, a return ends
@@ -36,6 +38,7 @@ enum class ContentType : unsigned char {
 // exactly while the text is empty.
 class InputField : public Selectable, public ISelectHandler, public IDeselectHandler {
 public:
+    static void Describe(TypeBuilder<InputField>& type);
     InputField() = default;
     InputField(const InputField&) = default;
 
@@ -69,8 +72,6 @@ protected:
     void OnDisable() override;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry& registry);
-
     // `text` with every character the rules refuse left out, cut to the limit.
     std::string Validate(std::string_view text) const;
     bool Accepts(const std::string& sofar, char c) const;

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/EventSystem.h"
@@ -39,4 +40,20 @@ void PhysicsRaycaster::Raycast(glm::vec2 screenPoint, std::vector<RaycastResult>
         result.screenPosition = screenPoint;
         results.push_back(result);
     }
+}
+
+namespace {
+
+LayerMask EventMaskOf(const PhysicsRaycaster& raycaster) {
+    return LayerMask{raycaster.eventMask()};
+}
+
+void SetEventMaskFrom(PhysicsRaycaster& raycaster, LayerMask mask) {
+    raycaster.SetEventMask(mask.value);
+}
+
+}  // namespace
+
+void PhysicsRaycaster::Describe(TypeBuilder<PhysicsRaycaster>& type) {
+    type.Property<&EventMaskOf, &SetEventMaskFrom>("_eventMask");
 }

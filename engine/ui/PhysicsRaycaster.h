@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/ui/PointerEventData.h"
@@ -15,6 +16,7 @@
 // objects hit get pointer down, up and click like UI objects.
 class PhysicsRaycaster : public Component {
 public:
+    static void Describe(TypeBuilder<PhysicsRaycaster>& type);
     PhysicsRaycaster() = default;
     PhysicsRaycaster(const PhysicsRaycaster& other) : Component(other), _eventMask(other._eventMask) {}
 

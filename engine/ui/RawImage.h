@@ -2,17 +2,17 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/core/Fwd.h"
 #include "engine/ui/Graphic.h"
 
 class Texture;
-
-class TypeRegistry;
 
 // A UI graphic that shows a texture as it is (a render texture, for example), through a UV
 // rectangle (x, y, width, height in 0..1 of the texture). The texture is not owned; null draws a
 // plain rectangle in the colour.
 class RawImage : public Graphic {
 public:
+    static void Describe(TypeBuilder<RawImage>& type);
     RawImage() = default;
     RawImage(const RawImage&) = default;
 
@@ -22,8 +22,6 @@ public:
     void SetUvRect(glm::vec4 rect) { _uvRect = rect; }
 
 private:
-    friend void RegisterUiTypes(TypeRegistry& registry);
-
     Texture* _texture = nullptr;
     glm::vec4 _uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 };

@@ -6,6 +6,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/TypeBuilder.h"
 
 RectTransform& RectTransform::Ensure(GameObject& object) {
     if (auto* rect = dynamic_cast<RectTransform*>(&object.transform())) {
@@ -129,4 +130,12 @@ bool RectTransform::ScreenPointToLocalPoint(const RectTransform& rect, glm::vec2
     }
     local = glm::vec2(rect.InverseTransformPoint(ray.GetPoint(distance)));
     return true;
+}
+
+void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
+    type.PACTUM_FIELD(_anchorMin)
+        .PACTUM_FIELD(_anchorMax)
+        .PACTUM_FIELD(_pivot)
+        .PACTUM_FIELD(_sizeDelta)
+        .PACTUM_FIELD_AS(_anchoredPositionOnWake, "_anchoredPosition");
 }

@@ -6,12 +6,11 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Transform.h"
 
 class Camera;
 class GameObject;
-
-class TypeRegistry;
 
 // A rectangle in its parent's rectangle, placed by anchors (the part of the parent it hangs on,
 // normalised 0..1 from the parent's lower left), a pivot (normalised point of its own that sits at
@@ -31,6 +30,7 @@ class TypeRegistry;
 // AddComponent<RectTransform>() replaces the object's Transform and keeps its local pose.
 class RectTransform : public Transform {
 public:
+    static void Describe(TypeBuilder<RectTransform>& type);
     // A rectangle in the local space of its transform: min corner (x, y) and size.
     struct Rect {
         float x = 0.0f;
@@ -82,8 +82,6 @@ protected:
     void Awake() override;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry& registry);
-
     Rect RectIn(const Rect& parentRect) const;
     glm::vec2 AnchorReference(const Rect& parentRect) const;
     // Runs `change` and then moves the child rectangles so that they keep their anchored positions.

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRemap.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -154,4 +155,8 @@ void ScrollRect::OnEndDrag(PointerEventData& /*eventData*/) {
 void ScrollRect::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(_content);
     remap.Apply(_viewport);
+}
+
+void ScrollRect::Describe(TypeBuilder<ScrollRect>& type) {
+    type.PACTUM_FIELD(_content).PACTUM_FIELD(_viewport).PACTUM_FIELD(_horizontal).PACTUM_FIELD(_vertical);
 }

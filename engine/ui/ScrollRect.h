@@ -2,12 +2,11 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/data/SceneEvent.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
-
-class TypeRegistry;
 
 // A scroll view: a content rectangle moved inside a viewport rectangle (its own by default).
 // The normalised position is, on each axis, 0 with the content's bottom (left) edge at the
@@ -18,6 +17,7 @@ class TypeRegistry;
 // raised with the normalised position whenever a drag or SetNormalizedPosition moves the content.
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
+    static void Describe(TypeBuilder<ScrollRect>& type);
     ScrollRect() = default;
     ScrollRect(const ScrollRect&) = default;
 
@@ -46,8 +46,6 @@ public:
     void RemapReferences(const ObjectRemap& remap) override;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry& registry);
-
     struct Bounds {
         glm::vec2 min;
         glm::vec2 max;

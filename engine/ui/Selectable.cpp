@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/ObjectRemap.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/ui/Graphic.h"
 
 Graphic* Selectable::targetGraphic() const {
@@ -13,4 +14,8 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
 
 void Selectable::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(_targetGraphic);
+}
+
+void Selectable::Describe(TypeBuilder<Selectable>& type) {
+    type.PACTUM_FIELD(_interactable).PACTUM_FIELD(_targetGraphic).PACTUM_METHOD(SetInteractable);
 }

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 class Graphic;
-
-class TypeRegistry;
 
 // The base of the UI controls: whether the player can use the control now, and the graphic that
 // shows it (its ray-cast target). A control that is not interactable ignores pointer events.
 class Selectable : public Component {
 public:
+    static void Describe(TypeBuilder<Selectable>& type);
     Selectable() = default;
     Selectable(const Selectable&) = default;
 
@@ -25,8 +25,6 @@ public:
     void RemapReferences(const ObjectRemap& remap) override;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry& registry);
-
     bool _interactable = true;
     Handle<Graphic> _targetGraphic;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
@@ -206,4 +207,8 @@ void StandaloneInputModule::ProcessDrag(PointerEventData& data) {
     if (data.dragging && data.delta != glm::vec2(0.0f)) {
         Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(data); });
     }
+}
+
+void StandaloneInputModule::Describe(TypeBuilder<StandaloneInputModule>& type) {
+    type.PACTUM_FIELD(_dragThreshold);
 }

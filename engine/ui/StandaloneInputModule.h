@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/PointerEventData.h"
-
-class TypeRegistry;
 
 // Turns the frame's mouse and touch input into pointer events (see EventHandlers.h), through the
 // event system's ray casts. While any finger touches, the touches are processed, one pointer per
@@ -25,6 +24,7 @@ class TypeRegistry;
 // The event system processes the input module enabled last; the game derives its own from this.
 class StandaloneInputModule : public Component {
 public:
+    static void Describe(TypeBuilder<StandaloneInputModule>& type);
     StandaloneInputModule() = default;
     // A copy keeps the settings, not the pointers of the original.
     StandaloneInputModule(const StandaloneInputModule& other)
@@ -55,8 +55,6 @@ protected:
     void ProcessEnterExit(PointerEventData& data, GameObject* entered);
 
 private:
-    friend void RegisterUiTypes(TypeRegistry& registry);
-
     PointerEventData& GetPointerData(int pointerId, bool& created);
     void RemovePointerData(int pointerId);
     void RaycastPointer(PointerEventData& data);

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
 
 const std::vector<TextRun>& Text::runs() const {
@@ -34,6 +35,18 @@ void Text::Refresh() const {
         run.text = _text;
         _parsed.runs.push_back(std::move(run));
     }
+}
+
+void Text::Describe(TypeBuilder<Text>& type) {
+    type.Base<Graphic>()
+        .PACTUM_FIELD(_text)
+        .PACTUM_FIELD(_fontSize)
+        .PACTUM_FIELD(_font)
+        .PACTUM_FIELD(_richText)
+        .PACTUM_FIELD(_alignment)
+        .PACTUM_FIELD(_horizontalOverflow)
+        .PACTUM_FIELD(_lineSpacing)
+        .PACTUM_METHOD(SetText);
 }
 
 TextLayoutSettings Text::LayoutSettings() const {

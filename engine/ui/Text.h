@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Fwd.h"
+#include "engine/data/EnumNames.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
-
-class TypeRegistry;
 
 // Where lines sit in the text's rectangle.
 enum class TextAlignment : unsigned char {
@@ -22,9 +22,12 @@ enum class TextAlignment : unsigned char {
     LowerCenter,
     LowerRight
 };
+PACTUM_ENUM_NAMES(TextAlignment, "TextAlignment", UpperLeft, UpperCenter, UpperRight, MiddleLeft,
+                  MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight);
 
 // Whether a text's lines wrap at its rectangle's width or run on past it.
 enum class HorizontalWrapMode : unsigned char { Wrap, Overflow };
+PACTUM_ENUM_NAMES(HorizontalWrapMode, "HorizontalWrapMode", Wrap, Overflow);
 
 // A UI text. It keeps the text exactly as set (markup included); with rich text on (the default)
 // the markup of RichText styles it, and runs() and plainText() give the styled runs and the text
@@ -36,6 +39,7 @@ enum class HorizontalWrapMode : unsigned char { Wrap, Overflow };
 // the rectangle's width (or at a given width), so layouts and fitters size boxes to their text.
 class Text : public Graphic {
 public:
+    static void Describe(TypeBuilder<Text>& type);
     Text() = default;
     Text(const Text&) = default;
 
@@ -69,8 +73,6 @@ public:
     TextLayoutSettings LayoutSettings() const;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry& registry);
-
     void Refresh() const;
 
     std::string _text;

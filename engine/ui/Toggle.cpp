@@ -1,6 +1,7 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/core/ObjectRemap.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/ui/Graphic.h"
 
 void Toggle::SetIsOn(bool on) {
@@ -44,4 +45,12 @@ void Toggle::OnPointerClick(PointerEventData& /*eventData*/) {
 void Toggle::RemapReferences(const ObjectRemap& remap) {
     Selectable::RemapReferences(remap);
     remap.Apply(_graphic);
+}
+
+void Toggle::Describe(TypeBuilder<Toggle>& type) {
+    type.Base<Selectable>()
+        .PACTUM_FIELD(_isOn)
+        .PACTUM_FIELD(_graphic)
+        .PACTUM_FIELD(onValueChanged)
+        .PACTUM_METHOD(SetIsOn);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/data/SceneEvent.h"
 #include "engine/ui/EventHandlers.h"
@@ -7,13 +8,12 @@
 
 class Graphic;
 
-class TypeRegistry;
-
 // An on/off switch: a click flips isOn when it is interactable. onValueChanged(isOn) is raised only
 // when the value really changes, whether by a click or by SetIsOn. The optional graphic (the check
 // mark) is enabled exactly while the toggle is on.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
+    static void Describe(TypeBuilder<Toggle>& type);
     Toggle() = default;
     Toggle(const Toggle&) = default;
 
@@ -32,8 +32,6 @@ protected:
     void OnEnable() override;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry& registry);
-
     void ShowState();
 
     bool _isOn = true;

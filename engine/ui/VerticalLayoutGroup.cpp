@@ -1,6 +1,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
@@ -62,4 +63,13 @@ void VerticalLayoutGroup::LayoutNow() {
     if (_fitHeightToChildren) {
         own->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, y + bottom);
     }
+}
+
+void VerticalLayoutGroup::Describe(TypeBuilder<VerticalLayoutGroup>& type) {
+    type.PACTUM_FIELD(_padding)
+        .PACTUM_FIELD(_spacing)
+        .PACTUM_FIELD(_childAlignment)
+        .PACTUM_FIELD(_childControlWidth)
+        .PACTUM_FIELD(_childControlHeight)
+        .PACTUM_FIELD(_fitHeightToChildren);
 }

@@ -3,11 +3,12 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
-
-class TypeRegistry;
+#include "engine/core/Fwd.h"
+#include "engine/data/EnumNames.h"
 
 // How the children of a vertical layout sit across its width.
 enum class HorizontalAlignment : unsigned char { Left, Center, Right };
+PACTUM_ENUM_NAMES(HorizontalAlignment, "HorizontalAlignment", Left, Center, Right);
 
 // Stacks the active child rectangles of its object from the top down, in sibling order, each at
 // its own height, with `spacing` between them and the padding (left, right, top, bottom) inside
@@ -22,6 +23,7 @@ enum class HorizontalAlignment : unsigned char { Left, Center, Right };
 // fitted first.
 class VerticalLayoutGroup : public Component {
 public:
+    static void Describe(TypeBuilder<VerticalLayoutGroup>& type);
     VerticalLayoutGroup() = default;
     VerticalLayoutGroup(const VerticalLayoutGroup&) = default;
 
@@ -46,8 +48,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry& registry);
-
     glm::vec4 _padding{0.0f};
     float _spacing = 0.0f;
     HorizontalAlignment _childAlignment = HorizontalAlignment::Left;

@@ -134,7 +134,24 @@ Routine LevelLoader::LoadScene(std::string scene) {
         co_return;  // the scene manager has logged the missing scene
     }
     load->SetAllowSceneActivation(_allowSceneActivation.Value());
+    // The unload starts in the same step that completes the load, so that no frame passes in which
+    // the new level is active, the old one not yet unloading, and every loader would accept a change
+    // (the old loader would start a second load and then unload itself, stranding it).
+    load->completed += [loader = Handle<LevelLoader>(this)](AsyncOperation&) {
+        if (LevelLoader* self = loader.Get()) {
+            self->StartUnloadingOwnScene();
+        }
+    };
     co_await WaitForLoadOperation();
+}
+
+void LevelLoader::StartUnloadingOwnScene() {
+    if (_unloadStarted) {
+        return;
+    }
+    _unloadStarted = true;
+    SetLevelLoaded();
+    Statics().unloadSceneOperation = Scenes().UnloadSceneAsync(gameObject().scene());
 }
 
 Routine LevelLoader::WaitForLoadOperation() {
@@ -151,9 +168,8 @@ Routine LevelLoader::WaitForLoadOperation() {
             load->SetAllowSceneActivation(_allowSceneActivation.Value());
         }
     }
-    SetLevelLoaded();
-    std::shared_ptr<AsyncOperation> unload = Scenes().UnloadSceneAsync(gameObject().scene());
-    Statics().unloadSceneOperation = unload;
+    StartUnloadingOwnScene();  // normally done already, by the load's completion
+    std::shared_ptr<AsyncOperation> unload = Statics().unloadSceneOperation;
     if (!unload) {
         co_return;
     }

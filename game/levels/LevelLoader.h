@@ -79,6 +79,9 @@ protected:
 private:
     void OnDialogueCompleted();
     void SetLevelLoaded();
+    // Once: marks the level loaded and starts unloading this loader's own scene.
+    void StartUnloadingOwnScene();
 
     bool _waitingForPermission = false;
+    bool _unloadStarted = false;
 };

@@ -1,24 +1,51 @@
 #include "game/levels/LevelsRegistration.h"
 
+#include "engine/data/Prefab.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/dialogue/YarnProgram.h"
 #include "engine/scenes/AsyncOperation.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include "game/dialogue/YarnProgramVariable.h"
 #include "game/levels/BonusLevel.h"
+#include "game/levels/CharacterCountView.h"
+#include "game/levels/CharacterCountViewVariable.h"
+#include "game/levels/InteractableCharacterDooberSpawner.h"
+#include "game/levels/LevelAnalytics.h"
 #include "game/levels/LevelAutoAdvance.h"
+#include "game/levels/LevelDoneListener.h"
 #include "game/levels/LevelList.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/SceneDependencyManager.h"
 #include "game/levels/SceneLoader.h"
 #include "game/levels/SceneUnloader.h"
 #include "game/levels/StartBonusLevel.h"
+#include "game/rewards/RewardsRegistration.h"
 #include "game/variables/BoolVariable.h"
 #include "game/variables/EventObject.h"
 #include "game/variables/FloatVariable.h"
 #include "game/variables/IntVariable.h"
 #include "game/variables/VariablesRegistration.h"
 #include "game/world/CharacterViewVariable.h"
+#include "game/world/InteractableCharacterCollection.h"
+
+namespace {
+
+void RegisterLevelCompletionTypes(TypeRegistry& registry) {
+    // The characters' spawner is described on the reward icons' spawner base.
+    registry.Use(&RegisterRewardsTypes);
+    registry.Add<LevelDoneListener>("LevelDoneListener");
+    registry.Add<CharacterCountView>("CharacterCountView");
+    registry.Add<CharacterCountViewVariable>(
+        "CharacterCountViewVariable",
+        [](TypeBuilder<CharacterCountViewVariable>& type) { type.PACTUM_FIELD(_resetToDefaultValue); });
+    registry.Add<InteractableCharacterDooberSpawner>("InteractableCharacterDooberSpawner");
+    registry.Add<Project::LevelAnalytics>("LevelAnalytics");
+}
+
+}  // namespace
 
 void RegisterLevelsTypes(TypeRegistry& registry) {
     // The level flow's components hold int and bool references and name the variables' assets.
@@ -77,4 +104,6 @@ void RegisterLevelsTypes(TypeRegistry& registry) {
     registry.RegisterComponent<LevelAutoAdvance>("LevelAutoAdvance")
         .Field("_currentLevel", &LevelAutoAdvance::_currentLevel)
         .Field("_everyFrames", &LevelAutoAdvance::_everyFrames);
+
+    RegisterLevelCompletionTypes(registry);
 }

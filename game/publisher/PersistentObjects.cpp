@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/scenes/SceneManager.h"
 
 namespace Quindle::Internal {
 
@@ -23,10 +24,7 @@ GameObject* FindInTree(GameObject& object, std::string_view name) {
 }  // namespace
 
 Scene& PersistentScene(Engine& engine) {
-    if (Scene* scene = engine.FindScene(kPersistentSceneName)) {
-        return *scene;
-    }
-    return engine.CreateScene(kPersistentSceneName);
+    return engine.Module<SceneManager>().KeptScene();
 }
 
 GameObject* FindGameObject(Engine& engine, std::string_view name) {

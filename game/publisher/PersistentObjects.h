@@ -2,16 +2,18 @@
 
 #include <string_view>
 
+#include "engine/scenes/SceneManager.h"
+
 class Engine;
 class GameObject;
 class Scene;
 
 namespace Quindle::Internal {
 
-// The scene that holds the objects kept across scene loads. Level and dialogue scenes come and go
-// through the scene loaders; this one is made on first use and nothing unloads it. When it is the
+// The scene that holds the objects kept across scene loads: the engine's kept scene, which no
+// single-mode load unloads (SceneManager::KeptScene). It is made on first use. When it is the
 // first scene of the engine, the engine makes it the active scene until another is activated.
-inline constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
+inline constexpr const char* kPersistentSceneName = SceneManager::kKeptSceneName;
 Scene& PersistentScene(Engine& engine);
 
 // The first object named `name` in any loaded scene (depth first, scenes in load order), or null.

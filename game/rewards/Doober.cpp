@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/render/Screen.h"
 #include "engine/routines/Waits.h"
 #include "engine/tween/Ease.h"
@@ -27,6 +28,13 @@ Camera* RenderingCameraOf(const Canvas& canvas) {
 }
 
 }  // namespace
+
+void Doober::Describe(TypeBuilder<Doober>& type) {
+    type.PACTUM_FIELD(_horizontalOffsetRange)
+        .PACTUM_FIELD(_horizontalOffsetCurve)
+        .PACTUM_FIELD(_animationDuration)
+        .PACTUM_FIELD(_onFlyingIconImpact);
+}
 
 void Doober::Fire(RectTransform& target, glm::vec3 worldPositionSpawn, HandlerList<> onComplete) {
     Canvas* canvas = target.gameObject().GetComponentInParent<Canvas>();

@@ -5,6 +5,7 @@
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/core/HandlerList.h"
 #include "engine/data/SceneEvent.h"
@@ -29,6 +30,8 @@ class RectTransform;
 // then projected with the main camera.
 class Doober : public Component {
 public:
+    static void Describe(TypeBuilder<Doober>& type);
+
     // Serialized fields.
     glm::vec2 _horizontalOffsetRange{0.0f, 0.0f};  // (min, max) sideways amplitude, canvas units
     AnimationCurve _horizontalOffsetCurve;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Prefab.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 
@@ -18,6 +19,10 @@ constexpr int kTargetPunchVibrato = 10;
 constexpr float kTargetPunchElasticity = 1.0f;
 
 }  // namespace
+
+void DooberSpawner::Describe(TypeBuilder<DooberSpawner>& type) {
+    type.PACTUM_FIELD(_prefab).PACTUM_FIELD(_source).PACTUM_METHOD(Spawn);
+}
 
 void DooberSpawner::Spawn() {
     if (_prefab == nullptr || _prefab->root() == nullptr) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
 
@@ -22,6 +23,8 @@ class Transform;
 // With no target (nothing published yet) Spawn sends nothing and says so in the log.
 class DooberSpawner : public Component {
 public:
+    static void Describe(TypeBuilder<DooberSpawner>& type);
+
     // Serialized fields.
     Prefab* _prefab = nullptr;  // a template whose root carries a Doober
     Handle<Transform> _source;  // where doobers start, in the world

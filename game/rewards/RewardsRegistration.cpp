@@ -4,13 +4,13 @@
 #include "engine/data/TypeRegistry.h"
 
 #include "game/rewards/Doober.h"
+#include "game/rewards/DooberParticleSystem.h"
+#include "game/rewards/DooberSpawner.h"
 
 void RegisterRewardsTypes(TypeRegistry& registry) {
     // Curve fields are read with the animation module's Keyframe record.
     registry.Use(&RegisterAnimationTypes);
-    registry.RegisterComponent<Doober>("Doober")
-        .Field("_horizontalOffsetRange", &Doober::_horizontalOffsetRange)
-        .Field("_horizontalOffsetCurve", &Doober::_horizontalOffsetCurve)
-        .Field("_animationDuration", &Doober::_animationDuration)
-        .Field("_onFlyingIconImpact", &Doober::_onFlyingIconImpact);
+    registry.Add<Doober>("Doober");
+    registry.AddAbstract<DooberSpawner>("DooberSpawner");
+    registry.Add<DooberParticleSystem>("DooberParticleSystem");
 }

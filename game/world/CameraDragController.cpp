@@ -2,9 +2,14 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/variables/CameraVariable.h"
 #include "game/world/PointerInput.h"
+
+void CameraDragController::Describe(TypeBuilder<CameraDragController>& type) {
+    type.PACTUM_FIELD(_cameraTarget).PACTUM_FIELD(_camera).PACTUM_FIELD(_factor);
+}
 
 void CameraDragController::OnEnable() {
     if (_camera == nullptr) {

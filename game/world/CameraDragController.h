@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 #include "game/world/CustomInputModule.h"
@@ -18,6 +19,8 @@ class Transform;
 // the ground point 1 unit east puts the target 3 units west with the default factor.
 class CameraDragController : public Component {
 public:
+    static void Describe(TypeBuilder<CameraDragController>& type);
+
     // Serialized fields.
     Handle<Transform> _cameraTarget;
     CameraVariable* _camera = nullptr;

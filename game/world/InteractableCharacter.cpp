@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/routines/Waits.h"
 #include "engine/services/Haptics.h"
 #include "engine/tween/Tweens.h"
@@ -44,6 +45,32 @@ constexpr float kDescentHeight = -2.5f;
 constexpr float kDescentScale = 0.6f;
 
 }  // namespace
+
+void InteractableCharacter::Describe(TypeBuilder<InteractableCharacter>& type) {
+    type.PACTUM_FIELD(_collection)
+        .PACTUM_FIELD(_dialogueSceneLoader)
+        .PACTUM_FIELD(_focusCamera)
+        .PACTUM_FIELD(_currentCharacter)
+        .PACTUM_FIELD(_currentYarnProgram)
+        .PACTUM_FIELD(_yarnProgram)
+        .PACTUM_FIELD(_characterViewController)
+        .PACTUM_FIELD(_characterViewPrefab)
+        .PACTUM_FIELD(_currentCharacterViewPrefab)
+        .PACTUM_FIELD(_interactableCanvases)
+        .PACTUM_FIELD(_hellPortalAnimator)
+        .PACTUM_FIELD(_interactionFillImage)
+        .PACTUM_FIELD(_interactionFillDistance)
+        .PACTUM_FIELD(_interactionFillSpeed)
+        .PACTUM_FIELD(_playerTransform)
+        .PACTUM_FIELD(_screenFadeActive)
+        .PACTUM_FIELD(_startingFaceTrigger)
+        .PACTUM_FIELD(_endFaceTrigger)
+        .PACTUM_FIELD(_endParticles)
+        .PACTUM_FIELD(_dooberSpawner)
+        .PACTUM_METHOD(OnClick)
+        .PACTUM_METHOD(DebugFinish)
+        .PACTUM_METHOD(SetDialogueSuccess);
+}
 
 void InteractableCharacter::Awake() {
     if (_collection != nullptr) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/core/HandlerList.h"
 #include "engine/routines/Routine.h"
@@ -46,6 +47,8 @@ class YarnProgram;
 // done at once, without an icon, and stays hidden.
 class InteractableCharacter : public Component {
 public:
+    static void Describe(TypeBuilder<InteractableCharacter>& type);
+
     // Serialized fields, in this order.
     InteractableCharacterCollection* _collection = nullptr;
     Handle<SceneLoader> _dialogueSceneLoader;

@@ -6,9 +6,17 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/render/Screen.h"
 
 #include "game/world/PointerInput.h"
+
+void PlayerMovement::Describe(TypeBuilder<PlayerMovement>& type) {
+    type.PACTUM_FIELD(_camera)
+        .PACTUM_FIELD(_maxJoystickDistance)
+        .PACTUM_FIELD(_maxSpeed)
+        .PACTUM_FIELD(_rotationTarget);
+}
 
 void PlayerMovement::OnEnable() {
     auto list = _camera.EventValueChanged();

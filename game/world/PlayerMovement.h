@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 #include "game/variables/CameraReference.h"
@@ -21,6 +22,8 @@ class Transform;
 // No physics: walls and bounds belong to other components.
 class PlayerMovement : public Component {
 public:
+    static void Describe(TypeBuilder<PlayerMovement>& type);
+
     // Serialized fields.
     CameraReference _camera;
     float _maxJoystickDistance = 0.2f;  // screen widths

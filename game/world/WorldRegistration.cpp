@@ -4,38 +4,36 @@
 #include "engine/animation/AnimationRegistration.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Outline.h"
-#include "engine/animation/ParticleSystem.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
-#include "engine/camera/VirtualCameraBase.h"
+#include "engine/camera/StateDrivenCamera.h"
 #include "engine/data/Prefab.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/data/TypeRegistry.h"
-#include "engine/dialogue/YarnProgram.h"
-#include "engine/ui/Image.h"
 
-#include "game/dialogue/YarnProgramVariable.h"
-#include "game/levels/SceneLoader.h"
-#include "game/rewards/DooberSpawner.h"
-#include "game/variables/BoolVariable.h"
 #include "game/variables/VariablesRegistration.h"
 #include "game/world/AnimatorController.h"
 #include "game/world/AnimatorParameterController.h"
 #include "game/world/BilllboardToCamera.h"
 #include "game/world/BroadcastAnimationEvents.h"
+#include "game/world/CameraController.h"
 #include "game/world/CameraDragController.h"
 #include "game/world/CameraVariableSetter.h"
 #include "game/world/CharacterView.h"
 #include "game/world/CharacterViewController.h"
 #include "game/world/CharacterViewVariable.h"
+#include "game/world/ClickReceiver.h"
 #include "game/world/ConstrainInBounds.h"
 #include "game/world/CustomInputModule.h"
 #include "game/world/FollowCamera.h"
 #include "game/world/FollowTarget.h"
+#include "game/world/HoldReceiver.h"
 #include "game/world/InteractableCharacter.h"
 #include "game/world/InteractableCharacterCollection.h"
 #include "game/world/InteractableCharacterVariable.h"
 #include "game/world/LegacyAnimationController.h"
 #include "game/world/LookAtCamera.h"
 #include "game/world/PlayerMovement.h"
+#include "game/world/ProximityTrigger.h"
 #include "game/world/SetCameraVariable.h"
 #include "game/world/UpdateCharacterBlendshapes.h"
 
@@ -51,6 +49,9 @@ void RegisterWorldCameraTypes(TypeRegistry& registry) {
     registry.RegisterComponent<Project::CameraVariableSetter>("CameraVariableSetter")
         .Field("_cameraVariable", &Project::CameraVariableSetter::_cameraVariable);
     registry.RegisterComponent<FollowCamera>("FollowCamera");
+    registry.RegisterComponent<CameraController>("CameraController")
+        .Field("_reference", &CameraController::_reference)
+        .Field("_stateDrivenCamera", &CameraController::_stateDrivenCamera);
     registry.RegisterComponent<Project::FollowTarget>("FollowTarget")
         .Field("target", &Project::FollowTarget::target)
         .Field("_offset", &Project::FollowTarget::_offset);
@@ -121,47 +122,17 @@ void RegisterWorldAnimationTypes(TypeRegistry& registry) {
 }
 
 void RegisterInteractableCharacterTypes(TypeRegistry& registry) {
-    using C = InteractableCharacter;
-    registry.RegisterComponent<C>("InteractableCharacter")
-        .Field("_collection", &C::_collection)
-        .Field("_dialogueSceneLoader", &C::_dialogueSceneLoader)
-        .Field("_focusCamera", &C::_focusCamera)
-        .Field("_currentCharacter", &C::_currentCharacter)
-        .Field("_currentYarnProgram", &C::_currentYarnProgram)
-        .Field("_yarnProgram", &C::_yarnProgram)
-        .Field("_characterViewController", &C::_characterViewController)
-        .Field("_characterViewPrefab", &C::_characterViewPrefab)
-        .Field("_currentCharacterViewPrefab", &C::_currentCharacterViewPrefab)
-        .Field("_interactableCanvases", &C::_interactableCanvases)
-        .Field("_hellPortalAnimator", &C::_hellPortalAnimator)
-        .Field("_interactionFillImage", &C::_interactionFillImage)
-        .Field("_interactionFillDistance", &C::_interactionFillDistance)
-        .Field("_interactionFillSpeed", &C::_interactionFillSpeed)
-        .Field("_playerTransform", &C::_playerTransform)
-        .Field("_screenFadeActive", &C::_screenFadeActive)
-        .Field("_startingFaceTrigger", &C::_startingFaceTrigger)
-        .Field("_endFaceTrigger", &C::_endFaceTrigger)
-        .Field("_endParticles", &C::_endParticles)
-        .Field("_dooberSpawner", &C::_dooberSpawner)
-        .Method("OnClick", &C::OnClick)
-        .Method("DebugFinish", &C::DebugFinish)
-        .Method("SetDialogueSuccess", &C::SetDialogueSuccess);
-    registry.RegisterAsset<InteractableCharacterCollection>("InteractableCharacterCollection");
-    registry.RegisterAsset<InteractableCharacterVariable>("InteractableCharacterVariable")
-        .Field("_resetToDefaultValue", &InteractableCharacterVariable::_resetToDefaultValue);
-}
-
-void RegisterMovementTypes(TypeRegistry& registry) {
-    registry.RegisterComponent<PlayerMovement>("PlayerMovement")
-        .Field("_camera", &PlayerMovement::_camera)
-        .Field("_maxJoystickDistance", &PlayerMovement::_maxJoystickDistance)
-        .Field("_maxSpeed", &PlayerMovement::_maxSpeed)
-        .Field("_rotationTarget", &PlayerMovement::_rotationTarget);
-    registry.RegisterComponent<CameraDragController>("CameraDragController")
-        .Field("_cameraTarget", &CameraDragController::_cameraTarget)
-        .Field("_camera", &CameraDragController::_camera)
-        .Field("_factor", &CameraDragController::_factor);
-    registry.RegisterComponent<CustomInputModule>("CustomInputModule");
+    registry.Add<InteractableCharacter>("InteractableCharacter");
+    registry.Add<InteractableCharacterCollection>("InteractableCharacterCollection");
+    registry.Add<InteractableCharacterVariable>(
+        "InteractableCharacterVariable",
+        [](TypeBuilder<InteractableCharacterVariable>& type) { type.PACTUM_FIELD(_resetToDefaultValue); });
+    registry.Add<PlayerMovement>("PlayerMovement");
+    registry.Add<CameraDragController>("CameraDragController");
+    registry.Add<CustomInputModule>("CustomInputModule");
+    registry.Add<Project::ProximityTrigger>("ProximityTrigger");
+    registry.Add<Project::ClickReceiver>("ClickReceiver");
+    registry.Add<Project::HoldReceiver>("HoldReceiver");
 }
 
 }  // namespace
@@ -175,5 +146,4 @@ void RegisterWorldTypes(TypeRegistry& registry) {
     RegisterCharacterViewTypes(registry);
     RegisterWorldAnimationTypes(registry);
     RegisterInteractableCharacterTypes(registry);
-    RegisterMovementTypes(registry);
 }

@@ -13,12 +13,9 @@
 #include "engine/core/CommandLine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/data/AssetLoader.h"
-#include "engine/data/PrefabLibrary.h"
+#include "engine/data/ContentCheck.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SavedStores.h"
-#include "engine/data/SceneBuilder.h"
 #include "engine/data/TypeRegistry.h"
 
 #include "game/GameRegistration.h"
@@ -31,13 +28,6 @@ constexpr const char* kHelp =
     "each problem as 'file: object path: field: message'.\n"
     "  -h, --help   print this help; --version prints the version\n"
     "Exit codes: 0 clean content, 1 problems found, 2 usage error.\n";
-
-// The part of a content path between its folder and ".json": "prefabs/ui/Button.json" -> "ui/Button".
-std::string NameIn(std::string_view path, std::string_view folder) {
-    path.remove_prefix(folder.size() + 1);
-    path.remove_suffix(5);
-    return std::string(path);
-}
 
 struct ScratchFolder {
     std::string path;
@@ -91,26 +81,10 @@ int main(int argc, char** argv) {
     Resources& resources = engine.Module<Resources>();
     resources.SetContentRoot(root);
 
-    const std::size_t assets = resources.ListFiles("assets", ".json").size();
     if (!scratch.path.empty()) {
         engine.Module<SavedStores>().SetDataFolder(scratch.path);
     }
-    AssetLoader::LoadAll(engine, !scratch.path.empty());
-
-    const auto prefabs = resources.ListFiles("prefabs", ".json");
-    for (const std::string& file : prefabs) {
-        engine.Module<PrefabLibrary>().Load(NameIn(file, "prefabs"));
-    }
-
-    const auto scenes = resources.ListFiles("scenes", ".json");
-    for (const std::string& file : scenes) {
-        SceneBuilder builder(engine, file);
-        Scene& scene = engine.CreateScene(NameIn(file, "scenes"), false);
-        if (std::optional<std::string> text = resources.LoadText(file); text && builder.ParseText(*text)) {
-            builder.BuildAll(scene);
-        }
-        engine.UnloadScene(scene);
-    }
+    const ContentCounts counts = LoadAllContent(engine, !scratch.path.empty());
 
     std::size_t problems = 0;
     for (const LogEntry& entry : engine.Logger().Entries()) {
@@ -124,7 +98,7 @@ int main(int argc, char** argv) {
         std::printf("%.*s\n", static_cast<int>(message.size()), message.data());
         ++problems;
     }
-    std::printf("pactum-check: %zu assets, %zu prefabs, %zu scenes, %zu problem%s\n", assets, prefabs.size(),
-                scenes.size(), problems, problems == 1 ? "" : "s");
+    std::printf("pactum-check: %zu assets, %zu prefabs, %zu scenes, %zu problem%s\n", counts.assets,
+                counts.prefabs, counts.scenes, problems, problems == 1 ? "" : "s");
     return problems == 0 ? 0 : 1;
 }

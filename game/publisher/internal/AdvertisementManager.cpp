@@ -50,7 +50,9 @@ bool AdvertisementManager::IsInitialized() const {
 
 void AdvertisementManager::Initialize() {
     if (!_advertisement) {
-        Log::Warning(kNotPresent);
+        // A build without an ad provider is configured so on purpose: said once at start-up as
+        // information; a request for an ad made later is a warning.
+        Log::Info(kNotPresent);
         return;
     }
     _advertisement->Initialize();

@@ -19,7 +19,8 @@ void AttributionManager::Initialize() {
                              : platform != nullptr ? platform->AttributionKey
                                                    : constants.CustomAttributionKey;
     if (key.empty()) {
-        Log::Warning(
+        // No key is how a build without the attribution service is configured: information only.
+        Log::Info(
             "Attribution: no attribution key in the constants \"QuindleConstants\" or the settings "
             "\"QuindleSettings\"; the attribution service is not started",
             this);

@@ -1,8 +1,9 @@
 #include "game/publisher/sdk/AnalyticsManager.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
+#include <unordered_map>
 
 #include "engine/core/Engine.h"
 
@@ -17,7 +18,12 @@ namespace Quindle::OrvoSDK::Analytics {
 namespace {
 
 struct LevelList {
-    std::vector<std::unique_ptr<Level>> levels;  // in order of first request
+    struct Entry {
+        std::unique_ptr<Level> level;
+        std::uint64_t lastRequest = 0;
+    };
+    std::unordered_map<std::string, Entry> levels;
+    std::uint64_t requests = 0;
 };
 
 }  // namespace
@@ -27,14 +33,30 @@ ILevel& AnalyticsManager::GetLevel(int levelNumber) {
 }
 
 ILevel& AnalyticsManager::GetLevel(const std::string& levelName) {
-    auto& levels = Engine::Current()->Statics<LevelList>().levels;
-    for (const auto& level : levels) {
-        if (level->LevelNumber() == levelName) {
-            return *level;
-        }
+    LevelList& list = Engine::Current()->Statics<LevelList>();
+    const std::uint64_t request = ++list.requests;
+    if (const auto found = list.levels.find(levelName); found != list.levels.end()) {
+        found->second.lastRequest = request;
+        return *found->second.level;
     }
-    levels.push_back(std::make_unique<Level>(levelName, Internal::QuindleInternal::Analytics()));
-    return *levels.back();
+    if (list.levels.size() >= kKeptLevels) {
+        // The level asked for longest ago makes room; it was started and completed long since.
+        auto oldest = list.levels.begin();
+        for (auto it = list.levels.begin(); it != list.levels.end(); ++it) {
+            if (it->second.lastRequest < oldest->second.lastRequest) {
+                oldest = it;
+            }
+        }
+        list.levels.erase(oldest);
+    }
+    LevelList::Entry& entry = list.levels[levelName];
+    entry.level = std::make_unique<Level>(levelName, Internal::QuindleInternal::Analytics());
+    entry.lastRequest = request;
+    return *entry.level;
+}
+
+std::size_t AnalyticsManager::LevelCount() {
+    return Engine::Current()->Statics<LevelList>().levels.size();
 }
 
 void AnalyticsManager::Initialize() {

@@ -11,15 +11,23 @@ namespace Quindle::OrvoSDK::Analytics {
 // The public analytics manager (QuindleSDK::Analytics()): level objects for the game's progress
 // reports, and reports forwarded to the internal analytics manager.
 //
-// The level objects are class-wide: one list per engine for the whole run, so the start and the
-// completion of one level share one object and its start time. GetLevel is static and works before
-// start-up; its reports go nowhere until the analytics services are initialised.
+// The level objects are class-wide, one set per engine, found by name in constant time, so the
+// start and the completion of one level share one object and its start time. The set is bounded:
+// it keeps the kKeptLevels levels requested most recently, and a request for a new level beyond
+// that releases the one requested longest ago (a game that loops through levels for hours would
+// otherwise keep one object per level number it ever reached). So a returned level is for use at
+// once, not to be kept. GetLevel is static and works before start-up; its reports go nowhere until
+// the analytics services are initialised.
 class AnalyticsManager final : public Component {
 public:
+    static constexpr std::size_t kKeptLevels = 64;
+
     // The level for that number (its decimal text), made on first request and reused afterwards.
     static ILevel& GetLevel(int levelNumber);
     // The same by name: GetLevel("3") is GetLevel(3).
     static ILevel& GetLevel(const std::string& levelName);
+    // How many level objects are held now (at most kKeptLevels).
+    static std::size_t LevelCount();
 
     // Starts the internal analytics services when the player's consent allows it.
     void Initialize();

@@ -380,3 +380,20 @@ TEST(Lifecycle, ReplacingATransformThatAlreadyTicksLeavesNoDanglingEntry) {
 }
 
 }  // namespace
+
+TEST(Lifecycle, InstantiateCopiesThePoseOfEveryObjectOfTheTree) {
+    TestEngine engine;
+    GameObject& root = engine.Create("Root");
+    root.transform().SetLocalPosition({1, 2, 3});
+    GameObject& child = engine.Create("Child", &root);
+    child.transform().SetLocalPosition({0, 1.5f, 0});
+    child.transform().SetLocalScale({0.5f, 2, 0.5f});
+    child.transform().SetLocalEulerAngles({0, 90, 0});
+    GameObject& copy = engine.Instantiate(root, engine.scene());
+    ASSERT_EQ(copy.children().size(), 1u);
+    const Transform& copied = copy.children()[0]->transform();
+    EXPECT_EQ(copy.transform().localPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(copied.localPosition(), child.transform().localPosition());
+    EXPECT_EQ(copied.localScale(), child.transform().localScale());
+    EXPECT_EQ(copied.localRotation(), child.transform().localRotation());
+}

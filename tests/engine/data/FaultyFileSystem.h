@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cerrno>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,15 @@ public:
         const int error = Fault(Call::MakeFolder);
         return error != 0 ? error : _real.MakeFolder(path);
     }
-    int ReadAll(const std::string& path, std::string& bytes) override { return _real.ReadAll(path, bytes); }
+    int ReadAll(const std::string& path, std::size_t maxBytes, std::string& bytes) override {
+        if (const auto found = readErrors.find(path); found != readErrors.end()) {
+            bytes.clear();
+            return found->second;
+        }
+        return _real.ReadAll(path, maxBytes, bytes);
+    }
+    // Reads of these paths fail with the errno value given (the file itself is not touched).
+    std::map<std::string, int> readErrors;
     bool Exists(const std::string& path) override { return _real.Exists(path); }
 
 private:

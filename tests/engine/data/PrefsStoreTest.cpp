@@ -179,33 +179,40 @@ TEST_F(PrefsStoreTest, DecodeRefusesMalformedEntries) {
 
 // A failed write keeps the changes in memory and the store dirty; the next flush writes them
 // again. One error line for the streak, one info line when it ends.
-TEST_F(PrefsStoreTest, AFailedWriteIsRetriedAndLoggedOncePerStreak) {
+TEST_F(PrefsStoreTest, AFailedWriteIsRetriedAndEachKindOfFailureLoggedOncePerStreak) {
     FaultyFileSystem faulty;
     PrefsStore flaky(faulty, folder.Path(), "saves.dat", "SavePrefs");
     flaky.SetInt("PREFS_Level", 3);
-    faulty.Arm(FaultyFileSystem::Call::Sync, 1, EIO, false);
-    EXPECT_FALSE(flaky.Flush());
-    faulty.Arm(FaultyFileSystem::Call::Close, 1, EIO, false);
-    EXPECT_FALSE(flaky.Flush());
+    const auto line = [&](const char* step, int error) {
+        return "SavePrefs: could not save '" + folder.Path() + "/saves.dat' (" + step + ": " +
+               std::strerror(error) + "); the changes stay in memory and are written again later.";
+    };
+    for (const auto& [call, error] : {std::pair{FaultyFileSystem::Call::Sync, EIO},
+                                      {FaultyFileSystem::Call::Close, EIO},
+                                      {FaultyFileSystem::Call::Sync, EIO},
+                                      {FaultyFileSystem::Call::Sync, ENOSPC}}) {
+        faulty.Arm(call, 1, error, false);
+        EXPECT_FALSE(flaky.Flush());
+    }
     EXPECT_TRUE(flaky.IsDirty());
     EXPECT_EQ(log.Messages(LogLevel::Error),
-              std::vector<std::string>{"SavePrefs: could not save '" + folder.Path() +
-                                       "/saves.dat' (syncing the temporary file: " + std::strerror(EIO) +
-                                       "); the changes stay in memory and are written again next frame."});
+              (std::vector<std::string>{line("syncing the temporary file", EIO),
+                                        line("closing the temporary file", EIO),
+                                        line("syncing the temporary file", ENOSPC)}));
     EXPECT_EQ(Reopened().GetInt("PREFS_Level", -1), -1);
 
     faulty.Disarm();
     EXPECT_TRUE(flaky.Flush());
     EXPECT_FALSE(flaky.IsDirty());
     EXPECT_EQ(log.Messages(LogLevel::Info), std::vector<std::string>{"SavePrefs: saved '" + folder.Path() +
-                                                                     "/saves.dat' after 2 failed attempts."});
+                                                                     "/saves.dat' after 4 failed attempts."});
     EXPECT_EQ(Reopened().GetInt("PREFS_Level", -1), 3);
 
-    // A new streak logs again.
+    // A new streak logs a kind seen in the last one again.
     flaky.SetInt("PREFS_Level", 4);
-    faulty.Arm(FaultyFileSystem::Call::Write, 1, ENOSPC, false);
+    faulty.Arm(FaultyFileSystem::Call::Sync, 1, EIO, false);
     EXPECT_FALSE(flaky.Flush());
-    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 2u);
+    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 4u);
 }
 
 TEST_F(PrefsStoreTest, ADamagedFileStartsFromTheBackupThenSavesNormally) {

@@ -222,7 +222,7 @@ TEST_F(RecordFieldTest, EachFixtureLoadsItsRecordsOrReportsTheFaultyPart) {
          }},
         {"UnregisteredRecord",
          {prefix("UnregisteredRecord") + "Holder._unregistered: the record type of this field is not "
-                                         "registered (register it before the types holding it)"},
+                                         "registered"},
          nullptr},
     };
     for (const Case& c : cases) {
@@ -242,8 +242,6 @@ TEST_F(RecordFieldTest, EachFixtureLoadsItsRecordsOrReportsTheFaultyPart) {
 }
 
 TEST_F(RecordFieldTest, PrefabCopiesPointHandlesInsideRecordsAtThemselves) {
-    EXPECT_TRUE(engine.Module<TypeRegistry>().Find("Holder")->HasHandleFields());
-    EXPECT_FALSE(engine.Module<TypeRegistry>().Find("Branch")->HasHandleFields());
     Prefab* prefab = engine.Module<PrefabLibrary>().Load("Holder");
     ASSERT_NE(prefab, nullptr);
     GameObject& first = prefab->Instantiate(engine.scene());

@@ -1,5 +1,6 @@
 #include "engine/data/SavePrefs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -114,27 +115,37 @@ TEST_F(SavePrefsTest, ChangesReachTheDiskAtTheEndOfTheFrameOrOnSave) {
     EXPECT_EQ(StoredInt("saves.dat", "PREFS_Coins"), 6);
 }
 
-TEST_F(SavePrefsTest, AFailingDiskIsRetriedEachFrameWithOneErrorLine) {
+// A disk that keeps failing is tried a few times a minute, not every frame, and the save goes
+// through within a few seconds of the cause going away.
+TEST_F(SavePrefsTest, AFailingDiskIsRetriedWithBackOffAndOneErrorLine) {
     auto engine = Run();
     auto faulty = std::make_shared<FaultyFileSystem>();
     engine->Module<SavedStores>().SetFileSystem(faulty);
     SavePrefs::SetInt("PREFS_Coins", 5);
-    for (int frame = 0; frame < 3; ++frame) {
-        faulty->Arm(FaultyFileSystem::Call::Rename, 2, EACCES, false);
+    const auto attempts = [&] {
+        return std::count(faulty->calls.begin(), faulty->calls.end(), FaultyFileSystem::Call::CreateNew);
+    };
+    for (int frame = 0; frame < 1500; ++frame) {
+        faulty->Arm(FaultyFileSystem::Call::CreateNew, 1, EACCES, false);  // the next attempt fails
         engine->Step(TestEngine::kStep);
     }
+    const long tries = attempts();
+    EXPECT_GE(tries, 8);
+    EXPECT_LE(tries, 20);  // one a frame would be 1500
     const std::string path = folder.Path() + "/saves.dat";
     EXPECT_EQ(engine->Errors(),
               std::vector<std::string>{"SavePrefs: could not save '" + path +
-                                       "' (renaming the temporary file: " + std::strerror(EACCES) +
-                                       "); the changes stay in memory and are written again "
-                                       "next frame."});
+                                       "' (creating the temporary file: " + std::strerror(EACCES) +
+                                       "); the changes stay in memory and are written again later."});
     EXPECT_EQ(StoredInt("saves.dat", "PREFS_Coins"), -1);
 
     faulty->Disarm();
-    engine->Step(TestEngine::kStep);
+    for (int frame = 0; frame <= PrefsStore::kMaxBackoffCalls; ++frame) {
+        engine->Step(TestEngine::kStep);
+    }
     EXPECT_EQ(engine->Logger().Messages(LogLevel::Info),
-              std::vector<std::string>{"SavePrefs: saved '" + path + "' after 3 failed attempts."});
+              std::vector<std::string>{"SavePrefs: saved '" + path + "' after " + std::to_string(tries) +
+                                       " failed attempts."});
     EXPECT_EQ(StoredInt("saves.dat", "PREFS_Coins"), 5);
 }
 
@@ -152,12 +163,15 @@ TEST_F(SavePrefsTest, ChangesThatCannotBeWrittenAtShutdownAreReportedLost) {
         faulty->Arm(FaultyFileSystem::Call::CreateNew, 1, EROFS, true);
         SavePrefs::SetInt("PREFS_Coins", 5);
     }
-    EXPECT_EQ(errors,
-              (std::vector<std::string>{
-                  "SavePrefs: could not save '" + folder.Path() +
-                      "/saves.dat' (creating the temporary file: " + std::strerror(EROFS) +
-                      "); the changes stay in memory and are written again next frame.",
-                  "SavePrefs: the last changes could not be saved before the store closed and are lost."}));
+    EXPECT_EQ(
+        errors,
+        (std::vector<std::string>{
+            "SavePrefs: could not save '" + folder.Path() + "/saves.dat' (creating the temporary file: " +
+                std::strerror(EROFS) + "); the changes stay in memory and are written again later.",
+            // The crash mode fails every later call with EIO: a second kind of failure.
+            "SavePrefs: could not save '" + folder.Path() + "/saves.dat' (creating the temporary file: " +
+                std::strerror(EIO) + "); the changes stay in memory and are written again later.",
+            "SavePrefs: the last changes could not be saved before the store closed and are lost."}));
     EXPECT_FALSE(folder.Exists("saves.dat"));
 }
 

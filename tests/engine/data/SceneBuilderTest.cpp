@@ -1,5 +1,6 @@
 #include "engine/data/SceneBuilder.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 #include "tests/engine/data/BuildScene.h"
 #include "tests/engine/data/DataTestTypes.h"
+#include "tests/engine/data/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -115,6 +117,17 @@ TEST_F(SceneBuilderTest, ReportsEachBrokenFileWithOneClearLine) {
          "Data: scenes/Case.json: B: Mover._other: the object 'C' has no Mover component"},
         {"missing prefab", R"({"objects": [{"prefab": "Coni"}]})",
          "Data: scenes/Case.json: Coni: prefab: no prefab named 'Coni' (prefabs/Coni.json)"},
+        {"number too large for a double", R"({"objects": [{"name": "a", "position": [1e400, 0, 0]}]})",
+         "Data: scenes/Case.json: invalid JSON: at line 1, column 41: the number 1e400 is too large"},
+        {"a key given twice",
+         R"({"objects": [{"name": "A", "components": [{"type": "Mover", "type": "X"}]}]})",
+         "Data: scenes/Case.json: invalid JSON: objects[0].components[0]: type: the key is given twice in "
+         "one "
+         "object; give it once (a reader would keep only the last one)"},
+        {"a top-level key given twice", R"({"objects": [], "objects": []})",
+         "Data: scenes/Case.json: invalid JSON: objects: the key is given twice in one object; give it once "
+         "(a "
+         "reader would keep only the last one)"},
         {"not a scene", R"([1, 2])",
          "Data: scenes/Case.json: a scene file holds {\"objects\": [...]} and a prefab file {\"root\": "
          "{...}}"},
@@ -221,6 +234,68 @@ TEST_F(SceneBuilderTest, AssetsAreLoadedNamedAfterTheirFilesAndEnabled) {
     EXPECT_EQ(bonus->_next, score);  // Bonus.json is read first and names an asset of a later file
     EXPECT_TRUE(score->enabledOnce);
     EXPECT_TRUE(bonus->enabledOnce);
+}
+
+// Nesting: objects deeper than the limit are left out with one line; lists and objects deeper than
+// the reader's limit are refused before any tree is built (50,000 levels used to exhaust the stack).
+TEST_F(SceneBuilderTest, DeepNestingIsCutWithOneLine) {
+    const auto nested = [](std::size_t depth) {
+        std::string text = R"({"objects": [)";
+        for (std::size_t i = 0; i < depth; ++i) {
+            text += R"({"name": "n", "children": [)";
+        }
+        for (std::size_t i = 0; i < depth; ++i) {
+            text += "]}";
+        }
+        return text + "]}";
+    };
+    Scene& scene = Load(nested(SceneBuilder::kMaxObjectDepth + 3));
+    std::string deepest = "n";
+    for (std::size_t i = 1; i < SceneBuilder::kMaxObjectDepth; ++i) {
+        deepest += "/n";
+    }
+    EXPECT_NE(scene.Find(deepest), nullptr);
+    EXPECT_EQ(scene.Find(deepest + "/n"), nullptr);
+    EXPECT_EQ(engine.Errors(), std::vector<std::string>{"Data: scenes/Case.json: " + deepest +
+                                                        ": children: objects nest deeper than 64 levels; "
+                                                        "the deeper ones are left out"});
+    engine.UnloadScene(scene);
+
+    engine.ClearLog();
+    Scene& deep = Load(nested(50000), "Deep");
+    EXPECT_TRUE(deep.rootObjects().empty());
+    ASSERT_EQ(engine.Errors().size(), 1u);
+    EXPECT_EQ(engine.Errors()[0].rfind("Data: scenes/Deep.json: invalid JSON: objects[0].children[0]", 0),
+              0u);
+    EXPECT_NE(engine.Errors()[0].find(": lists and objects nest deeper than 256 levels"), std::string::npos);
+}
+
+// Prefabs that each hold the next one twice would double the objects at every step; a file stops
+// at the object limit, copies counted, with one line.
+TEST(SceneBuilderLimits, PrefabsThatMultiplyStopAtTheObjectLimit) {
+    TempFolder content;
+    std::filesystem::create_directories(content / "prefabs");
+    constexpr int kChain = 19;
+    for (int i = 0; i < kChain; ++i) {
+        const std::string next = "P" + std::to_string(i + 1);
+        content.Write("prefabs/P" + std::to_string(i) + ".json",
+                      i + 1 < kChain ? R"({"root": {"name": "p", "children": [{"prefab": ")" + next +
+                                           R"("}, {"prefab": ")" + next + R"("}]}})"
+                                     : R"({"root": {"name": "leaf"}})");
+    }
+    TestEngine engine;
+    engine.Module<Resources>().SetContentRoot(content.Path());
+    Prefab* first = engine.Module<PrefabLibrary>().Load("P0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_LE(first->ObjectCount(), SceneBuilder::kMaxObjects);
+    const std::vector<std::string> errors = engine.Errors();
+    ASSERT_FALSE(errors.empty());
+    for (const std::string& error : errors) {
+        EXPECT_NE(
+            error.find(": it holds more than 10000 objects (prefab copies counted); the rest is left out"),
+            std::string::npos)
+            << error;
+    }
 }
 
 }  // namespace

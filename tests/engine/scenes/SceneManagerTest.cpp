@@ -143,4 +143,27 @@ TEST_F(SceneManagerTest, SingleModeReplacesTheLoadedScenes) {
     EXPECT_EQ(&engine.ActiveScene(), scenes.GetSceneByName("Events"));
 }
 
+// The kept scene is a real notion of the engine, not a name: a single-mode load leaves it and its
+// objects alone, and an unload request for it is refused.
+TEST_F(SceneManagerTest, TheKeptSceneOutlivesSingleModeLoads) {
+    Scene& kept = scenes.KeptScene();
+    EXPECT_EQ(&scenes.KeptScene(), &kept);
+    GameObject& service = engine.scene().CreateGameObject("Service");
+    scenes.KeepAcrossLoads(service);
+    Handle<GameObject> handle(&service);
+
+    scenes.LoadSceneAsync("Events", LoadSceneMode::Single);
+    engine.StepFrames(4);
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(&handle->scene(), &kept);
+    EXPECT_EQ(scenes.GetSceneByName(SceneManager::kKeptSceneName), &kept);
+    EXPECT_EQ(scenes.sceneCount(), 2u);
+    EXPECT_EQ(&engine.ActiveScene(), scenes.GetSceneByName("Events"));
+
+    engine.ClearLog();
+    EXPECT_EQ(scenes.UnloadSceneAsync(kept), nullptr);
+    EXPECT_EQ(engine.Errors(), std::vector<std::string>{"SceneManager: cannot unload 'DontDestroyOnLoad': it "
+                                                        "holds the objects kept across loads"});
+}
+
 }  // namespace

@@ -206,6 +206,28 @@ TEST_F(LevelLoaderTest, ChangesWhileTheOldLevelUnloadsAreRefused) {
     EXPECT_EQ(Levels(), std::vector<std::string>{"L3"});
 }
 
+// The frame between the new level's activation and the old level's unload: a change there used to
+// start a second load from the old loader, whose own unload then killed the routine that would
+// have swapped it in, leaving two levels that nothing unloads.
+TEST_F(LevelLoaderTest, AChangeRightAfterTheNewLevelActivatesIsRefused) {
+    level->SetValue(2);
+    content.LoadNow("L2");
+    level->SetValue(3);
+    for (int frame = 0;
+         frame < 10 && !(LevelLoader::LoadSceneOperation() && LevelLoader::LoadSceneOperation()->isDone());
+         ++frame) {
+        engine.StepFrames(1);
+    }
+    ASSERT_TRUE(LevelLoader::LoadSceneOperation()->isDone());
+    EXPECT_EQ(Levels(), (std::vector<std::string>{"L2", "L3"}));
+    EXPECT_NE(LevelLoader::UnloadSceneOperation(), nullptr);  // started with the load's completion
+
+    level->SetValue(1);  // refused by both loaders
+    engine.StepFrames(10);
+    EXPECT_EQ(Levels(), std::vector<std::string>{"L3"});
+    EXPECT_NE(LevelLoader::LoadSceneOperation()->sceneName(), "L1");
+}
+
 TEST_F(LevelLoaderTest, CompletionIsReportedWithTheCurrentNumberOnlyWhenAnalyticsAreOn) {
     for (bool callAnalytics : {true, false}) {
         SCOPED_TRACE(callAnalytics ? "analytics on" : "analytics off");

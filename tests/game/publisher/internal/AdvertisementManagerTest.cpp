@@ -35,6 +35,7 @@ TEST(PublisherAdvertisementWithoutProvider, EveryRequestIsAnsweredAtOnceAndLogge
         std::function<std::optional<std::string>(Manager&)> request;
         std::optional<std::string> answer;
         std::vector<std::string> warnings;
+        std::vector<std::string> infos = {};
     };
     auto shown = [](bool value) {
         return std::optional<std::string>(value ? "true" : "false");
@@ -48,9 +49,11 @@ TEST(PublisherAdvertisementWithoutProvider, EveryRequestIsAnsweredAtOnceAndLogge
         };
     };
     const Row rows[] = {
+        // Said once at start-up as information: a build without a provider is so on purpose.
         {"Initialize",
          [](Manager& m) { return m.Initialize(), std::optional<std::string>(); },
          std::nullopt,
+         {},
          {notPresent}},
         {"IsInterstitialAvailable",
          [&](Manager& m) { return shown(m.IsInterstitialAvailable()); },
@@ -97,6 +100,7 @@ TEST(PublisherAdvertisementWithoutProvider, EveryRequestIsAnsweredAtOnceAndLogge
         TestEngine engine;
         EXPECT_EQ(row.request(QuindleInternal::Advertisement()), row.answer);
         EXPECT_EQ(engine.Warnings(), row.warnings);
+        EXPECT_EQ(engine.Logger().Messages(LogLevel::Info), row.infos);
         EXPECT_EQ(engine.Errors(), std::vector<std::string>{});
     }
 }

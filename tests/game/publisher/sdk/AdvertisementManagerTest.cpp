@@ -128,11 +128,7 @@ TEST(PublisherBannerBackground, TheStripOfTheContentIsMadePersistentAndHiddenUnt
     EXPECT_FALSE(strip->activeSelf());
     QuindleSDK::Advertisement()->SetBannerDisplayed(true);
     EXPECT_TRUE(strip->activeSelf());
-    EXPECT_EQ(engine.Warnings(),
-              (std::vector<std::string>{"Advertisement configuration not present",
-                                        "Attribution: no attribution key in the constants "
-                                        "\"QuindleConstants\" or the settings \"QuindleSettings\"; "
-                                        "the attribution service is not started"}));
+    EXPECT_EQ(engine.Warnings(), std::vector<std::string>{});
 }
 
 TEST(PublisherBannerWithoutProvider, ABannerRequestNeverCallsBack) {

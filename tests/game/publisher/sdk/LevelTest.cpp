@@ -65,7 +65,7 @@ TEST_F(LevelTest, LevelsAreNamedWithFourDigitsOrTheirTextAsGiven) {
     EXPECT_EQ(AsLevel(AnalyticsManager::GetLevel(12345)).FormattedLevelNumber(), "Level_12345");
 }
 
-TEST_F(LevelTest, ANumberAndItsTextGiveOneObjectForTheWholeRun) {
+TEST_F(LevelTest, ANumberAndItsTextGiveOneObject) {
     ILevel& first = AnalyticsManager::GetLevel(3);
     EXPECT_EQ(&AnalyticsManager::GetLevel(3), &first);
     EXPECT_EQ(&AnalyticsManager::GetLevel("3"), &first);
@@ -74,6 +74,23 @@ TEST_F(LevelTest, ANumberAndItsTextGiveOneObjectForTheWholeRun) {
     EXPECT_NE(&AnalyticsManager::GetLevel(4), &first);
     engine.StepFrames(3);
     EXPECT_EQ(&AnalyticsManager::GetLevel(3), &first);
+}
+
+// A run that loops through levels for hours keeps a bounded set: the recent levels keep their
+// objects (and start times), the one asked for longest ago makes room.
+TEST_F(LevelTest, OnlyTheRecentLevelsAreKept) {
+    ILevel& current = AnalyticsManager::GetLevel(1);
+    current.ProgressionStart();
+    for (int level = 2; level <= static_cast<int>(AnalyticsManager::kKeptLevels); ++level) {
+        AnalyticsManager::GetLevel(level);
+        EXPECT_EQ(&AnalyticsManager::GetLevel(1), &current);  // asked for again: stays recent
+    }
+    EXPECT_EQ(AnalyticsManager::LevelCount(), AnalyticsManager::kKeptLevels);
+    for (int level = 1000; level < 3000; ++level) {
+        EXPECT_EQ(&AnalyticsManager::GetLevel(1), &current);
+        AnalyticsManager::GetLevel(level);
+    }
+    EXPECT_EQ(AnalyticsManager::LevelCount(), AnalyticsManager::kKeptLevels);
 }
 
 TEST_F(LevelTest, EachEngineHasItsOwnLevels) {

@@ -1,5 +1,6 @@
 #include "game/publisher/sdk/SDKSetup.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +11,9 @@
 #include "engine/core/Scene.h"
 #include "engine/data/Asset.h"
 #include "engine/data/EnginePrefs.h"
+#include "engine/data/Resources.h"
 #include "engine/data/SavedStores.h"
+#include "engine/scenes/SceneManager.h"
 
 #include "game/publisher/PersistentObjects.h"
 #include "game/publisher/internal/AnalyticsManager.h"
@@ -77,11 +80,12 @@ TEST(SDKSetup, MakesThePersistentObjectsAndPublishesTheFacade) {
     // The attribution manager joined the service manager.
     EXPECT_EQ(QuindleInternal::Analytics().MemberCount(), 2u);
 
-    // With no settings in the content and no ad provider: the start-up as the log shows it.
-    EXPECT_EQ(engine.Warnings(),
-              (std::vector<std::string>{kNoBackground, "Advertisement configuration not present", kNoKey}));
+    // With no settings in the content and no ad provider: the start-up as the log shows it. A build
+    // without an ad provider or an attribution key is so on purpose, which is information only.
+    EXPECT_EQ(engine.Warnings(), (std::vector<std::string>{kNoBackground}));
     EXPECT_EQ(Infos(engine),
-              (std::vector<std::string>{"Analytics: service started", kInstall, kSession,
+              (std::vector<std::string>{"Advertisement configuration not present",
+                                        "Analytics: service started", kNoKey, kInstall, kSession,
                                         "Social: initialised", "Social: would activate the app"}));
     EXPECT_EQ(engine.Errors(), std::vector<std::string>{});
 }
@@ -111,6 +115,24 @@ TEST(SDKSetup, ThePersistentObjectsSurviveTheUnloadOfOtherScenes) {
     engine.StepFrames(2);
     EXPECT_TRUE(QuindleSDK::Instance());
     EXPECT_TRUE(QuindleSDK::Advertisement());
+}
+
+// A level change in single mode (what a SceneLoader with mode Single does) replaces every scene
+// but the kept one: the facade keeps answering for the rest of the run.
+TEST(SDKSetup, ThePersistentObjectsSurviveASingleModeSceneLoad) {
+    TestEngine engine;
+    TempFolder content;
+    std::filesystem::create_directories(content / "scenes");
+    content.Write("scenes/Level2.json", R"({"objects": [{"name": "Ground"}]})");
+    engine.Module<Resources>().SetContentRoot(content.Path());
+    SDKSetup::SetupSDK();
+    engine.Module<SceneManager>().LoadSceneAsync("Level2", LoadSceneMode::Single);
+    engine.StepFrames(3);
+    ASSERT_NE(engine.Module<SceneManager>().GetSceneByName("Level2"), nullptr);
+    EXPECT_TRUE(QuindleSDK::Instance());
+    EXPECT_TRUE(QuindleSDK::Analytics());
+    EXPECT_TRUE(QuindleSDK::Advertisement());
+    EXPECT_NE(engine.FindScene("DontDestroyOnLoad"), nullptr);
 }
 
 // Each engine is one run of the game on the same data folder.
@@ -149,22 +171,18 @@ TEST(SDKSetup, TheAttributionKeyComesFromTheConstantsWhenSetAndIsNeverLogged) {
         std::optional<std::string> settingsKey;  // none: no settings asset
         std::string customKey;
         std::string expected;
-        bool warning;
     };
     const Row rows[] = {
         {"settings key", "sk-settings-1234", "",
          "Attribution: would start the attribution service for app id \"app-42\" with the key of the Android "
-         "configuration of \"QuindleSettings\"",
-         false},
+         "configuration of \"QuindleSettings\""},
         {"custom key wins", "sk-settings-1234", "sk-custom-9876",
          "Attribution: would start the attribution service for app id \"app-42\" with the custom key of "
-         "\"QuindleConstants\"",
-         false},
+         "\"QuindleConstants\""},
         {"custom key, no settings", std::nullopt, "sk-custom-9876",
          "Attribution: would start the attribution service for app id \"\" with the custom key of "
-         "\"QuindleConstants\"",
-         false},
-        {"no key at all", "", "", kNoKey, true},
+         "\"QuindleConstants\""},
+        {"no key at all", "", "", kNoKey},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -180,7 +198,7 @@ TEST(SDKSetup, TheAttributionKeyComesFromTheConstantsWhenSetAndIsNeverLogged) {
             row.customKey;
         SDKSetup::SetupSDK();
 
-        const auto& lines = row.warning ? engine.Warnings() : Infos(engine);
+        const std::vector<std::string> lines = Infos(engine);
         EXPECT_NE(std::find(lines.begin(), lines.end(), row.expected), lines.end());
         for (const LogEntry& entry : engine.Logger().Entries()) {
             EXPECT_EQ(entry.message.find("sk-"), std::string::npos) << entry.message;

@@ -1,10 +1,9 @@
-#include "engine/data/FieldType.h"
-
 #include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/FieldReader.h"
 
 using nlohmann::json;
@@ -122,39 +121,4 @@ bool FieldCodec<glm::quat>::Read(void* field, const json& value, FieldReader& re
     }
     *static_cast<glm::quat*>(field) = Transform::EulerToQuaternion(degrees);
     return true;
-}
-
-const char* ToString(ArgKind kind) {
-    switch (kind) {
-        case ArgKind::None:
-            return "no argument";
-        case ArgKind::Bool:
-            return "true or false";
-        case ArgKind::Int:
-            return "a whole number";
-        case ArgKind::Float:
-            return "a number";
-        case ArgKind::String:
-            return "a string";
-        case ArgKind::Unsupported:
-            break;
-    }
-    return "a value scene events cannot pass";
-}
-
-void ResolvedCall::InvokeWithConstant() const {
-    Object* object = target.Get();
-    if (object == nullptr || method == nullptr) {
-        return;
-    }
-    std::visit(
-        [&](const auto& value) {
-            using V = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<V, std::monostate>) {
-                method->invoke(*object, *method, nullptr);
-            } else {
-                method->invoke(*object, *method, &value);
-            }
-        },
-        constant);
 }

@@ -1,0 +1,382 @@
+#include "app/desktop/SdlFrontEnd.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include <SDL.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputModule.h"
+#include "engine/render/Screen.h"
+
+#include "renderer/RenderStep.h"
+#include "renderer/Screenshot.h"
+
+namespace {
+
+constexpr int kDefaultWidth = 540;
+constexpr int kDefaultHeight = 960;
+constexpr double kCapSeconds = 1.0 / 60.0;
+constexpr float kLongestStep = 0.1f;  // a stall (a dragged window) never becomes one huge step
+constexpr const char* kPlacementFile = "window.json";
+// The mouse is finger 0; real touches are numbered from 1.
+constexpr int kMouseFinger = 0;
+
+std::string PlacementPath(const std::string& folder) {
+    return folder + "/" + kPlacementFile;
+}
+
+}  // namespace
+
+Viewport Letterbox(int drawableWidth, int drawableHeight) {
+    Viewport v;
+    if (drawableWidth <= 0 || drawableHeight <= 0) {
+        return v;
+    }
+    // 9:16, rounded so that both sides are whole pixels.
+    if (drawableWidth * 16 > drawableHeight * 9) {
+        v.height = drawableHeight;
+        v.width = std::max(1, drawableHeight * 9 / 16);
+    } else {
+        v.width = drawableWidth;
+        v.height = std::max(1, drawableWidth * 16 / 9);
+    }
+    v.x = (drawableWidth - v.width) / 2;
+    v.y = (drawableHeight - v.height) / 2;
+    return v;
+}
+
+std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Create(Engine& engine, const DesktopOptions& options,
+                                                 std::string& error) {
+    std::unique_ptr<SdlFrontEnd> frontEnd(new SdlFrontEnd(engine, options));
+    if (!frontEnd->Open(error)) {
+        return nullptr;
+    }
+    return frontEnd;
+}
+
+bool SdlFrontEnd::Open(std::string& error) {
+    // One finger from the mouse, and no mouse from the fingers: each input arrives once.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
+    if (_options.width > 0 && _options.height > 0) {
+        width = _options.width;
+        height = _options.height;
+    } else if (!_options.dataFolder.empty()) {
+        std::ifstream file(PlacementPath(_options.dataFolder));
+        const nlohmann::json saved = nlohmann::json::parse(file, nullptr, false);
+        if (saved.is_object() && saved.value("width", 0) >= 90 && saved.value("height", 0) >= 160 &&
+            saved.value("width", 0) <= 16384 && saved.value("height", 0) <= 16384) {
+            width = saved.value("width", width);
+            height = saved.value("height", height);
+            x = saved.value("x", x);
+            y = saved.value("y", y);
+        }
+    }
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= _options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    _window = SDL_CreateWindow("Pactum", x, y, width, height, flags);
+    if (_window == nullptr) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(_window, 90, 160);
+    _context = SDL_GL_CreateContext(_window);
+    if (_context == nullptr) {
+        error = std::string("cannot make an OpenGL 3.3 context: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_MakeCurrent(_window, _context);
+    const bool capped = _options.screenshotPath.empty();
+    _vsync = capped && SDL_GL_SetSwapInterval(1) == 0;
+    if (!capped) {
+        SDL_GL_SetSwapInterval(0);
+    }
+    _renderer = std::make_unique<Renderer>();
+    if (!_renderer->error().empty()) {
+        error = _renderer->error();
+        return false;
+    }
+    SDL_GetWindowPosition(_window, &_placeX, &_placeY);
+    SDL_GetWindowSize(_window, &_placeWidth, &_placeHeight);
+    _engine.Module<RenderStep>().Attach(_renderer.get());
+    UpdateViewport();
+    return true;
+}
+
+SdlFrontEnd::~SdlFrontEnd() {
+    if (auto* step = _engine.FindModule<RenderStep>();
+        step != nullptr && step->renderer() == _renderer.get()) {
+        step->Attach(nullptr);
+    }
+    if (_window != nullptr) {
+        SavePlacement();
+    }
+    _renderer.reset();
+    if (_context != nullptr) {
+        SDL_GL_DeleteContext(_context);
+    }
+    if (_window != nullptr) {
+        SDL_DestroyWindow(_window);
+    }
+    SDL_Quit();
+}
+
+void SdlFrontEnd::UpdateViewport() {
+    SDL_GL_GetDrawableSize(_window, &_drawableWidth, &_drawableHeight);
+    _viewport = Letterbox(_drawableWidth, _drawableHeight);
+    // The game's screen is the letterboxed area, in drawable pixels.
+    Screen::SetResolution(std::max(1, _viewport.width), std::max(1, _viewport.height));
+    _engine.Module<RenderStep>().SetTarget(_viewport, _drawableWidth, _drawableHeight);
+}
+
+bool SdlFrontEnd::IsFullscreen() const {
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool SdlFrontEnd::ToGamePoint(float windowX, float windowY, float& x, float& y) const {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+    if (windowWidth <= 0 || windowHeight <= 0) {
+        return false;
+    }
+    // Window points to drawable pixels (they differ on high-density screens), then into the game's
+    // area with y up.
+    const float px = windowX * static_cast<float>(_drawableWidth) / static_cast<float>(windowWidth);
+    const float py = windowY * static_cast<float>(_drawableHeight) / static_cast<float>(windowHeight);
+    x = px - static_cast<float>(_viewport.x);
+    y = static_cast<float>(_drawableHeight) - py - static_cast<float>(_viewport.y);
+    return true;
+}
+
+void SdlFrontEnd::SavePlacement() const {
+    if (_options.dataFolder.empty() || !_options.screenshotPath.empty()) {
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(_options.dataFolder, ec);
+    const nlohmann::json placement = {
+        {"x", _placeX}, {"y", _placeY}, {"width", _placeWidth}, {"height", _placeHeight}};
+    std::ofstream file(PlacementPath(_options.dataFolder));
+    file << placement.dump(2) << "\n";
+}
+
+std::string SdlFrontEnd::NextScreenshotPath() const {
+    const std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", std::localtime(&now));
+    const std::string folder =
+        (_options.dataFolder.empty() ? std::string(".") : _options.dataFolder) + "/screenshots";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::string path = folder + "/pactum-" + stamp + ".png";
+    for (int n = 2; std::filesystem::exists(path, ec); ++n) {
+        path = folder + "/pactum-" + stamp + "-" + std::to_string(n) + ".png";
+    }
+    return path;
+}
+
+bool SdlFrontEnd::HandleEvent(const SDL_Event& event) {
+    InputModule& input = _engine.Module<InputModule>();
+    switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    UpdateViewport();
+                    if (!IsFullscreen()) {
+                        SDL_GetWindowSize(_window, &_placeWidth, &_placeHeight);
+                    }
+                    break;
+                case SDL_WINDOWEVENT_MOVED:
+                    if (!IsFullscreen()) {
+                        SDL_GetWindowPosition(_window, &_placeX, &_placeY);
+                    }
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // A scripted run (a screenshot) keeps going: nobody is there to come back.
+                    _paused = _options.screenshotPath.empty() && !_options.hidden;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    _paused = false;
+                    break;
+                default:
+                    break;
+            }
+            return true;
+        case SDL_KEYDOWN:
+            if (event.key.repeat != 0) {
+                return true;
+            }
+            if (event.key.keysym.sym == SDLK_F11) {
+                SDL_SetWindowFullscreen(_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                UpdateViewport();
+            } else if (event.key.keysym.sym == SDLK_F12) {
+                const std::string path = NextScreenshotPath();
+                if (SaveScreenshot(path)) {
+                    Log::Info("Desktop: saved a screenshot to " + path);
+                } else {
+                    Log::Error("Desktop: cannot write the screenshot " + path);
+                }
+            } else if (event.key.keysym.sym == SDLK_BACKSPACE) {
+                input.QueueText("\b");
+            } else if (event.key.keysym.sym == SDLK_RETURN) {
+                input.QueueText("\n");
+            }
+            return true;
+        case SDL_TEXTINPUT:
+            input.QueueText(event.text.text);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: {
+            if ((event.type == SDL_MOUSEMOTION ? event.motion.which : event.button.which) ==
+                SDL_TOUCH_MOUSEID) {
+                return true;
+            }
+            const float wx =
+                static_cast<float>(event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x);
+            const float wy =
+                static_cast<float>(event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y);
+            float x = 0.0f;
+            float y = 0.0f;
+            if (!ToGamePoint(wx, wy, x, y)) {
+                return true;
+            }
+            input.QueueMousePosition({x, y});
+            if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT && !_mouseDown) {
+                _mouseDown = true;
+                input.QueueTouch(kMouseFinger, TouchPhase::Began, {x, y});
+            } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT &&
+                       _mouseDown) {
+                _mouseDown = false;
+                input.QueueTouch(kMouseFinger, TouchPhase::Ended, {x, y});
+            } else if (event.type == SDL_MOUSEMOTION && _mouseDown) {
+                input.QueueTouch(kMouseFinger, TouchPhase::Moved, {x, y});
+            }
+            return true;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) {
+                return true;
+            }
+            int windowWidth = 0;
+            int windowHeight = 0;
+            SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+            float x = 0.0f;
+            float y = 0.0f;
+            if (!ToGamePoint(event.tfinger.x * static_cast<float>(windowWidth),
+                             event.tfinger.y * static_cast<float>(windowHeight), x, y)) {
+                return true;
+            }
+            const int finger = 1 + static_cast<int>(event.tfinger.fingerId & 0xFFFF);
+            const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                     : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                                  : TouchPhase::Moved;
+            input.QueueTouch(finger, phase, {x, y});
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
+bool SdlFrontEnd::PumpEvents() {
+    SDL_Event event;
+    bool running = true;
+    while (SDL_PollEvent(&event) != 0) {
+        running = HandleEvent(event) && running;
+    }
+    return running;
+}
+
+void SdlFrontEnd::Frame(float deltaSeconds) {
+    _engine.Step(deltaSeconds);
+    SDL_GL_SwapWindow(_window);
+}
+
+void SdlFrontEnd::ReadFrame(std::vector<unsigned char>& rgba) const {
+    Renderer::ReadPixels(_viewport, rgba);
+}
+
+bool SdlFrontEnd::SaveScreenshot(const std::string& path) const {
+    // The back buffer holds the last frame only until the swap, so draw it again to read it.
+    _engine.Module<RenderStep>().RunFrameStep(FrameStep::Render);
+    std::vector<unsigned char> rgba;
+    ReadFrame(rgba);
+    return WritePng(path, _viewport.width, _viewport.height, rgba);
+}
+
+int SdlFrontEnd::Run() {
+    using Clock = std::chrono::steady_clock;
+    const bool scripted = !_options.screenshotPath.empty();
+    auto last = Clock::now();
+    std::int64_t frames = 0;
+    while (true) {
+        if (!PumpEvents()) {
+            break;
+        }
+        if (_paused) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = Clock::now();
+            continue;
+        }
+        const auto start = Clock::now();
+        const float dt = scripted
+                             ? 1.0f / 60.0f
+                             : std::min(kLongestStep, std::chrono::duration<float>(start - last).count());
+        last = start;
+        if (scripted && _options.frames > 0 && frames + 1 == _options.frames) {
+            // The last frame: step it and read it before it is shown.
+            _engine.Step(dt);
+            std::vector<unsigned char> rgba;
+            ReadFrame(rgba);
+            if (!WritePng(_options.screenshotPath, _viewport.width, _viewport.height, rgba)) {
+                std::fprintf(stderr, "pactum: cannot write the screenshot %s\n",
+                             _options.screenshotPath.c_str());
+                return 1;
+            }
+            std::printf("pactum: wrote %s (%dx%d) after %lld frames\n", _options.screenshotPath.c_str(),
+                        _viewport.width, _viewport.height, static_cast<long long>(frames + 1));
+            return 0;
+        }
+        Frame(dt);
+        ++frames;
+        if (_options.frames > 0 && frames >= _options.frames) {
+            break;
+        }
+        if (!_vsync && !scripted) {
+            // No vsync (Xvfb refuses it): cap at 60 frames per second.
+            const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+            if (spent < kCapSeconds) {
+                SDL_Delay(static_cast<Uint32>((kCapSeconds - spent) * 1000.0));
+            }
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "renderer/Renderer.h"
+
+class Engine;
+struct SDL_Window;
+union SDL_Event;
+
+// How the desktop window runs.
+struct DesktopOptions {
+    // The window's size in screen pixels; 0: the size remembered in the data folder, else 540 x 960.
+    int width = 0;
+    int height = 0;
+    // Frames to run before closing (0: until the window is closed). With a screenshot file, the
+    // frames are stepped at a fixed 1/60 s (the same run gives the same picture) and uncapped.
+    std::int64_t frames = 0;
+    std::string screenshotPath;
+    // Where the window's placement and F12 screenshots are kept.
+    std::string dataFolder;
+    bool hidden = false;  // no window on the desktop (tests drive a hidden window)
+};
+
+// The game in an SDL2 window with a GL 3.3 core context:
+// - portrait 9:16, resizable, the game letterboxed in the middle; its size and position are saved
+//   in the data folder when it closes and used the next time;
+// - the mouse is one finger (SDL's mouse-to-touch and touch-to-mouse emulation are off, so no
+//   event arrives twice); real touch screens give their own fingers;
+// - vsync where the driver grants it, else frames are capped at 60 per second;
+// - losing the focus pauses the game (no frames step) until it comes back;
+// - F11 toggles fullscreen, F12 saves a PNG screenshot in the data folder.
+//
+// One frame per Frame() call (the engine never owns the loop); Run() is the loop of a desktop.
+class SdlFrontEnd {
+public:
+    // Opens the window; null (with `error` set) when there is no display or no GL 3.3.
+    static std::unique_ptr<SdlFrontEnd> Create(Engine& engine, const DesktopOptions& options,
+                                               std::string& error);
+    ~SdlFrontEnd();
+    SdlFrontEnd(const SdlFrontEnd&) = delete;
+    SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
+
+    // Runs until the window closes or the frame count is reached; returns the process exit code.
+    int Run();
+
+    // Handles one SDL event (input, window changes, keys); false when it asks to quit.
+    bool HandleEvent(const SDL_Event& event);
+    // Takes every pending event; false when one asked to quit.
+    bool PumpEvents();
+    // Steps the engine one frame of `deltaSeconds` (which draws it) and shows it.
+    void Frame(float deltaSeconds);
+    // The pixels of the last frame drawn (RGBA, rows from the top) and saves them as a PNG.
+    void ReadFrame(std::vector<unsigned char>& rgba) const;
+    bool SaveScreenshot(const std::string& path) const;
+
+    bool IsPaused() const { return _paused; }
+    bool IsFullscreen() const;
+    Viewport viewport() const { return _viewport; }
+    SDL_Window* window() const { return _window; }
+    const Renderer& renderer() const { return *_renderer; }
+
+private:
+    SdlFrontEnd(Engine& engine, DesktopOptions options) : _engine(engine), _options(std::move(options)) {}
+    bool Open(std::string& error);
+    // Recomputes the letterboxed game area from the window's drawable size.
+    void UpdateViewport();
+    // A window position (screen pixels from the top left) in the game's pixels from the lower left.
+    bool ToGamePoint(float windowX, float windowY, float& x, float& y) const;
+    void SavePlacement() const;
+    std::string NextScreenshotPath() const;
+
+    Engine& _engine;
+    DesktopOptions _options;
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    std::unique_ptr<Renderer> _renderer;
+    Viewport _viewport;
+    int _drawableWidth = 0;
+    int _drawableHeight = 0;
+    bool _vsync = false;
+    bool _paused = false;
+    bool _mouseDown = false;
+    // The last windowed placement (kept while fullscreen, saved on close).
+    int _placeX = 0;
+    int _placeY = 0;
+    int _placeWidth = 0;
+    int _placeHeight = 0;
+};
+
+// The largest 9:16 area centred in a drawable of the given size.
+Viewport Letterbox(int drawableWidth, int drawableHeight);

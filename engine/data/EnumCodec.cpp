@@ -1,0 +1,39 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/data/FieldCodec.h"
+#include "engine/data/FieldReader.h"
+#include "engine/data/TypeRegistry.h"
+
+using nlohmann::json;
+
+namespace codec_detail {
+
+bool ReadEnum(const json& value, FieldReader& reader, const EnumNames* info, std::int64_t& out) {
+    if (info == nullptr) {
+        reader.Error("the enum of this field is not registered");
+        return false;
+    }
+    if (!value.is_string()) {
+        reader.WrongType(value, "the name of a " + std::string(info->typeName));
+        return false;
+    }
+    const auto& text = value.get_ref<const std::string&>();
+    for (const EnumNames::Value& entry : info->values) {
+        if (entry.name == text) {
+            out = entry.value;
+            return true;
+        }
+    }
+    std::string known;
+    for (const auto& entry : info->values) {
+        known += (known.empty() ? "" : ", ") + std::string(entry.name);
+    }
+    reader.Error("'" + text + "' is not a " + std::string(info->typeName) + " (one of " + known + ")");
+    return false;
+}
+
+const EnumNames* FindEnumNames(FieldReader& reader, std::type_index type) {
+    return reader.registry().FindEnum(type);
+}
+
+}  // namespace codec_detail

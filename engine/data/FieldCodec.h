@@ -1,0 +1,306 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include <glm/ext/quaternion_float.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Color.h"
+#include "engine/core/Handle.h"
+#include "engine/core/ObjectRemap.h"
+#include "engine/data/Asset.h"
+#include "engine/data/EnumNames.h"
+#include "engine/data/MethodInfo.h"
+#include "engine/data/SceneEvent.h"
+
+class FieldReader;
+class Prefab;
+class TypeRegistry;
+
+// How fields of one C++ type are read from content, one codec per type.
+//
+// FieldCodec<F> gives `kDescription` (what the JSON value must be, for messages: "a number") and
+// `Read`, which reports its own errors through the reader and returns false when the value was
+// refused (the field then keeps what it held). A codec for a type holding handles also gives
+// `Remap`, which points handles that named the original of a copied subtree at the copies.
+//
+// The codecs of the engine's value types (bool, int, float, string, vectors, colour, rotation) are
+// in PlainCodecs.cpp; enums, object references, assets and prefabs, lists, records and scene
+// events each have their own file. A type with a codec of its own (a layer mask, a curve) declares
+// the specialization in its own header (forward-declaring `template <class F> struct FieldCodec;`
+// is enough), so every file that describes such a field sees it. A class with no codec is a record.
+template <class F>
+struct FieldCodec;
+
+// The table of one codec, made once per type (CodecOf<F>()) and shared by every field of that type.
+// `remap` is null for types that never hold handles.
+struct FieldCodecTable {
+    const char* description = "";
+    bool (*read)(void* field, const nlohmann::json& value, FieldReader& reader) = nullptr;
+    void (*remap)(void* field, const ObjectRemap& remap, const TypeRegistry& registry) = nullptr;
+};
+
+template <class F>
+const FieldCodecTable& CodecOf();
+
+// A record: a plain struct registered with TypeRegistry::Add<R>(name) that describes its own
+// fields, read from a JSON object of those fields (fields left out keep their defaults). Its
+// fields are found by type when a value is read, so registration order does not matter.
+template <class R>
+concept RecordType = std::is_class_v<R> && std::is_default_constructible_v<R> &&
+                     (!std::is_base_of_v<Object, R>);
+
+// The non-template parts of the generic codecs, each in its codec's file.
+namespace codec_detail {
+bool ReadRecord(void* record, const nlohmann::json& value, FieldReader& reader, std::type_index type);
+void RemapRecord(void* record, const ObjectRemap& remap, const TypeRegistry& registry, std::type_index type);
+// `names` null: the enum has no names (reported).
+bool ReadEnum(const nlohmann::json& value, FieldReader& reader, const EnumNames* names, std::int64_t& out);
+const EnumNames* FindEnumNames(FieldReader& reader, std::type_index type);
+// The object at a path of the reader's scope, or its first component that `isInstance` accepts.
+Object* ReadReference(const nlohmann::json& value, FieldReader& reader, bool (*isInstance)(const Object&),
+                      std::type_index type, bool& ok);
+Object* ReadAsset(const nlohmann::json& value, FieldReader& reader, bool (*isInstance)(const Object&),
+                  std::type_index type, bool& ok);
+Prefab* ReadPrefab(const nlohmann::json& value, FieldReader& reader, bool& ok);
+bool ReadList(const nlohmann::json& value, FieldReader& reader, void* list,
+              void* (*resize)(void* list, std::size_t count), std::size_t elementSize,
+              const FieldCodecTable& element, std::type_index elementType);
+bool ReadCalls(const nlohmann::json& value, FieldReader& reader, ArgKind eventArgument,
+               std::vector<ResolvedCall>& calls);
+}  // namespace codec_detail
+
+template <class F>
+struct FieldCodec {
+    static_assert(RecordType<F>, "this field type cannot be read from content; see engine/data/FieldCodec.h");
+    static constexpr const char* kDescription = "an object of fields";
+    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
+        return codec_detail::ReadRecord(field, value, reader, typeid(F));
+    }
+    // Walks the record's described fields; those holding no handles do nothing.
+    static void Remap(void* field, const ObjectRemap& remap, const TypeRegistry& registry) {
+        codec_detail::RemapRecord(field, remap, registry, typeid(F));
+    }
+};
+
+#define PACTUM_PLAIN_CODEC(Type)                                                         \
+    template <>                                                                          \
+    struct FieldCodec<Type> {                                                            \
+        static const char* const kDescription;                                           \
+        static bool Read(void* field, const nlohmann::json& value, FieldReader& reader); \
+    }
+PACTUM_PLAIN_CODEC(bool);
+PACTUM_PLAIN_CODEC(int);
+PACTUM_PLAIN_CODEC(float);
+PACTUM_PLAIN_CODEC(std::string);
+PACTUM_PLAIN_CODEC(glm::vec2);
+PACTUM_PLAIN_CODEC(glm::vec3);
+PACTUM_PLAIN_CODEC(glm::vec4);
+PACTUM_PLAIN_CODEC(Color);
+PACTUM_PLAIN_CODEC(glm::quat);  // Euler angles in degrees, [x, y, z], as the transform applies them
+#undef PACTUM_PLAIN_CODEC
+
+// For a type content writes as another field type `As` (a curve as its list of keys): a codec
+// derived from ReadAsCodec<F, As> (giving its own kDescription) reads an `As`, then sets the field
+// to F(std::move(as)); a refused value leaves the field as it was. F must hold no handles: a copy
+// re-points nothing in it.
+template <class F, class As>
+struct ReadAsCodec {
+    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
+        As read{};
+        if (!CodecOf<As>().read(&read, value, reader)) {
+            return false;
+        }
+        *static_cast<F*>(field) = F(std::move(read));
+        return true;
+    }
+};
+
+// An enum, by the name of a value (EnumNames.h).
+template <class E>
+    requires std::is_enum_v<E>
+struct FieldCodec<E> {
+    static constexpr const char* kDescription = "the name of a value";
+    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
+        std::int64_t number = 0;
+        const EnumNames* names = nullptr;
+        if constexpr (NamedEnum<E>) {
+            names = &EnumNamesOf(E{});
+        } else {
+            names = codec_detail::FindEnumNames(reader, typeid(E));  // old registration style
+        }
+        if (!codec_detail::ReadEnum(value, reader, names, number)) {
+            return false;
+        }
+        *static_cast<E*>(field) = static_cast<E>(number);
+        return true;
+    }
+};
+
+// A handle to an object or component of the same file, by object path ("Root/Child"); for a
+// component type, the first component of that type on the object.
+template <class T>
+struct FieldCodec<Handle<T>> {
+    static constexpr const char* kDescription = "an object path";
+    static bool IsInstance(const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }
+    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
+        bool ok = true;
+        Object* found = codec_detail::ReadReference(value, reader, &IsInstance, typeid(T), ok);
+        if (ok) {
+            *static_cast<Handle<T>*>(field) = Handle<T>(dynamic_cast<T*>(found));
+        }
+        return ok;
+    }
+    static void Remap(void* field, const ObjectRemap& remap, const TypeRegistry& /*registry*/) {
+        remap.Apply(*static_cast<Handle<T>*>(field));
+    }
+};
+
+// A data asset, by name. Assets live for the whole run, so a pointer is safe to keep.
+template <class T>
+    requires std::is_base_of_v<Asset, T>
+struct FieldCodec<T*> {
+    static constexpr const char* kDescription = "an asset name";
+    static bool IsInstance(const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }
+    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
+        bool ok = true;
+        Object* found = codec_detail::ReadAsset(value, reader, &IsInstance, typeid(T), ok);
+        if (ok) {
+            *static_cast<T**>(field) = static_cast<T*>(static_cast<Asset*>(found));
+        }
+        return ok;
+    }
+};
+
+// A data asset held by handle, by name (the asset's name, not an object path). Declared beside the
+// object-path handle codec so that every file sees both and picks the same one.
+template <class T>
+    requires std::is_base_of_v<Asset, T>
+struct FieldCodec<Handle<T>> {
+    static constexpr const char* kDescription = "an asset name";
+    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
+        T* asset = nullptr;
+        if (!FieldCodec<T*>::Read(&asset, value, reader)) {
+            return false;
+        }
+        *static_cast<Handle<T>*>(field) = Handle<T>(asset);
+        return true;
+    }
+};
+
+// A prefab, by name (content/prefabs/<name>.json). Prefabs live for the whole run.
+template <>
+struct FieldCodec<Prefab*> {
+    static constexpr const char* kDescription = "a prefab name";
+    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
+        bool ok = true;
+        Prefab* found = codec_detail::ReadPrefab(value, reader, ok);
+        if (ok) {
+            *static_cast<Prefab**>(field) = found;
+        }
+        return ok;
+    }
+};
+
+// Whether fields of type F may hold handles that a copy re-points.
+template <class F>
+constexpr bool kMayHoldHandles =
+    requires(void* field, const ObjectRemap& remap, const TypeRegistry& registry) {
+        FieldCodec<F>::Remap(field, remap, registry);
+    };
+
+template <class F>
+struct FieldCodec<std::vector<F>> {
+    static_assert(!std::is_same_v<F, bool>,
+                  "use std::vector<int> or a struct: std::vector<bool> has no elements");
+    static constexpr const char* kDescription = "a list";
+    // Every item starts from its default, so a record item left partly unset does not keep an older
+    // item's values.
+    static void* Resize(void* list, std::size_t count) {
+        auto& typed = *static_cast<std::vector<F>*>(list);
+        typed.clear();
+        typed.resize(count);
+        return typed.data();
+    }
+    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
+        return codec_detail::ReadList(value, reader, field, &Resize, sizeof(F), CodecOf<F>(), typeid(F));
+    }
+    static void Remap(void* field, const ObjectRemap& remap, const TypeRegistry& registry)
+        requires kMayHoldHandles<F>
+    {
+        for (F& item : *static_cast<std::vector<F>*>(field)) {
+            FieldCodec<F>::Remap(&item, remap, registry);
+        }
+    }
+};
+
+template <class... Args>
+struct FieldCodec<SceneEvent<Args...>> {
+    static_assert(sizeof...(Args) <= 1, "scene events have zero or one argument");
+    static constexpr const char* kDescription = "a list of calls";
+    static constexpr ArgKind EventArgument() {
+        if constexpr (sizeof...(Args) == 0) {
+            return ArgKind::None;
+        } else {
+            return ArgKindOf<Args...>();
+        }
+    }
+    static HandlerList<Args...> MakeHandler(ResolvedCall call) {
+        return HandlerList<Args...>([call = std::move(call)](Args... args) {
+            if constexpr (sizeof...(Args) == 1) {
+                if (call.eventArgument) {
+                    if (Object* target = call.target.Get()) {
+                        (call.method->invoke(*target, *call.method, &args), ...);
+                    }
+                    return;
+                }
+            }
+            call.InvokeWithConstant();
+        });
+    }
+    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
+        std::vector<ResolvedCall> calls;
+        const bool ok = codec_detail::ReadCalls(value, reader, EventArgument(), calls);
+        auto& event = *static_cast<SceneEvent<Args...>*>(field);
+        for (ResolvedCall& call : calls) {
+            HandlerList<Args...> handler = MakeHandler(call);
+            event.AddPersistentCall(std::move(call), std::move(handler));
+        }
+        return ok;
+    }
+    // A copy's calls that targeted the original subtree now target the copies.
+    static void Remap(void* field, const ObjectRemap& remap, const TypeRegistry& /*registry*/) {
+        auto& event = *static_cast<SceneEvent<Args...>*>(field);
+        event.RebuildPersistentCalls([&](typename SceneEvent<Args...>::PersistentCall& call) {
+            if (Object* copy = remap.Find(call.resolved.target.Id())) {
+                call.resolved.target = Handle<Object>(copy);
+                call.call = MakeHandler(call.resolved);
+            }
+        });
+    }
+};
+
+template <class F>
+const FieldCodecTable& CodecOf() {
+    static const FieldCodecTable table = [] {
+        FieldCodecTable made;
+        if constexpr (requires { FieldCodec<F>::kDescription; }) {
+            made.description = FieldCodec<F>::kDescription;
+        }
+        made.read = &FieldCodec<F>::Read;
+        if constexpr (kMayHoldHandles<F>) {
+            made.remap = &FieldCodec<F>::Remap;
+        }
+        return made;
+    }();
+    return table;
+}

@@ -1,0 +1,327 @@
+#pragma once
+
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "engine/data/TypeInfo.h"
+
+// How a type describes itself to the registry: its fields, properties, methods and base, written once
+// in the type's own file (TypeRegistry.h has the whole how-to).
+//
+//     void Image::Describe(TypeBuilder<Image>& type) {
+//         type.Base<Graphic>().PACTUM_FIELD(_sprite).PACTUM_FIELD(_fillAmount).PACTUM_METHOD(SetFillAmount);
+//     }
+//
+// Member pointers are template arguments, so each field and method gets its own small accessor and
+// nothing is stored but function pointers. The builder's parameter is always named `type`: the
+// macros read the described class from it.
+template <class C>
+class TypeBuilder {
+public:
+    using Self = C;
+
+    TypeBuilder(TypeInfo& info, TypeRegistry& registry) : _info(info), _registry(registry) {}
+
+    // A serialized field named `name`: a member of C, of one of its bases, or of a plain (non-object)
+    // mixin base. PACTUM_FIELD(_x) writes `Field<&C::_x>("_x")`.
+    template <auto Member>
+    TypeBuilder& Field(std::string name);
+
+    // A serialized value read through functions: `Get` gives the value the content starts from
+    // (nullptr: a default value), `Set` receives it once read, even when part of it was refused.
+    // Each is a function of the type (`F (*)(const C&)`, `void (*)(C&, F)`) or a member function
+    // (`F (C::*)() const`, `void (C::*)(F)`). Only for components and assets. A copy re-points
+    // nothing a property holds (only the setter saw it), so handles belong in fields.
+    template <auto Get, auto Set>
+    TypeBuilder& Property(std::string name);
+
+    // A method scene events may call: `void (C::*)()` or `void (C::*)(A)` with A a bool, int, float
+    // or string (by value or const reference), or a function of the type `void (*)(C&)` /
+    // `void (*)(C&, A)` where the type's own function does not fit (it returns a value, or has more
+    // parameters). PACTUM_METHOD(SetText) writes `Method<&C::SetText>("SetText")`.
+    template <auto Function>
+    TypeBuilder& Method(std::string name);
+
+    // Adds what base B describes (B::Describe), so a base is described once and every type built on
+    // it inherits it. A base with no description of its own adds nothing.
+    template <class B>
+    TypeBuilder& Base();
+
+    // ---- Old registration style (member pointers at run time): removed once every type describes
+    // itself. ----
+    template <class F, class Owner>
+    TypeBuilder& Field(std::string name, F Owner::*member);
+    template <class F>
+    TypeBuilder& Property(std::string name, F (*get)(const C&), void (*set)(C&, F));
+    template <class Owner>
+    TypeBuilder& Method(std::string name, void (Owner::*method)());
+    template <class Owner, class A>
+    TypeBuilder& Method(std::string name, void (Owner::*method)(A));
+    TypeBuilder& Method(std::string name, void (*function)(C&));
+    template <class A>
+    TypeBuilder& Method(std::string name, void (*function)(C&, A));
+
+private:
+    MethodInfo& AddMethod(std::string name, ArgKind argument);
+
+    TypeInfo& _info;
+    TypeRegistry& _registry;
+};
+
+#define PACTUM_FIELD(member) template Field<&std::remove_cvref_t<decltype(type)>::Self::member>(#member)
+// A field whose content name differs from the member's (kept for content that predates a rename).
+#define PACTUM_FIELD_AS(member, name) template Field<&std::remove_cvref_t<decltype(type)>::Self::member>(name)
+#define PACTUM_METHOD(function) \
+    template Method<&std::remove_cvref_t<decltype(type)>::Self::function>(#function)
+
+// ---- template definitions ----
+
+namespace describe_detail {
+
+// Reaches a member (of C or a base of C) in an owner passed as FieldInfo passes it.
+template <class C, auto Member>
+void* FieldAddress(void* owner) {
+    if constexpr (std::is_base_of_v<Object, C>) {
+        return &(static_cast<C&>(*static_cast<Object*>(owner)).*Member);
+    } else {
+        return &(static_cast<C*>(owner)->*Member);
+    }
+}
+
+template <class M>
+struct MemberTraits;
+template <class Owner, class F>
+struct MemberTraits<F Owner::*> {
+    using Type = F;
+    using Class = Owner;
+};
+
+// The shape of a method scene events may call: what it is called on and its argument (or void).
+template <class M>
+struct MethodTraits {
+    static constexpr bool kSupported = false;
+};
+template <class O>
+struct MethodTraits<void (O::*)()> {
+    static constexpr bool kSupported = true;
+    using Arg = void;
+};
+template <class O, class A>
+struct MethodTraits<void (O::*)(A)> {
+    static constexpr bool kSupported = true;
+    using Arg = std::decay_t<A>;
+};
+template <class O>
+struct MethodTraits<void (*)(O&)> {
+    static constexpr bool kSupported = true;
+    using Arg = void;
+};
+template <class O, class A>
+struct MethodTraits<void (*)(O&, A)> {
+    static constexpr bool kSupported = true;
+    using Arg = std::decay_t<A>;
+};
+
+template <class C, auto Function>
+void Invoke(Object& target, const MethodInfo& /*method*/, const void* argument) {
+    using Arg = typename MethodTraits<decltype(Function)>::Arg;
+    auto& owner = static_cast<C&>(target);
+    if constexpr (std::is_void_v<Arg>) {
+        (void)argument;
+        std::invoke(Function, owner);
+    } else {
+        std::invoke(Function, owner, *static_cast<const Arg*>(argument));
+    }
+}
+
+template <auto Set>
+struct SetterTraits;
+template <class O, class F, void (O::*Set)(F)>
+struct SetterTraits<Set> {
+    using Type = std::decay_t<F>;
+};
+template <class O, class F, void (*Set)(O&, F)>
+struct SetterTraits<Set> {
+    using Type = std::decay_t<F>;
+};
+
+template <class C, auto Get, auto Set>
+bool ReadProperty(void* owner, const nlohmann::json& value, FieldReader& reader) {
+    using F = typename SetterTraits<Set>::Type;
+    auto& target = static_cast<C&>(*static_cast<Object*>(owner));
+    F read{};
+    if constexpr (!std::is_null_pointer_v<decltype(Get)>) {
+        read = std::invoke(Get, std::as_const(target));
+    }
+    const bool ok = CodecOf<F>().read(&read, value, reader);
+    std::invoke(Set, target, std::move(read));
+    return ok;
+}
+
+// Runs the description of C: its own Describe(TypeBuilder<C>&), or the one it inherits from a base B
+// (which then describes B's part of a C), or nothing.
+void CopyRegisteredBase(TypeInfo& info, const TypeRegistry& registry, std::type_index base);
+
+template <class B>
+void RunInherited(void (*describe)(TypeBuilder<B>&), TypeInfo& info, TypeRegistry& registry) {
+    TypeBuilder<B> builder(info, registry);
+    describe(builder);
+}
+
+template <class C>
+void RunDescribe(TypeInfo& info, TypeRegistry& registry) {
+    if constexpr (requires(TypeBuilder<C> & builder) { C::Describe(builder); }) {
+        TypeBuilder<C> builder(info, registry);
+        C::Describe(builder);
+    } else if constexpr (requires { &C::Describe; }) {
+        RunInherited(&C::Describe, info, registry);
+    }
+}
+
+}  // namespace describe_detail
+
+template <class C>
+template <auto Member>
+TypeBuilder<C>& TypeBuilder<C>::Field(std::string name) {
+    using Traits = describe_detail::MemberTraits<decltype(Member)>;
+    static_assert(std::is_base_of_v<typename Traits::Class, C>,
+                  "the field must belong to the type or a base");
+    FieldInfo& field = _info.fields.emplace_back();
+    field.name = std::move(name);
+    field.codec = &CodecOf<typename Traits::Type>();
+    field.address = &describe_detail::FieldAddress<C, Member>;
+    return *this;
+}
+
+template <class C>
+template <auto Get, auto Set>
+TypeBuilder<C>& TypeBuilder<C>::Property(std::string name) {
+    using F = typename describe_detail::SetterTraits<Set>::Type;
+    static_assert(std::is_base_of_v<Object, C>, "record values are plain fields");
+    FieldInfo& field = _info.fields.emplace_back();
+    field.name = std::move(name);
+    field.codec = &CodecOf<F>();
+    field.readProperty = &describe_detail::ReadProperty<C, Get, Set>;
+    return *this;
+}
+
+template <class C>
+template <auto Function>
+TypeBuilder<C>& TypeBuilder<C>::Method(std::string name) {
+    using Traits = describe_detail::MethodTraits<decltype(Function)>;
+    static_assert(std::is_base_of_v<Object, C>, "records have no methods scene events may call");
+    static_assert(Traits::kSupported, "scene events call void methods with no argument or one");
+    using Arg = typename Traits::Arg;
+    static_assert(std::is_void_v<Arg> || ArgKindOf<Arg>() != ArgKind::Unsupported,
+                  "scene events pass a bool, int, float or string");
+    AddMethod(std::move(name), ArgKindOf<Arg>()).invoke = &describe_detail::Invoke<C, Function>;
+    return *this;
+}
+
+template <class C>
+template <class B>
+TypeBuilder<C>& TypeBuilder<C>::Base() {
+    static_assert(std::is_base_of_v<B, C>, "Base<B>() needs a base class of the type");
+    static_assert(std::is_base_of_v<Object, C>, "a record describes its own fields");
+    if constexpr (requires { &B::Describe; }) {
+        describe_detail::RunDescribe<B>(_info, _registry);
+    } else {
+        describe_detail::CopyRegisteredBase(_info, _registry, typeid(B));  // old registration style
+    }
+    return *this;
+}
+
+template <class C>
+MethodInfo& TypeBuilder<C>::AddMethod(std::string name, ArgKind argument) {
+    MethodInfo& info = _info.methods.emplace_back();
+    info.name = std::move(name);
+    info.argument = argument;
+    return info;
+}
+
+// ---- old registration style ----
+
+template <class C>
+template <class F, class Owner>
+TypeBuilder<C>& TypeBuilder<C>::Field(std::string name, F Owner::*member) {
+    FieldInfo& field = _info.fields.emplace_back();
+    field.name = std::move(name);
+    field.codec = &CodecOf<F>();
+    field.legacyAddress = [member](void* owner) -> void* {
+        if constexpr (std::is_base_of_v<Object, C>) {
+            return &(static_cast<C&>(*static_cast<Object*>(owner)).*member);
+        } else {
+            return &(static_cast<C*>(owner)->*member);
+        }
+    };
+    return *this;
+}
+
+template <class C>
+template <class F>
+TypeBuilder<C>& TypeBuilder<C>::Property(std::string name, F (*get)(const C&), void (*set)(C&, F)) {
+    FieldInfo& field = _info.fields.emplace_back();
+    field.name = std::move(name);
+    field.codec = &CodecOf<F>();
+    field.legacyProperty = [get, set](void* owner, const nlohmann::json& value, FieldReader& reader) {
+        auto& target = static_cast<C&>(*static_cast<Object*>(owner));
+        F read = get != nullptr ? get(target) : F{};
+        const bool ok = CodecOf<F>().read(&read, value, reader);
+        set(target, std::move(read));
+        return ok;
+    };
+    return *this;
+}
+
+namespace describe_detail {
+void CopyRegisteredBase(TypeInfo& info, const TypeRegistry& registry, std::type_index base);
+inline void InvokeLegacy(Object& target, const MethodInfo& method, const void* argument) {
+    method.legacy(target, argument);
+}
+}  // namespace describe_detail
+
+template <class C>
+template <class Owner>
+TypeBuilder<C>& TypeBuilder<C>::Method(std::string name, void (Owner::*method)()) {
+    MethodInfo& info = AddMethod(std::move(name), ArgKind::None);
+    info.invoke = &describe_detail::InvokeLegacy;
+    info.legacy = [method](Object& target, const void*) {
+        (static_cast<C&>(target).*method)();
+    };
+    return *this;
+}
+
+template <class C>
+template <class Owner, class A>
+TypeBuilder<C>& TypeBuilder<C>::Method(std::string name, void (Owner::*method)(A)) {
+    using Arg = std::decay_t<A>;
+    MethodInfo& info = AddMethod(std::move(name), ArgKindOf<Arg>());
+    info.invoke = &describe_detail::InvokeLegacy;
+    info.legacy = [method](Object& target, const void* argument) {
+        (static_cast<C&>(target).*method)(*static_cast<const Arg*>(argument));
+    };
+    return *this;
+}
+
+template <class C>
+TypeBuilder<C>& TypeBuilder<C>::Method(std::string name, void (*function)(C&)) {
+    MethodInfo& info = AddMethod(std::move(name), ArgKind::None);
+    info.invoke = &describe_detail::InvokeLegacy;
+    info.legacy = [function](Object& target, const void*) {
+        function(static_cast<C&>(target));
+    };
+    return *this;
+}
+
+template <class C>
+template <class A>
+TypeBuilder<C>& TypeBuilder<C>::Method(std::string name, void (*function)(C&, A)) {
+    using Arg = std::decay_t<A>;
+    MethodInfo& info = AddMethod(std::move(name), ArgKindOf<Arg>());
+    info.invoke = &describe_detail::InvokeLegacy;
+    info.legacy = [function](Object& target, const void* argument) {
+        function(static_cast<C&>(target), *static_cast<const Arg*>(argument));
+    };
+    return *this;
+}

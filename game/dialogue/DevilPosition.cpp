@@ -1,0 +1,18 @@
+#include "game/dialogue/DevilPosition.h"
+
+#include "engine/core/ObjectRemap.h"
+#include "engine/core/Random.h"
+
+DevilPosition* DevilPosition::GetValidNextPosition() const {
+    if (_validNextPositions.empty()) {
+        return nullptr;
+    }
+    const int count = static_cast<int>(_validNextPositions.size());
+    return _validNextPositions[static_cast<std::size_t>(Random::RangeInt(0, count))].Get();
+}
+
+void DevilPosition::RemapReferences(const ObjectRemap& remap) {
+    for (Handle<DevilPosition>& position : _validNextPositions) {
+        remap.Apply(position);
+    }
+}

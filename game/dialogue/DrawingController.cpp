@@ -1,0 +1,91 @@
+#include "game/dialogue/DrawingController.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+
+DrawingController::DrawingController(const DrawingController& other)
+    : Component(other),
+      _camera(other._camera),
+      _brush(other._brush),
+      _contractLayer(other._contractLayer),
+      _onFinished(other._onFinished),
+      _renderTextures(other._renderTextures),
+      _brushSpriteRenderer(other._brushSpriteRenderer),
+      _thickness(other._thickness),
+      _contractCamera(other._contractCamera),
+      _finishButton(other._finishButton) {}
+
+void DrawingController::Awake() {
+    if (Transform* brush = _brush.Get()) {
+        brush->gameObject().SetActive(false);
+    }
+    for (Texture* texture : _renderTextures) {
+        if (texture != nullptr) {
+            texture->SetSize(Screen::width(), Screen::height());
+        }
+    }
+}
+
+void DrawingController::Update() {
+    const bool touchBegan = Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began;
+    if (Input::GetMouseButtonDown(0) || touchBegan) {
+        PerformDraw(true);
+    } else if (Input::GetMouseButton(0) || Input::touchCount() > 0) {
+        PerformDraw(!_isDrawing);
+    }
+}
+
+void DrawingController::PerformDraw(bool repositionBrush) {
+    if (GameObject* button = _finishButton.Get()) {
+        button->SetActive(true);
+    }
+    const Camera* camera = _camera.Get();
+    Transform* brush = _brush.Get();
+    if (camera == nullptr || brush == nullptr) {
+        return;
+    }
+    const glm::vec2 screenPoint =
+        Input::touchCount() > 0 ? Input::GetTouch(0).position : Input::mousePosition();
+    RaycastHit hit;
+    if (!Physics::Raycast(camera->ScreenPointToRay(glm::vec3(screenPoint, 0.0f)), hit, Physics::kInfinity,
+                          _contractLayer.value)) {
+        _isDrawing = false;
+        return;
+    }
+    _isDrawing = true;
+    if (repositionBrush) {
+        _positionNextFrame = hit.point;
+    }
+    const glm::vec3 segment = hit.point - _positionNextFrame;
+    const float length = glm::length(segment);
+    brush->gameObject().SetActive(true);
+    brush->SetPosition(_positionNextFrame + 0.5f * segment);
+    brush->SetLocalScale(glm::vec3(_thickness));
+    if (SpriteRenderer* sprite = _brushSpriteRenderer.Get()) {
+        sprite->SetSize(glm::vec2(1.0f, length / _thickness + 1.0f));
+    }
+    // Forward along the segment, up along the surface; a new segment (or one along the normal, which
+    // gives no up) keeps the previous turn.
+    if (length > 0.0f && glm::length(glm::cross(hit.normal, segment)) > 1e-6f * length) {
+        brush->SetRotation(glm::quatLookAtLH(segment / length, hit.normal));
+    }
+    _positionNextFrame = hit.point;
+}
+
+void DrawingController::Finish() {
+    if (!enabled()) {
+        return;
+    }
+    if (GameObject* button = _finishButton.Get()) {
+        button->SetActive(false);
+    }
+    _onFinished.Invoke();
+    SetEnabled(false);
+}

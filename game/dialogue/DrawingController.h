@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+#include "engine/data/SceneEvent.h"
+#include "engine/physics/LayerMask.h"
+
+class Camera;
+class SpriteRenderer;
+class Texture;
+
+// The contract's drawing surface. It never writes pixels: each frame the screen is touched it casts
+// the touch through `_camera` onto the contract's layers and places one brush sprite over the
+// segment from the previous sample to the hit, half a thickness beyond each end so that segments
+// overlap. The contract scene renders the brush into one of `_renderTextures` with a camera that
+// never clears, so every placement stays as ink.
+//
+// A press starts a new segment (a square mark of side `_thickness`); a held finger that was off the
+// contract at the last sample starts a new one too, so a stroke dragged off the edge and back is two
+// strokes, never a line across the gap. There is no interpolation between samples: a fast stroke
+// gives long straight segments.
+//
+// The finish button shows from the first touch on, whether or not it hit the contract, and Finish
+// (bound to it) raises `_onFinished` and disables the surface: a contract counts as signed when the
+// player presses it, with or without ink.
+class DrawingController : public Component {
+public:
+    // Serialized fields, in this order.
+    Handle<Camera> _camera;
+    Handle<Transform> _brush;
+    LayerMask _contractLayer;
+    SceneEvent<> _onFinished;
+    std::vector<Texture*> _renderTextures;  // sized to the screen when created
+    Handle<SpriteRenderer> _brushSpriteRenderer;
+    float _thickness = 0.05f;           // world units
+    Handle<Transform> _contractCamera;  // carried for the scene; no operation reads it
+    Handle<GameObject> _finishButton;
+    bool _isDrawing = false;             // run-time: the last sample hit the contract
+    glm::vec3 _positionNextFrame{0.0f};  // run-time: where the next segment starts
+
+    DrawingController() = default;
+    DrawingController(const DrawingController& other);
+
+    // One sample at the finger (or the mouse); `repositionBrush` starts a new segment at the hit.
+    void PerformDraw(bool repositionBrush);
+    void Finish();
+
+protected:
+    void Awake() override;
+    void Update() override;
+};

@@ -1,0 +1,52 @@
+#include "game/dialogue/YarnCommandSetInt.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+
+#include "game/dialogue/CommandWords.h"
+#include "game/variables/IntVariable.h"
+
+namespace {
+
+// A whole decimal integer within int's range, white space around it allowed.
+bool ParseInteger(const std::string& text, int& value) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long parsed = std::strtol(begin, &end, 10);
+    if (end == begin || errno == ERANGE || parsed < INT32_MIN || parsed > INT32_MAX) {
+        return false;
+    }
+    while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r') {
+        ++end;
+    }
+    if (*end != '\0') {
+        return false;
+    }
+    value = static_cast<int>(parsed);
+    return true;
+}
+
+}  // namespace
+
+void YarnCommandSetInt::SetInt(std::span<const std::string> words) {
+    if (_stringVariable == nullptr) {
+        return;
+    }
+    std::string text = CommandWords::JoinWithTrailingSpace(words);
+    Log::Info("Setting " + _stringVariable->Name() + " to " + text, this);
+    if (text.empty()) {
+        return;
+    }
+    text.pop_back();
+    int value = 0;
+    if (!ParseInteger(text, value)) {
+        Log::Warning("set_int: '" + text + "' is not a whole number; " + _stringVariable->Name() + " keeps " +
+                         std::to_string(_stringVariable->Value()),
+                     this);
+        return;
+    }
+    _stringVariable->SetValue(value);
+}

@@ -1,0 +1,19 @@
+#include "game/dialogue/YarnCommandSetString.h"
+
+#include "engine/core/Log.h"
+
+#include "game/dialogue/CommandWords.h"
+#include "game/variables/StringVariable.h"
+
+void YarnCommandSetString::SetString(std::span<const std::string> words) {
+    if (_stringVariable == nullptr) {
+        return;
+    }
+    std::string text = CommandWords::JoinWithTrailingSpace(words);
+    Log::Info("Setting " + _stringVariable->Name() + " to " + text, this);
+    if (text.empty()) {
+        return;
+    }
+    text.pop_back();
+    _stringVariable->SetValue(text);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+
+#include "game/variables/Variable.h"
+
+class CharacterCountView;
+
+// The level's character counter, published by the counter itself, so a character's reward-icon
+// spawner finds it without a link between the two objects.
+class CharacterCountViewVariable final : public Variable<Handle<CharacterCountView>> {};

@@ -1,0 +1,14 @@
+#include "game/world/InteractableCharacterCollection.h"
+
+#include "game/world/InteractableCharacter.h"
+
+CharacterCount CountCharacters(const Collection<Handle<InteractableCharacter>>& collection) {
+    CharacterCount count;
+    for (const Handle<InteractableCharacter>& character : collection) {
+        ++count.all;
+        if (character && character->IsDone()) {
+            ++count.done;
+        }
+    }
+    return count;
+}

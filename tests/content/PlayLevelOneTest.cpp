@@ -1,0 +1,90 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/data/AssetLoader.h"
+#include "engine/data/Resources.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/scenes/SceneManager.h"
+
+#include "game/GameRegistration.h"
+#include "game/publisher/internal/AnalyticsManager.h"
+#include "game/publisher/internal/QuindleInternal.h"
+#include "game/publisher/sdk/SDKSetup.h"
+
+#include "driver/PlayerDriver.h"
+#include "tests/game/publisher/PublisherFakes.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+// The game as it starts, on the real content, played headless with the driver's finger.
+class PlayLevelOneTest : public ::testing::Test {
+protected:
+    PlayLevelOneTest() : driver(engine) {
+        driver.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+        engine.Module<Resources>().SetContentRoot(PACTUM_SOURCE_DIR "/content");
+        engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
+        AssetLoader::LoadAll(engine);
+        Quindle::OrvoSDK::SDKSetup::SetupSDK();
+        Quindle::Internal::QuindleInternal::Analytics().AddMember(
+            std::make_unique<RecordingAnalytics>("", reports));
+        engine.Module<SceneManager>().LoadSceneAsync("Boot");
+    }
+
+    bool Reported(const std::string& text) const {
+        return std::any_of(reports->begin(), reports->end(),
+                           [&](const auto& report) { return report.text == text; });
+    }
+    bool IsLoaded(const std::string& scene) {
+        return engine.Module<SceneManager>().GetSceneByName(scene) != nullptr;
+    }
+
+    TestEngine engine;
+    PlayerDriver driver;
+    std::shared_ptr<std::vector<RecordingAnalytics::Report>> reports =
+        std::make_shared<std::vector<RecordingAnalytics::Report>>();
+};
+
+TEST_F(PlayLevelOneTest, WalkingToEveryCharacterCompletesTheLevelAndLevelTwoTakesItsPlace) {
+    const ScreenReader& screen = driver.screen();
+    ASSERT_TRUE(driver.StepUntil([&] { return screen.TextOf("Character Counter") == "0/3"; }, 600,
+                                 "level 1 with its counter at 0/3"));
+    EXPECT_TRUE(Reported("LevelStarted Level_0001"));
+
+    for (const std::string name : {"Baker", "Guard", "Fisher"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(driver.DragToward(name, 1.5f));
+        // The ring fills while the player stands by, until the character turns and it goes.
+        const std::string ring = name + "/Ring Canvas/Ring";
+        float fullest = 0.0f;
+        ASSERT_TRUE(driver.StepUntil(
+            [&] {
+                const auto fill = screen.FillAmountOf(ring);
+                fullest = std::max(fullest, fill.value_or(0.0f));
+                return !fill;
+            },
+            120, "the ring of " + name + " to fill"));
+        EXPECT_GT(fullest, 0.9f);
+        ASSERT_TRUE(driver.StepUntil([&] { return !screen.IsShown(name); }, 6 * 60, name + " to finish"));
+    }
+    ASSERT_TRUE(driver.StepUntil([&] { return screen.TextOf("Character Counter") == "3/3"; }, 60,
+                                 "the counter to read 3/3"));
+    ASSERT_TRUE(
+        driver.StepUntil([&] { return screen.IsShown("Level Complete"); }, 120, "the completion screen"));
+    ASSERT_TRUE(driver.StepUntil([&] { return screen.IsShown("Miller") && !IsLoaded("Level1"); }, 600,
+                                 "level 2 in place of level 1"));
+    EXPECT_EQ(screen.TextOf("Character Counter"), "0/3");
+    EXPECT_TRUE(Reported("LevelPassed Level_0001 0"));
+    EXPECT_TRUE(Reported("LevelStarted Level_0002"));
+    EXPECT_EQ(std::count_if(reports->begin(), reports->end(),
+                            [](const auto& report) { return report.text.rfind("LevelPassed", 0) == 0; }),
+              1);
+    driver.StepUntil([&] { return !screen.IsShown("Level Complete"); }, 120, "the completion screen to go");
+    EXPECT_TRUE(engine.Errors().empty()) << engine.Errors().front();
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/camera/Camera.h"
+#include "engine/data/Asset.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+
+#include "game/dialogue/DrawingController.h"
+#include "game/dialogue/SignContractCommandListener.h"
+#include "game/variables/EventObject.h"
+
+#include "driver/PlayerDriver.h"
+#include "tests/game/dialogue/DialogueTestScene.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+constexpr int kContractLayer = 8;
+// The camera sees 10 units of height over the 1920-pixel screen: 192 pixels per unit, (0, 0) at
+// the centre of the screen.
+glm::vec2 ScreenPoint(float x, float y) {
+    return {540.0f + 192.0f * x, 960.0f + 192.0f * y};
+}
+
+// A 4 x 4 contract sheet at z = 0 seen by an orthographic camera, the brush with its sprite, the
+// finish button and the drawing surface.
+class DrawingControllerTest : public testing::Test {
+protected:
+    DrawingControllerTest() {
+        GameObject& cameraObject = _engine.Create("Contract Camera");
+        cameraObject.transform().SetPosition({0, 0, -10});
+        auto& camera = cameraObject.AddComponent<Camera>();
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(5.0f);
+        GameObject& sheet = _engine.Create("Sheet");
+        sheet.SetLayer(kContractLayer);
+        sheet.AddComponent<BoxCollider>().SetSize({4, 4, 0.1f});
+        GameObject& brush = _engine.Create("Brush");
+        _sprite = _engine.Create("Mark", &brush).AddComponent<SpriteRenderer>();
+        _button = _engine.Create("Finish Button");
+        _ink = &_engine.Module<AssetDatabase>().Create<Texture>("Ink");
+
+        GameObject& surface = _engine.Create("Surface");
+        surface.SetActive(false);
+        _drawing = surface.AddComponent<DrawingController>();
+        _drawing->_camera = camera;
+        _drawing->_brush = brush.transform();
+        _drawing->_contractLayer.value = 1u << kContractLayer;
+        _drawing->_brushSpriteRenderer = _sprite;
+        _drawing->_finishButton = _button;
+        _drawing->_renderTextures = {_ink};
+        _drawing->_onFinished.AddListener(HandlerList<>([this] { ++_finished; }));
+        _button->SetActive(false);
+        surface.SetActive(true);
+    }
+
+    // Where the brush lays its mark this frame: "x,y len L" (the mark's length beyond its width, in
+    // units), or "none" while the brush is hidden.
+    std::string Mark() const {
+        Transform& brush = *_drawing->_brush.Get();
+        if (!brush.gameObject().activeSelf()) {
+            return "none";
+        }
+        const glm::vec3 at = brush.position();
+        const float length = (_sprite->size().y - 1.0f) * brush.localScale().x;
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f,%.2f len %.2f", at.x, at.y, length);
+        return text;
+    }
+
+    TestEngine _engine;
+    PlayerDriver _driver{_engine};
+    Handle<SpriteRenderer> _sprite;
+    Handle<GameObject> _button;
+    Texture* _ink = nullptr;
+    Handle<DrawingController> _drawing;
+    int _finished = 0;
+};
+
+TEST_F(DrawingControllerTest, TheInkTextureIsTheScreensSizeAndTheBrushWaitsHidden) {
+    EXPECT_EQ(_ink->width(), 1080);
+    EXPECT_EQ(_ink->height(), 1920);
+    EXPECT_EQ(Mark(), "none");
+    EXPECT_FALSE(_button->activeSelf());
+}
+
+TEST_F(DrawingControllerTest, ATapLeavesOneSquareMarkAndShowsTheFinishButton) {
+    _driver.TapAt(ScreenPoint(0.5f, -0.5f));
+    EXPECT_EQ(Mark(), "0.50,-0.50 len 0.00");
+    EXPECT_FLOAT_EQ(_drawing->_brush->localScale().x, 0.05f);
+    EXPECT_TRUE(_button->activeSelf());
+}
+
+TEST_F(DrawingControllerTest, ATapOffTheContractShowsTheButtonAndDrawsNothing) {
+    _driver.TapAt(ScreenPoint(2.5f, 0.0f));
+    EXPECT_EQ(Mark(), "none");
+    EXPECT_TRUE(_button->activeSelf());
+}
+
+TEST_F(DrawingControllerTest, AStrokeDraggedOffTheEdgeAndBackIsTwoStrokes) {
+    std::vector<std::string> marks;
+    auto sample = [&] {
+        _driver.Step();
+        marks.push_back(Mark());
+    };
+    _driver.Press(ScreenPoint(-1.0f, 0.0f));
+    sample();
+    _driver.MoveFinger(ScreenPoint(0.0f, 0.0f));
+    sample();
+    _driver.MoveFinger(ScreenPoint(1.5f, 0.0f));
+    sample();
+    _driver.MoveFinger(ScreenPoint(2.5f, 0.0f));  // off the sheet: the mark stays where it was
+    sample();
+    _driver.MoveFinger(ScreenPoint(1.0f, 1.0f));  // back on: a new stroke, not a line across the gap
+    sample();
+    _driver.MoveFinger(ScreenPoint(1.0f, 0.0f));
+    sample();
+    _driver.Release();
+    sample();
+    EXPECT_EQ(marks,
+              (std::vector<std::string>{"-1.00,0.00 len 0.00", "-0.50,0.00 len 1.00", "0.75,0.00 len 1.50",
+                                        "0.75,0.00 len 1.50", "1.00,1.00 len 0.00", "1.00,0.50 len 1.00",
+                                        "1.00,0.00 len 0.00"}));  // the lifting frame
+}
+
+TEST_F(DrawingControllerTest, FinishingSignsOnceEvenWithoutInkAndStopsTheDrawing) {
+    _drawing->Finish();
+    _drawing->Finish();
+    EXPECT_EQ(_finished, 1);
+    EXPECT_FALSE(_button->activeSelf());
+    _driver.TapAt(ScreenPoint(0.0f, 0.0f));
+    EXPECT_EQ(Mark(), "none");
+    EXPECT_FALSE(_button->activeSelf());
+}
+
+// The command hides the chat and holds the script until the signed event; the chat comes back only
+// when asked for, after the script has gone on.
+TEST(SignContractCommandListener, TheScriptGoesOnAtTheSignatureAndTheChatComesBackOnlyWhenAsked) {
+    TestEngine engine;
+    DialogueTestScene dialogue(engine);
+    auto& signedEvent = engine.Module<AssetDatabase>().Create<EventObject>("ContractSigned");
+    GameObject& chat = engine.Create("Chat");
+    GameObject& object = engine.Create("Contract Command");
+    object.SetActive(false);
+    auto& listener = object.AddComponent<SignContractCommandListener>();
+    listener._dialogueRunner = &dialogue.runnerVariable;
+    listener._contractSignedEvent = &signedEvent;
+    listener._dialogueParent = chat;
+    int opened = 0;
+    listener._onOpenContract.AddListener(HandlerList<>([&] { ++opened; }));
+    object.SetActive(true);
+
+    // Each line notes whether the chat was shown when it arrived.
+    dialogue.Play("<<sign_contract>>\nFirst.\n<<sign_contract reopen_dialogue>>\nSecond.");
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(chat.activeSelf());
+    EXPECT_EQ(dialogue.view.transcript, std::vector<std::string>{});
+
+    std::vector<bool> chatShownAtLine;
+    dialogue.view.onLine = [&] {
+        chatShownAtLine.push_back(chat.activeSelf());
+    };
+    signedEvent.Invoke();
+    EXPECT_EQ(dialogue.view.transcript, std::vector<std::string>{"First."});
+    EXPECT_EQ(opened, 2);  // the second command came at once
+    EXPECT_FALSE(chat.activeSelf());
+
+    signedEvent.Invoke();
+    EXPECT_EQ(dialogue.view.transcript, (std::vector<std::string>{"First.", "Second."}));
+    EXPECT_TRUE(chat.activeSelf());
+    signedEvent.Invoke();  // nothing is waiting any more
+    EXPECT_EQ(dialogue.view.transcript.size(), 2u);
+    // "Second." arrived while the chat was still hidden: the script goes on before it comes back.
+    EXPECT_EQ(chatShownAtLine, (std::vector<bool>{false, false}));
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+
+#include "game/world/CustomInputModule.h"
+#include "game/world/PlayerMovement.h"
+
+#include "app/desktop/SdlFrontEnd.h"
+#include "tests/window/WindowFixture.h"
+
+namespace {
+
+TEST(Letterbox, KeepsNineBySixteenInTheMiddle) {
+    struct Row {
+        int width, height;
+        Viewport expected;
+    };
+    const Row rows[] = {
+        {540, 960, {0, 0, 540, 960}},      {800, 800, {175, 0, 450, 800}}, {450, 1000, {0, 100, 450, 800}},
+        {1920, 1080, {656, 0, 607, 1080}}, {0, 100, {0, 0, 0, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.width) + "x" + std::to_string(row.height));
+        const Viewport v = Letterbox(row.width, row.height);
+        EXPECT_EQ(v.x, row.expected.x);
+        EXPECT_EQ(v.y, row.expected.y);
+        EXPECT_EQ(v.width, row.expected.width);
+        EXPECT_EQ(v.height, row.expected.height);
+    }
+}
+
+class DesktopTest : public WindowTest {
+protected:
+    void PushMouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.which = which;
+            event.motion.x = x;
+            event.motion.y = y;
+            event.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            event.button.which = which;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        SDL_PushEvent(&event);
+    }
+    void PushEmulatedFinger(Uint32 type, float x, float y) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.touchId = SDL_MOUSE_TOUCHID;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        SDL_PushEvent(&event);
+    }
+};
+
+TEST_F(DesktopTest, TheMouseIsOneFingerInTheGamesPixelsAndNothingArrivesTwice) {
+    // A square window: the game is the 450 x 800 strip in its middle.
+    SDL_SetWindowSize(window->window(), 800, 800);
+    window->PumpEvents();
+    ASSERT_EQ(window->viewport().x, 175);
+    ASSERT_EQ(Screen::width(), 450);
+    ASSERT_EQ(Screen::height(), 800);
+
+    PushMouse(SDL_MOUSEBUTTONDOWN, 175 + 100, 200);
+    // What SDL's emulation would add for the same press: ignored.
+    PushEmulatedFinger(SDL_FINGERDOWN, 0.34f, 0.25f);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 175 + 300, 300, SDL_TOUCH_MOUSEID);
+    Render();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(100, 600));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+
+    PushMouse(SDL_MOUSEMOTION, 175 + 120, 150);
+    Render();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(120, 650));
+
+    PushMouse(SDL_MOUSEBUTTONUP, 175 + 120, 150);
+    Render();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Render();
+    EXPECT_EQ(Input::touchCount(), 0);
+    // Moving without a button held is no finger.
+    PushMouse(SDL_MOUSEMOTION, 175 + 200, 400);
+    Render();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(DesktopTest, AScriptedMouseDragInTheWindowWalksThePlayer) {
+    GameObject& cameraObject = engine.Create("Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.transform().SetPosition({0, 8, -8});
+    cameraObject.transform().LookAt({0, 0, 0});
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    camera.SetClearFlags(CameraClearFlags::SolidColor);
+    camera.SetBackgroundColor({0.9f, 0.9f, 0.9f, 1});
+    engine.Create("EventSystem", &cameraObject).AddComponent<CustomInputModule>();
+    GameObject& player = engine.Create("Player");
+    player.SetActive(false);
+    player.AddComponent<MeshRenderer>(PrimitiveType::Sphere, Color::kRed);
+    auto& movement = player.AddComponent<PlayerMovement>();
+    movement._camera = CameraReference(Handle<Camera>(camera));
+    player.SetActive(true);
+
+    Render();
+    const glm::vec3 before = camera.WorldToScreenPoint(player.transform().position());
+    EXPECT_TRUE(Near(Around({before.x, before.y}), {255, 0, 0}, 140));
+
+    // Press low in the window, drag up and to the right, hold a second, let go.
+    PushMouse(SDL_MOUSEBUTTONDOWN, 225, 600);
+    Render();
+    for (int i = 1; i <= 10; ++i) {
+        PushMouse(SDL_MOUSEMOTION, 225 + 6 * i, 600 - 10 * i);
+        Render();
+    }
+    Render(50);
+    PushMouse(SDL_MOUSEBUTTONUP, 285, 500);
+    Render(2);
+    SavePicture("drag");
+
+    const glm::vec3 after = camera.WorldToScreenPoint(player.transform().position());
+    // The player went up the screen (away from the camera) and to the right, and is drawn there.
+    EXPECT_GT(after.y - before.y, 60.0f);
+    EXPECT_GT(after.x - before.x, 20.0f);
+    const glm::vec3 seen = Around({after.x, after.y});
+    EXPECT_TRUE(seen.x > 100 && seen.x > 2 * seen.y) << seen.x << " " << seen.y << " " << seen.z;
+    EXPECT_TRUE(Near(Around({before.x, before.y - 30}), {230, 230, 230}, 3));
+}
+
+}  // namespace
