@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/NameHints.h"
 #include "engine/data/TypeRegistry.h"
 
 using nlohmann::json;
@@ -82,7 +83,7 @@ bool FieldReader::ReadEach(void* owner, const TypeInfo& type, const json& fields
         SetField(prefix + "." + name);
         const FieldInfo* field = type.FindField(name);
         if (field == nullptr) {
-            Error("unknown field of " + type.name);
+            Error("unknown field of " + type.name + FieldHint(type, name));
             ok = false;
             continue;
         }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/data/FieldReader.h"
+#include "engine/data/NameHints.h"
 #include "engine/data/TypeRegistry.h"
 
 // The calls of a scene event as content writes them, resolved against the registry's methods.
@@ -135,7 +136,8 @@ bool ReadCall(const json& entry, FieldReader& reader, ArgKind eventArgument, Res
             const auto& typeName = component->get_ref<const std::string&>();
             type = registry.Find(typeName);
             if (type == nullptr) {
-                reader.Error("unknown component type '" + typeName + "'");
+                reader.Error("unknown component type '" + typeName + "'" +
+                             TypeHint(registry, typeName, TypeKind::Component));
                 return false;
             }
             for (const auto& candidate : gameObject.components()) {
@@ -160,7 +162,7 @@ bool ReadCall(const json& entry, FieldReader& reader, ArgKind eventArgument, Res
     const MethodInfo* info = type != nullptr ? type->FindMethod(methodName) : nullptr;
     if (info == nullptr) {
         reader.Error("no method '" + methodName + "' on " + (type != nullptr ? type->name : where) +
-                     " that scene events may call");
+                     " that scene events may call" + (type != nullptr ? MethodHint(*type, methodName) : ""));
         return false;
     }
     call.target = Handle<Object>(target);
