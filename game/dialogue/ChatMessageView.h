@@ -27,5 +27,4 @@ public:
     void SetImage(const Sprite* sprite);
     void SetText(const std::string& text);
 
-    void RemapReferences(const ObjectRemap& remap) override;
 };
