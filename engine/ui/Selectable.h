@@ -22,7 +22,6 @@ public:
     // Enabled on an active object and interactable.
     bool IsInteractable() const { return _interactable && isActiveAndEnabled(); }
 
-
 private:
     bool _interactable = true;
     Handle<Graphic> _targetGraphic;

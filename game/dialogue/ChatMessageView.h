@@ -26,5 +26,4 @@ public:
     void SetIsTyping(bool isTyping);
     void SetImage(const Sprite* sprite);
     void SetText(const std::string& text);
-
 };

@@ -16,5 +16,4 @@ public:
 
     // One of the next places, each with the same chance; none when the list is empty.
     DevilPosition* GetValidNextPosition() const;
-
 };

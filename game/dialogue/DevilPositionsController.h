@@ -35,7 +35,6 @@ public:
 
     void ChangePosition();
 
-
 protected:
     void Awake() override;
 };

@@ -15,7 +15,6 @@ public:
     // Serialized field, after the inherited one.
     Handle<Image> _image;
 
-
 protected:
     void OnValueChanged(const Sprite* oldValue, const Sprite* newValue) override;
 };

@@ -17,7 +17,6 @@ public:
     // Serialized field, after the inherited one.
     Handle<Text> _textComponent;
 
-
 protected:
     void Awake() override;
     void OnValueChanged(const std::string& oldValue, const std::string& newValue) override;

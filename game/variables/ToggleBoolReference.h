@@ -22,7 +22,6 @@ public:
     const Sprite* _isOnSprite = nullptr;
     const Sprite* _isOffSprite = nullptr;
 
-
 protected:
     void OnEnable() override;
     void OnValueChanged(bool oldValue, bool newValue) override;

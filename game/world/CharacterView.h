@@ -36,5 +36,4 @@ public:
 
     float Evilness() const { return _evilness; }
     void SetEvilness(float evilness);
-
 };

@@ -20,6 +20,7 @@
 #include "engine/data/SceneEvent.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/data/TypeRegistry.h"
+
 #include "tests/engine/data/BuildScene.h"
 #include "tests/engine/data/TempFolder.h"
 #include "tests/support/TestEngine.h"
@@ -91,10 +92,17 @@ TEST_F(CopyRemapTest, EveryDescribedReferenceNamesTheCopyBeforeItWakes) {
     };
     const Way ways[] = {
         {"engine Instantiate of a loaded object", original,
-         [&]() -> GameObject& { return engine.Instantiate(*original, engine.scene()); }},
+         [&]() -> GameObject& {
+             return engine.Instantiate(*original, engine.scene());
+         }},
         {"Instantiate shorthand under a parent", original,
-         [&]() -> GameObject& { return Instantiate(*original, &engine.Create("Parent").transform()); }},
-        {"prefab Instantiate", prefab->root(), [&]() -> GameObject& { return prefab->Instantiate(engine.scene()); }},
+         [&]() -> GameObject& {
+             return Instantiate(*original, &engine.Create("Parent").transform());
+         }},
+        {"prefab Instantiate", prefab->root(),
+         [&]() -> GameObject& {
+             return prefab->Instantiate(engine.scene());
+         }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
