@@ -58,7 +58,7 @@ protected:
     void Open() {
         _content.LoadNow("Dialogue");
         ASSERT_NE(TransitionCamera(), nullptr);
-        _engine.StepFrames(3);  // the interface scene comes in
+        _engine.StepFrames(3);                         // the interface scene comes in
         EXPECT_EQ(TransitionCamera()->Priority(), 0);  // it was live for the first frame only
         ASSERT_TRUE(_content.IsLoaded("DialogueUI"));
         ASSERT_TRUE(_running->Value());
@@ -76,7 +76,7 @@ protected:
 TEST_F(DialogueSceneControllerTest, AWinIsRecordedAtOnceThenTheSceneFadesAtPointFourAndUnloadsAtPointNine) {
     Open();
     _dialogue.Play("<<end_dialogue win>>");
-    EXPECT_TRUE(_character->DialogueSuccess());  // before the closing has begun
+    EXPECT_TRUE(_character->DialogueSuccess());        // before the closing has begun
     EXPECT_EQ(TransitionCamera()->Priority(), 10000);  // the view heads back to the transition camera
     std::vector<std::string> timeline;
     bool fade = false;
