@@ -22,9 +22,16 @@ struct CodeBuffer {
     }
 
     // Expression code never jumps, so it can be moved from one buffer to another as it is.
-    void Append(const CodeBuffer& other) {
-        code.insert(code.end(), other.code.begin(), other.code.end());
-        lines.insert(lines.end(), other.lines.begin(), other.lines.end());
+    void Append(const CodeBuffer& other) { AppendRange(other, 0, other.Size()); }
+    void AppendRange(const CodeBuffer& other, std::uint32_t begin, std::uint32_t end) {
+        code.insert(code.end(), other.code.begin() + begin, other.code.begin() + end);
+        lines.insert(lines.end(), other.lines.begin() + begin, other.lines.begin() + end);
+    }
+
+    // Drops the instructions from `size` on: what a statement emitted before it failed.
+    void Truncate(std::uint32_t size) {
+        code.resize(size);
+        lines.resize(size);
     }
 
     void Clear() {

@@ -105,6 +105,8 @@ void Compiler::AddSource(std::string_view fileName, std::string_view text) {
 
 void Compiler::AddYarn(std::string_view fileName, std::string_view text) {
     std::vector<SourceLine> lines = SplitLines(text);
+    // Most lines of a script become one entry of the line table.
+    _builder.ReserveLines(lines.size());
     std::string file(fileName);
     Reporter reporter(file, _diagnostics);
     std::uint32_t fileIndex = _builder.AddFile(file);
@@ -299,7 +301,7 @@ void Compiler::AddNode(Node node, std::span<const SourceLine> body, Reporter& re
         node.code.push_back({OpCode::Stop, 0, 0, 0, 0});
         node.sourceLines.push_back(node.line);
     } else {
-        NodeCompiler compiler(body, reporter, _builder, node.file);
+        NodeCompiler compiler(body, reporter, _builder, node.file, _scratch);
         compiler.Compile(node, references);
     }
     if (node.title.empty()) {

@@ -60,6 +60,7 @@ private:
     std::vector<Diagnostic> _diagnostics;
     std::vector<NodeReference> _references;
     std::vector<NodeSite> _sites;
+    NodeScratch _scratch;
 };
 
 }  // namespace Yarn

@@ -1,5 +1,8 @@
 #include "engine/dialogue/Diagnostic.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/core/Log.h"
 
 namespace Yarn {
@@ -53,19 +56,34 @@ std::vector<SourceLine> SplitLines(std::string_view text, std::uint32_t firstNum
         text.remove_prefix(3);
     }
     std::vector<SourceLine> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::uint32_t number = firstNumber;
+    const char* data = text.data();
+    std::size_t size = text.size();
+    // Most files have no '\r' at all: then only '\n' is looked for.
+    bool hasReturns = size > 0 && std::memchr(data, '\r', size) != nullptr;
     std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == '\n' || text[i] == '\r') {
-            if (i == text.size() && start == i && !lines.empty()) {
-                break;
+    while (true) {
+        // The next '\n', or an earlier '\r'.
+        const void* newline = start < size ? std::memchr(data + start, '\n', size - start) : nullptr;
+        std::size_t end =
+            newline != nullptr ? static_cast<std::size_t>(static_cast<const char*>(newline) - data) : size;
+        const void* ret = hasReturns && start < end ? std::memchr(data + start, '\r', end - start) : nullptr;
+        std::size_t lineEnd =
+            ret != nullptr ? static_cast<std::size_t>(static_cast<const char*>(ret) - data) : end;
+        if (lineEnd == size) {
+            // A final line break does not begin one more, empty line.
+            if (start < size || lines.empty()) {
+                lines.push_back({text.substr(start, size - start), number});
             }
-            lines.push_back({text.substr(start, i - start), number++});
-            if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') {
-                ++i;
-            }
-            start = i + 1;
+            break;
         }
+        lines.push_back({text.substr(start, lineEnd - start), number++});
+        std::size_t next = lineEnd + 1;
+        if (data[lineEnd] == '\r' && next < size && data[next] == '\n') {
+            ++next;
+        }
+        start = next;
     }
     return lines;
 }

@@ -56,8 +56,6 @@ int LevelOf(Operator op) {
     return -1;
 }
 
-constexpr int kUnaryLevel = 5;
-
 }  // namespace
 
 bool ExpressionParser::Fail(std::size_t offset, std::string message) {
@@ -183,6 +181,9 @@ bool ExpressionParser::Scan(Token& token) {
         token.kind = Tok::Word;
         token.end = j;
         std::string_view word = _text.substr(i, j - i);
+        if (word.size() > 3) {
+            return true;  // every operator word is short
+        }
         for (const WordOperator& entry : kWordOperators) {
             if (entry.word == word) {
                 token.kind = Tok::Operator;
@@ -271,7 +272,7 @@ bool ExpressionParser::Scan(Token& token) {
     return true;
 }
 
-ExpressionParser::Token ExpressionParser::Peek() {
+const ExpressionParser::Token& ExpressionParser::Peek() {
     if (!_hasPeek) {
         Scan(_peek);
         _hasPeek = true;
@@ -340,23 +341,27 @@ bool ExpressionParser::ParseAssignment(std::size_t& pos) {
     return true;
 }
 
-bool ExpressionParser::BinaryAt(int level, const Token& token) const {
-    return token.kind == Tok::Operator && token.op != Operator::Not && LevelOf(token.op) == level;
-}
-
+// Precedence climbing: one operand, then every binary operator that binds at `level` or tighter,
+// each with a right operand of the operators binding tighter than itself, so that operators of
+// one level group left to right.
 bool ExpressionParser::ParseLevel(int level) {
-    if (level == kUnaryLevel) {
-        return ParseUnary();
-    }
-    if (!ParseLevel(level + 1)) {
+    if (!ParseUnary()) {
         return false;
     }
-    while (!_failed && BinaryAt(level, Peek())) {
-        Token op = Next();
-        if (!ParseLevel(level + 1)) {
+    while (!_failed) {
+        const Token& next = Peek();
+        if (next.kind != Tok::Operator || next.op == Operator::Not) {
+            break;
+        }
+        int opLevel = LevelOf(next.op);
+        if (opLevel < level) {
+            break;
+        }
+        Operator op = Next().op;
+        if (!ParseLevel(opLevel + 1)) {
             return false;
         }
-        Emit(OpCode::Binary, static_cast<std::uint32_t>(op.op));
+        Emit(OpCode::Binary, static_cast<std::uint32_t>(op));
     }
     return !_failed;
 }

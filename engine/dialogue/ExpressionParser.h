@@ -56,7 +56,7 @@ private:
         float number = 0.0f;
     };
 
-    Token Peek();
+    const Token& Peek();
     Token Next();
     bool Scan(Token& token);
     bool ScanString(Token& token, std::size_t start);
@@ -65,7 +65,6 @@ private:
     bool ParseUnary();
     bool ParsePrimary();
     bool ParseCall(const Token& name);
-    bool BinaryAt(int level, const Token& token) const;
     std::string Describe(const Token& token) const;
     bool Fail(std::size_t offset, std::string message);
     void Emit(OpCode op, std::uint32_t a = 0, std::uint32_t b = 0, std::uint16_t count = 0);

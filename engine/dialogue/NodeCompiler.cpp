@@ -59,12 +59,15 @@ NodeCompiler::Keyword NodeCompiler::ReadKeyword(const SourceLine& line, std::siz
 
 void NodeCompiler::Compile(Node& node, std::vector<NodeReference>& references) {
     _references = &references;
+    _code.Clear();
+    _deferred.Clear();
+    _options.clear();
     Block top;
     ParseBlock(top, false, 0);
     std::uint32_t lastLine = _lines.empty() ? node.line : _lines.back().number;
     _code.Emit(_hasLinks ? OpCode::ShowLinks : OpCode::Stop, lastLine);
-    node.code = std::move(_code.code);
-    node.sourceLines = std::move(_code.lines);
+    node.code.assign(_code.code.begin(), _code.code.end());
+    node.sourceLines.assign(_code.lines.begin(), _code.lines.end());
 }
 
 bool NodeCompiler::NextStatement(std::size_t& start, int& indent) {
@@ -219,19 +222,23 @@ bool NodeCompiler::ExpectCommandEnd(const SourceLine& line, std::size_t& pos, st
     return false;
 }
 
+void NodeCompiler::EmitCondition(const SourceLine& line, Keyword keyword, std::size_t& pos) {
+    std::uint32_t codeStart = _code.Size();
+    if (ParseCondition(line, keyword, _code, pos)) {
+        ContinueAfter(line, pos, nullptr, "'>>'");
+        return;
+    }
+    // Reported; the branch compiles as never taken, so that the rest of the node is still checked.
+    _code.Truncate(codeStart);
+    _code.Emit(OpCode::PushBool, line.number, 0);
+    NextLine();
+}
+
 void NodeCompiler::ParseIf(Block& block, int depth) {
     const SourceLine& ifLine = _lines[_index];
     std::size_t ifStart = _start;
-    CodeBuffer condition;
     std::size_t pos = 0;
-    if (ParseCondition(ifLine, ReadKeyword(ifLine, ifStart), condition, pos)) {
-        ContinueAfter(ifLine, pos, nullptr, "'>>'");
-    } else {
-        condition.Clear();
-        condition.Emit(OpCode::PushBool, ifLine.number, 0);
-        NextLine();
-    }
-    _code.Append(condition);
+    EmitCondition(ifLine, ReadKeyword(ifLine, ifStart), pos);
     std::uint32_t pendingFalse = _code.Emit(OpCode::JumpIfFalse, ifLine.number);
     bool hasPendingFalse = true;
     std::vector<std::uint32_t> toEnd;
@@ -248,15 +255,7 @@ void NodeCompiler::ParseIf(Block& block, int depth) {
             _code.code[pendingFalse].a = _code.Size();
             hasPendingFalse = false;
             if (end == End::ElseIf) {
-                condition.Clear();
-                if (ParseCondition(line, keyword, condition, pos)) {
-                    ContinueAfter(line, pos, nullptr, "'>>'");
-                } else {
-                    condition.Clear();
-                    condition.Emit(OpCode::PushBool, line.number, 0);
-                    NextLine();
-                }
-                _code.Append(condition);
+                EmitCondition(line, keyword, pos);
                 pendingFalse = _code.Emit(OpCode::JumpIfFalse, line.number);
                 hasPendingFalse = true;
             } else {
@@ -291,17 +290,10 @@ void NodeCompiler::ParseIf(Block& block, int depth) {
 }
 
 void NodeCompiler::ParseShortcutGroup(int groupIndent, int depth) {
-    struct Option {
-        CodeBuffer condition;  // empty when the option has none
-        CodeBuffer values;
-        std::uint32_t line = 0;
-        std::uint16_t count = 0;
-        std::uint32_t body = 0;
-        std::uint32_t sourceLine = 0;
-        bool valid = false;
-    };
-    std::vector<Option> options;
-    std::vector<std::uint32_t> toEnd;
+    // This group's options are `_options` from `firstOption` on, and their conditions and values
+    // `_deferred` from `groupStart` on; a group nested in a body stacks its own above them.
+    std::size_t firstOption = _options.size();
+    std::uint32_t groupStart = _deferred.Size();
     std::uint32_t skipBodies = _code.Emit(OpCode::Jump, _lines[_index].number);
     std::size_t start = 0;
     int indent = 0;
@@ -310,14 +302,17 @@ void NodeCompiler::ParseShortcutGroup(int groupIndent, int depth) {
         if (indent != groupIndent || !StartsWith(line.text, start, "->")) {
             break;
         }
-        Option option;
+        ShortcutOption option;
         option.sourceLine = line.number;
         std::size_t errorsBefore = _reporter.ErrorCount();
         TextTemplate text;
         std::size_t pos = start + 2;
         std::vector<std::string> tags;
-        TextParser parser(line, _reporter, _builder, option.values);
-        if (parser.Parse(pos, TextMode::Line, text)) {
+        option.values = _deferred.Size();
+        TextParser parser(line, _reporter, _builder, _deferred);
+        bool parsed = parser.Parse(pos, TextMode::Line, text);
+        option.condition = _deferred.Size();
+        if (parsed) {
             TrimTemplate(text);
             if (text.parts.empty() && text.pool.empty()) {
                 _reporter.Error(line, start, "this option has no text after '->'");
@@ -330,7 +325,7 @@ void NodeCompiler::ParseShortcutGroup(int groupIndent, int depth) {
                         line, pos,
                         "only <<if ...>> may follow an option's text; a command needs a line of its "
                         "own in the option's body");
-                } else if (ParseCondition(line, keyword, option.condition, end)) {
+                } else if (ParseCondition(line, keyword, _deferred, end)) {
                     ParseTail(line, end, &tags, "'>>'");
                 }
             } else {
@@ -341,47 +336,64 @@ void NodeCompiler::ParseShortcutGroup(int groupIndent, int depth) {
         if (_reporter.ErrorCount() == errorsBefore) {
             option.line = AddLine(line, std::move(text), std::move(tags));
             option.valid = true;
+        } else {
+            _deferred.Truncate(option.values);
         }
+        option.end = _deferred.Size();
         NextLine();
         option.body = _code.Size();
         Block body;
         body.parentIndent = groupIndent;
         ParseBlock(body, false, depth);
-        toEnd.push_back(_code.Emit(OpCode::Jump, line.number));
-        options.push_back(std::move(option));
+        option.jumpToEnd = _code.Emit(OpCode::Jump, line.number);
+        _options.push_back(option);
     }
+    std::span<const ShortcutOption> options(_options.data() + firstOption, _options.size() - firstOption);
     // The options are offered in order. A condition is tested before anything of its option's text
     // is evaluated, so a hidden option's inline values and functions never run.
     _code.code[skipBodies].a = _code.Size();
-    for (const Option& option : options) {
+    for (const ShortcutOption& option : options) {
         if (!option.valid) {
             continue;
         }
+        bool hasCondition = option.end > option.condition;
         std::uint32_t skip = 0;
-        if (!option.condition.code.empty()) {
-            _code.Append(option.condition);
+        if (hasCondition) {
+            _code.AppendRange(_deferred, option.condition, option.end);
             skip = _code.Emit(OpCode::JumpIfFalse, option.sourceLine);
         }
-        _code.Append(option.values);
+        _code.AppendRange(_deferred, option.values, option.condition);
         _code.Emit(OpCode::AddShortcut, option.sourceLine, option.line, option.body, option.count);
-        if (!option.condition.code.empty()) {
+        if (hasCondition) {
             _code.code[skip].a = _code.Size();
         }
     }
     _code.Emit(OpCode::ShowShortcuts, options.empty() ? 0 : options.back().sourceLine);
-    for (std::uint32_t jump : toEnd) {
-        _code.code[jump].a = _code.Size();
+    for (const ShortcutOption& option : options) {
+        _code.code[option.jumpToEnd].a = _code.Size();
     }
+    _deferred.Truncate(groupStart);
+    _options.resize(firstOption);
 }
 
 void NodeCompiler::ParseLine(const SourceLine& line, std::size_t start) {
     std::size_t errorsBefore = _reporter.ErrorCount();
-    CodeBuffer values;
+    // The inline values go straight into the node's code, ahead of the RunLine that shows them;
+    // a line with an error takes them out again.
+    std::uint32_t codeStart = _code.Size();
     TextTemplate text;
     std::size_t pos = start;
-    TextParser parser(line, _reporter, _builder, values);
+    TextParser parser(line, _reporter, _builder, _code);
+    bool ok = ParseLineText(line, parser, pos, text, errorsBefore);
+    if (!ok) {
+        _code.Truncate(codeStart);
+    }
+}
+
+bool NodeCompiler::ParseLineText(const SourceLine& line, TextParser& parser, std::size_t pos,
+                                 TextTemplate& text, std::size_t errorsBefore) {
     if (!parser.Parse(pos, TextMode::Line, text)) {
-        return;
+        return false;
     }
     TrimTemplate(text);
     std::vector<std::string> tags;
@@ -397,27 +409,27 @@ void NodeCompiler::ParseLine(const SourceLine& line, std::size_t start) {
                                   "follow a line's text");
             // The command is still read, so that an <<endif>> here closes its <<if>>.
             _resume = pos;
-            return;
+            return false;
         }
         std::size_t conditionStart = pos;
         CodeBuffer ignored;
         std::size_t end = 0;
         if (!ParseCondition(line, keyword, ignored, end) || !ParseTail(line, end, &tags, "'>>'")) {
-            return;
+            return false;
         }
         _reporter.Warning(
             line, conditionStart,
             "this <<if>> has no effect after a line: the line always shows; put the line between "
             "<<if ...>> and <<endif>> instead");
     } else if (!ParseTail(line, pos, &tags, "the line's text")) {
-        return;
+        return false;
     }
     if (_reporter.ErrorCount() != errorsBefore) {
-        return;
+        return false;
     }
     std::uint16_t count = text.valueCount;
-    _code.Append(values);
     _code.Emit(OpCode::RunLine, line.number, AddLine(line, std::move(text), std::move(tags)), 0, count);
+    return true;
 }
 
 void NodeCompiler::ParseLinks(const SourceLine& line, std::size_t start) {
@@ -427,14 +439,16 @@ void NodeCompiler::ParseLinks(const SourceLine& line, std::size_t start) {
     while (StartsWith(line.text, pos, "[[")) {
         std::size_t open = pos;
         pos += 2;
-        CodeBuffer values;
+        std::uint32_t codeStart = _code.Size();
         TextTemplate text;
-        TextParser parser(line, _reporter, _builder, values);
-        if (!parser.Parse(pos, TextMode::Link, text)) {
-            return;
-        }
-        if (pos >= line.text.size()) {
+        TextParser parser(line, _reporter, _builder, _code);
+        bool parsed = parser.Parse(pos, TextMode::Link, text);
+        if (parsed && pos >= line.text.size()) {
             _reporter.Error(line, open, "this link is never closed: add ']]' at its end");
+            parsed = false;
+        }
+        if (!parsed) {
+            _code.Truncate(codeStart);
             return;
         }
         if (line.text[pos] == ']') {
@@ -442,6 +456,7 @@ void NodeCompiler::ParseLinks(const SourceLine& line, std::size_t start) {
             std::string_view name = Trim(line.text.substr(open + 2, pos - open - 2));
             if (text.valueCount > 0) {
                 _reporter.Error(line, open + 2, "a jump [[Node]] takes a node's name, not an inline value");
+                _code.Truncate(codeStart);
                 return;
             }
             if (!CheckNodeName(line, open + 2, name)) {
@@ -456,16 +471,17 @@ void NodeCompiler::ParseLinks(const SourceLine& line, std::size_t start) {
         std::size_t close = line.text.find("]]", nameStart);
         if (close == std::string_view::npos) {
             _reporter.Error(line, open, "this link is never closed: add ']]' at its end");
+            _code.Truncate(codeStart);
             return;
         }
         std::string_view name = Trim(line.text.substr(nameStart, close - nameStart));
         if (!CheckNodeName(line, nameStart, name)) {
+            _code.Truncate(codeStart);
             return;
         }
         pos = close + 2;
         TrimTemplate(text);
         std::uint16_t count = text.valueCount;
-        _code.Append(values);
         AddReference(line, nameStart, name);
         std::uint32_t lineIndex = AddLine(line, std::move(text), {});
         optionLines.push_back(lineIndex);
@@ -483,61 +499,67 @@ void NodeCompiler::ParseLinks(const SourceLine& line, std::size_t start) {
 }
 
 void NodeCompiler::ParseCommand(const SourceLine& line, std::size_t start, Keyword keyword) {
+    // Like a line's values, the command's code goes straight into the node's and is taken out again
+    // when the command has an error.
+    std::uint32_t codeStart = _code.Size();
+    if (!EmitCommand(line, start, keyword)) {
+        _code.Truncate(codeStart);
+    }
+}
+
+bool NodeCompiler::EmitCommand(const SourceLine& line, std::size_t start, Keyword keyword) {
     std::size_t errorsBefore = _reporter.ErrorCount();
-    CodeBuffer code;
     std::size_t pos = keyword.after;
     std::vector<std::string> tags;
     if (keyword.word == "set") {
-        ExpressionParser expression(line, _reporter, _builder, code);
+        ExpressionParser expression(line, _reporter, _builder, _code);
         if (!expression.ParseAssignment(pos) || !ExpectCommandEnd(line, pos, "<<set>>")) {
-            return;
+            return false;
         }
     } else if (keyword.word == "call") {
-        ExpressionParser expression(line, _reporter, _builder, code);
+        ExpressionParser expression(line, _reporter, _builder, _code);
         std::size_t callStart = SkipSpaces(line.text, pos);
         if (!expression.Parse(pos)) {
-            return;
+            return false;
         }
         if (!expression.LastWasCall()) {
             _reporter.Error(line, callStart,
                             "<<call>> needs a function call, like <<call play_sound(\"bell\")>>");
-            return;
+            return false;
         }
         if (!ExpectCommandEnd(line, pos, "<<call>>")) {
-            return;
+            return false;
         }
-        code.Emit(OpCode::Pop, line.number);
+        _code.Emit(OpCode::Pop, line.number);
     } else if (keyword.word == "stop" && StartsWith(line.text, SkipSpaces(line.text, pos), ">>")) {
         pos = SkipSpaces(line.text, pos) + 2;
-        code.Emit(OpCode::Stop, line.number);
+        _code.Emit(OpCode::Stop, line.number);
     } else {
         TextTemplate text;
         pos = start + 2;
-        TextParser parser(line, _reporter, _builder, code);
+        TextParser parser(line, _reporter, _builder, _code);
         if (!parser.Parse(pos, TextMode::Command, text)) {
-            return;
+            return false;
         }
         if (pos >= line.text.size()) {
             _reporter.Error(line, start, "this command is never closed: add '>>' at its end");
-            return;
+            return false;
         }
         pos += 2;
         TrimTemplate(text);
         if (text.parts.empty() && text.pool.empty()) {
             _reporter.Error(line, start, "this command is empty: write its name between '<<' and '>>'");
-            return;
+            return false;
         }
         if (!ContinueAfter(line, pos, &tags, "'>>'")) {
-            return;
+            return false;
         }
         std::uint16_t count = text.valueCount;
-        code.Emit(OpCode::RunCommand, line.number, AddLine(line, std::move(text), std::move(tags)), 0, count);
-        _code.Append(code);
-        return;
+        _code.Emit(OpCode::RunCommand, line.number, AddLine(line, std::move(text), std::move(tags)), 0,
+                   count);
+        return true;
     }
-    if (ContinueAfter(line, pos, &tags, "'>>'") && _reporter.ErrorCount() == errorsBefore) {
-        _code.Append(code);
-    }
+    return ContinueAfter(line, pos, &tags, "'>>'") && _reporter.ErrorCount() == errorsBefore;
 }
 
 bool NodeCompiler::ParseTail(const SourceLine& line, std::size_t pos, std::vector<std::string>* tags,

@@ -10,6 +10,29 @@
 
 namespace Yarn {
 
+class TextParser;
+
+// A shortcut option waiting for the end of its group. Its inline values are
+// `_deferred` [values, condition), its condition [condition, end) (empty when it has none).
+struct ShortcutOption {
+    std::uint32_t values = 0;
+    std::uint32_t condition = 0;
+    std::uint32_t end = 0;
+    std::uint32_t line = 0;  // its text in the line table
+    std::uint16_t count = 0;
+    std::uint32_t body = 0;       // the first instruction of its body
+    std::uint32_t jumpToEnd = 0;  // the jump at the end of its body
+    std::uint32_t sourceLine = 0;
+    bool valid = false;
+};
+// Buffers that one compiler reuses from node to node, so that compiling a node allocates little
+// more than the node's own code.
+struct NodeScratch {
+    CodeBuffer code;
+    CodeBuffer deferred;  // shortcut options' conditions and values, emitted at their group's end
+    std::vector<ShortcutOption> options;
+};
+
 // A link or jump to a node by name, resolved once every file is compiled.
 struct NodeReference {
     std::uint32_t node = 0;         // index of the node that holds the instruction
@@ -33,8 +56,14 @@ public:
     static constexpr int kMaxNesting = 64;
 
     NodeCompiler(std::span<const SourceLine> body, Reporter& reporter, ProgramBuilder& builder,
-                 std::uint32_t fileIndex)
-        : _lines(body), _reporter(reporter), _builder(builder), _file(fileIndex) {}
+                 std::uint32_t fileIndex, NodeScratch& scratch)
+        : _lines(body),
+          _reporter(reporter),
+          _builder(builder),
+          _file(fileIndex),
+          _code(scratch.code),
+          _deferred(scratch.deferred),
+          _options(scratch.options) {}
 
     // Fills `node.code` and `node.sourceLines`; the links and jumps found go to `references`
     // (with `node` still to be set by the caller).
@@ -55,8 +84,13 @@ private:
     void ParseIf(Block& block, int depth);
     void ParseShortcutGroup(int groupIndent, int depth);
     void ParseLine(const SourceLine& line, std::size_t start);
+    bool ParseLineText(const SourceLine& line, TextParser& parser, std::size_t pos, TextTemplate& text,
+                       std::size_t errorsBefore);
     void ParseLinks(const SourceLine& line, std::size_t start);
     void ParseCommand(const SourceLine& line, std::size_t start, Keyword keyword);
+    bool EmitCommand(const SourceLine& line, std::size_t start, Keyword keyword);
+    // Emits an <<if>> or <<elseif>> condition (a false one when it has an error) and moves past it.
+    void EmitCondition(const SourceLine& line, Keyword keyword, std::size_t& pos);
     // The condition of <<if>>, <<elseif>> or an option's <<if>> up to its '>>'; `end` is left
     // just past the '>>'.
     bool ParseCondition(const SourceLine& line, Keyword keyword, CodeBuffer& out, std::size_t& end);
@@ -94,7 +128,9 @@ private:
     std::size_t _resume = kLineStart;
     std::size_t _start = 0;  // the current statement's first byte on line `_index`
     int _lineIndent = 0;     // the indentation of line `_index`
-    CodeBuffer _code;
+    CodeBuffer& _code;
+    CodeBuffer& _deferred;
+    std::vector<ShortcutOption>& _options;
     bool _hasLinks = false;
     bool _reportedTooDeep = false;
     int _skippedIfs = 0;  // <<if>>s left out for nesting too deeply, whose <<endif>> is still to come

@@ -8,7 +8,7 @@ const Node* Program::FindNode(std::string_view title) const {
 }
 
 std::uint32_t Program::NodeIndex(std::string_view title) const {
-    auto it = _nodeIndex.find(std::string(title));
+    auto it = _nodeIndex.find(title);
     return it == _nodeIndex.end() ? kNoNode : it->second;
 }
 
@@ -20,12 +20,13 @@ std::uint32_t ProgramBuilder::AddFile(std::string name) {
 }
 
 std::uint32_t ProgramBuilder::InternString(std::string_view text) {
-    auto [it, added] = _stringIndex.try_emplace(std::string(text), 0u);
-    if (added) {
-        it->second = static_cast<std::uint32_t>(_program->_strings.size());
-        _program->_strings.emplace_back(text);
+    if (auto found = _stringIndex.find(text); found != _stringIndex.end()) {
+        return found->second;
     }
-    return it->second;
+    auto index = static_cast<std::uint32_t>(_program->_strings.size());
+    _program->_strings.emplace_back(text);
+    _stringIndex.emplace(std::string(text), index);
+    return index;
 }
 
 std::uint32_t ProgramBuilder::AddLine(LineInfo line) {

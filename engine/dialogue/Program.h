@@ -107,6 +107,14 @@ struct Node {
     std::vector<std::uint32_t> sourceLines;
 };
 
+// Looks strings up by std::string_view without making a std::string of them.
+struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+template <typename T>
+using StringMap = std::unordered_map<std::string, T, StringHash, std::equal_to<>>;
+
 // A compiled dialogue: immutable once built, shared by every runner that plays it.
 class Program {
 public:
@@ -122,7 +130,7 @@ private:
     friend class ProgramBuilder;
 
     std::vector<Node> _nodes;
-    std::unordered_map<std::string, std::uint32_t> _nodeIndex;
+    StringMap<std::uint32_t> _nodeIndex;
     std::vector<std::string> _strings;
     std::vector<LineInfo> _lines;
     std::vector<std::string> _files;
@@ -136,6 +144,7 @@ public:
     std::uint32_t AddFile(std::string name);
     std::uint32_t InternString(std::string_view text);
     std::uint32_t AddLine(LineInfo line);
+    void ReserveLines(std::size_t more) { _program->_lines.reserve(_program->_lines.size() + more); }
     // Returns false when a node of that title exists already.
     bool AddNode(Node node);
     const Node* FindNode(std::string_view title) const;
@@ -148,7 +157,7 @@ public:
 
 private:
     std::shared_ptr<Program> _program;
-    std::unordered_map<std::string, std::uint32_t> _stringIndex;
+    StringMap<std::uint32_t> _stringIndex;
 };
 
 }  // namespace Yarn

@@ -1,5 +1,7 @@
 #include "engine/dialogue/TextParser.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "engine/dialogue/ExpressionParser.h"
@@ -55,8 +57,28 @@ bool IsFormatStart(std::string_view text, std::size_t pos) {
     return after >= text.size() || IsSpace(text[after]) || text[after] == '{' || text[after] == ']';
 }
 
+// The characters that can end a text or start something inside it, one table per mode.
+struct SpecialCharacters {
+    std::array<std::array<bool, 256>, 3> table{};
+
+    constexpr SpecialCharacters() {
+        auto mark = [this](TextMode mode, std::string_view characters) {
+            for (char c : characters) {
+                table[static_cast<std::size_t>(mode)][static_cast<unsigned char>(c)] = true;
+            }
+        };
+        mark(TextMode::Line, "{[#/<");
+        mark(TextMode::Link, "{[|]");
+        mark(TextMode::Command, "{>");
+    }
+};
+constexpr SpecialCharacters kSpecial;
+
 void FlushLiteral(TextTemplate& result, std::size_t& literalStart) {
     if (result.pool.size() > literalStart) {
+        if (result.parts.empty()) {
+            result.parts.reserve(4);  // most texts with a value are: text, value, text
+        }
         result.parts.push_back({TextPartKind::Literal, 0, static_cast<std::uint32_t>(literalStart),
                                 static_cast<std::uint32_t>(result.pool.size() - literalStart)});
     }
@@ -74,7 +96,20 @@ bool TextParser::Parse(std::size_t& pos, TextMode mode, TextTemplate& result) {
     std::string_view text = _line.text;
     std::size_t literalStart = result.pool.size();
     bool hasSpecial = false;
-    while (pos < text.size() && !EndsText(text, pos, mode)) {
+    const std::array<bool, 256>& special = kSpecial.table[static_cast<std::size_t>(mode)];
+    // At most the rest of the line, so that the text grows its buffer once.
+    result.pool.reserve(result.pool.size() + (text.size() - std::min(pos, text.size())));
+    while (pos < text.size()) {
+        // Plain text up to the next character that may mean something, copied in one go.
+        std::size_t run = pos;
+        while (run < text.size() && !special[static_cast<unsigned char>(text[run])]) {
+            ++run;
+        }
+        result.pool.append(text, pos, run - pos);
+        pos = run;
+        if (pos >= text.size() || EndsText(text, pos, mode)) {
+            break;
+        }
         char c = text[pos];
         if (c == '{') {
             FlushLiteral(result, literalStart);
@@ -100,13 +135,13 @@ bool TextParser::Parse(std::size_t& pos, TextMode mode, TextTemplate& result) {
             }
             // Any other bracket ([b], [/i], [color=red]) is markup for the line view, kept as text.
         }
-        // A lone '}' is text too ("Smile :}").
+        // A lone '}' is text too ("Smile :}"), and so is a single '/', '<', '>' or ']'.
         result.pool += c;
         ++pos;
     }
-    FlushLiteral(result, literalStart);
-    if (!hasSpecial) {
-        result.parts.clear();
+    // A text with no inline values or format functions stays one plain string, without parts.
+    if (hasSpecial) {
+        FlushLiteral(result, literalStart);
     }
     return true;
 }
@@ -143,8 +178,9 @@ bool TextParser::ParseFormat(std::size_t& pos, TextTemplate& result) {
         ++pos;
     }
     if (pos >= text.size() || text[pos] != '{') {
-        return Fail(pos, "[" + std::string(name) + "] needs its value in braces next, like [" +
-                             std::string(name) + " {$count} ...]");
+        std::string message = "[";
+        message.append(name).append("] needs its value in braces next, like [").append(name);
+        return Fail(pos, message + " {$count} ...]");
     }
     std::uint16_t argument = result.valueCount;
     // The argument is an inline value of its own; its part is replaced by the format part.
@@ -220,7 +256,10 @@ bool TextParser::ParseCaseText(std::size_t& pos, FormatCase& formatCase) {
 
 void TrimTemplate(TextTemplate& text) {
     if (text.parts.empty()) {
-        text.pool = std::string(TextScan::Trim(text.pool));
+        std::string_view trimmed = TextScan::Trim(text.pool);
+        std::size_t begin = static_cast<std::size_t>(trimmed.data() - text.pool.data());
+        text.pool.resize(begin + trimmed.size());
+        text.pool.erase(0, begin);
         return;
     }
     TextPart& first = text.parts.front();

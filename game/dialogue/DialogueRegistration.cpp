@@ -3,6 +3,8 @@
 #include "engine/animation/AnimationRegistration.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/StateDrivenCamera.h"
+#include "engine/camera/VirtualCameraBase.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/TypeRegistry.h"
@@ -11,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -19,7 +22,11 @@
 #include "game/dialogue/CustomVariableStorage.h"
 #include "game/dialogue/DevilPosition.h"
 #include "game/dialogue/DevilPositionsController.h"
+#include "game/dialogue/DialogueEvilMeter.h"
+#include "game/dialogue/DialogueEvilMeterDooberCommandListener.h"
+#include "game/dialogue/DialogueEvilMeterDooberSpawner.h"
 #include "game/dialogue/DialogueRunnerVariable.h"
+#include "game/dialogue/DialogueSceneController.h"
 #include "game/dialogue/DrawingController.h"
 #include "game/dialogue/SetCharacterFaceCommandListener.h"
 #include "game/dialogue/SetObjectiveTextCommandListener.h"
@@ -32,11 +39,16 @@
 #include "game/dialogue/YarnProgramSwitcher.h"
 #include "game/dialogue/YarnProgramVariable.h"
 #include "game/levels/SceneLoader.h"
+#include "game/levels/SceneUnloader.h"
 #include "game/variables/BoolVariable.h"
 #include "game/variables/EventObject.h"
 #include "game/variables/FloatVariable.h"
 #include "game/variables/IntVariable.h"
 #include "game/variables/StringVariable.h"
+#include "game/world/CameraController.h"
+#include "game/world/CharacterViewController.h"
+#include "game/world/CharacterViewVariable.h"
+#include "game/world/InteractableCharacterVariable.h"
 
 namespace {
 
@@ -53,6 +65,22 @@ void RegisterProgramTypes(TypeRegistry& registry) {
         .Field("_variable", &YarnProgramReference::_variable);
     registry.RegisterType<DialogueRunnerReference>("DialogueRunnerReference")
         .Field("_variable", &DialogueRunnerReference::_variable);
+    registry.RegisterComponent<DialogueSceneController>("DialogueSceneController")
+        .Field("_dialogueRunner", &DialogueSceneController::_dialogueRunner)
+        .Field("_uiSceneLoader", &DialogueSceneController::_uiSceneLoader)
+        .Field("_sceneUnloaderSelf", &DialogueSceneController::_sceneUnloaderSelf)
+        .Field("_dialogueIsRunning", &DialogueSceneController::_dialogueIsRunning)
+        .Field("_transitionCamera", &DialogueSceneController::_transitionCamera)
+        .Field("_activeCharacter", &DialogueSceneController::_activeCharacter)
+        .Field("_characterView", &DialogueSceneController::_characterView)
+        .Field("_currentCharacterViewPrefab", &DialogueSceneController::_currentCharacterViewPrefab)
+        .Field("_screenFadeActive", &DialogueSceneController::_screenFadeActive)
+        .Method("CloseScene", &DialogueSceneController::CloseScene);
+    // The world's camera states answer a dialogue command, so they are listed with the runner's
+    // reference they hold.
+    registry.RegisterComponent<CameraController>("CameraController")
+        .Field("_reference", &CameraController::_reference)
+        .Field("_stateDrivenCamera", &CameraController::_stateDrivenCamera);
     registry.RegisterComponent<YarnProgramSwitcher>("YarnProgramSwitcher")
         .Field("_reference", &YarnProgramSwitcher::_reference)
         .Field("_dialogueRunner", &YarnProgramSwitcher::_dialogueRunner)
@@ -145,6 +173,28 @@ void RegisterContractTypes(TypeRegistry& registry) {
         .Method("Finish", &DrawingController::Finish);
 }
 
+void RegisterEvilMeterTypes(TypeRegistry& registry) {
+    registry.RegisterAsset<DialogueEvilMeterVariable>("DialogueEvilMeterVariable")
+        .Field("_resetToDefaultValue", &DialogueEvilMeterVariable::_resetToDefaultValue);
+    registry.RegisterComponent<DialogueEvilMeter>("DialogueEvilMeter")
+        .Field("_variable", &DialogueEvilMeter::_variable)
+        .Field("_evilness", &DialogueEvilMeter::_evilness)
+        .Field("_fillBar", &DialogueEvilMeter::_fillBar)
+        .Field("_fillRange", &DialogueEvilMeter::_fillRange)
+        .Field("_dooberTarget", &DialogueEvilMeter::_dooberTarget)
+        .Method("UpdateFillBar", &DialogueEvilMeter::UpdateFillBar);
+    registry.RegisterComponent<DialogueEvilMeterDooberSpawner>("DialogueEvilMeterDooberSpawner")
+        .Field("_prefab", &DialogueEvilMeterDooberSpawner::_prefab)
+        .Field("_source", &DialogueEvilMeterDooberSpawner::_source)
+        .Field("_evilMeter", &DialogueEvilMeterDooberSpawner::_evilMeter)
+        .Method("Spawn", &DialogueEvilMeterDooberSpawner::Spawn);
+    registry
+        .RegisterComponent<DialogueEvilMeterDooberCommandListener>("DialogueEvilMeterDooberCommandListener")
+        .Field("_dialogueRunner", &DialogueEvilMeterDooberCommandListener::_dialogueRunner)
+        .Field("_evilSpawner", &DialogueEvilMeterDooberCommandListener::_evilSpawner)
+        .Field("_goodSpawner", &DialogueEvilMeterDooberCommandListener::_goodSpawner);
+}
+
 void RegisterDevilTypes(TypeRegistry& registry) {
     registry.RegisterComponent<DevilPosition>("DevilPosition")
         .Field("_validNextPositions", &DevilPosition::_validNextPositions);
@@ -161,6 +211,7 @@ void RegisterDialogueTypes(TypeRegistry& registry) {
     RegisterVariableStorageTypes(registry);
     RegisterCommandTypes(registry);
     RegisterChatTypes(registry);
+    RegisterEvilMeterTypes(registry);
     RegisterContractTypes(registry);
     RegisterDevilTypes(registry);
 }

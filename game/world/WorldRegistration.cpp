@@ -5,7 +5,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Outline.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
-#include "engine/camera/StateDrivenCamera.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/data/TypeRegistry.h"
@@ -15,7 +14,6 @@
 #include "game/world/AnimatorParameterController.h"
 #include "game/world/BilllboardToCamera.h"
 #include "game/world/BroadcastAnimationEvents.h"
-#include "game/world/CameraController.h"
 #include "game/world/CameraDragController.h"
 #include "game/world/CameraVariableSetter.h"
 #include "game/world/CharacterView.h"
@@ -49,9 +47,6 @@ void RegisterWorldCameraTypes(TypeRegistry& registry) {
     registry.RegisterComponent<Project::CameraVariableSetter>("CameraVariableSetter")
         .Field("_cameraVariable", &Project::CameraVariableSetter::_cameraVariable);
     registry.RegisterComponent<FollowCamera>("FollowCamera");
-    registry.RegisterComponent<CameraController>("CameraController")
-        .Field("_reference", &CameraController::_reference)
-        .Field("_stateDrivenCamera", &CameraController::_stateDrivenCamera);
     registry.RegisterComponent<Project::FollowTarget>("FollowTarget")
         .Field("target", &Project::FollowTarget::target)
         .Field("_offset", &Project::FollowTarget::_offset);
@@ -83,6 +78,7 @@ void RegisterCharacterViewTypes(TypeRegistry& registry) {
         .Field("_defaultValue", &CharacterViewVariable::_defaultValue)
         .Field("_value", &CharacterViewVariable::_value);
     registry.RegisterComponent<UpdateCharacterBlendshapes>("UpdateCharacterBlendshapes")
+        .Field("_reference", &UpdateCharacterBlendshapes::_reference)
         .Field("_characterViewController", &UpdateCharacterBlendshapes::_characterViewController);
 }
 

@@ -65,3 +65,17 @@ if(TARGET pactum-check)
             -DPACTUM=$<TARGET_FILE:pactum> -DCHECKER=$<TARGET_FILE:pactum-check>
             -P ${CMAKE_CURRENT_SOURCE_DIR}/content/AddALevelRecipe.cmake)
 endif()
+
+if(TARGET pactum-check)
+  # Names written as strings are checked: scene names and content file paths, each with the
+  # nearest existing name; files nothing names are listed but do not fail the check.
+  set(tool_content_fixture ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/tools/content)
+  pactum_cli_test(Tools.check.MisspeltScenesAndPathsAreReportedWithASuggestion
+    "^assets/Badge[.]json: Badge: Sprite[.]_imagePath: there is no file 'sprites/Badje[.]png' in the content folder [(]did you mean 'sprites/Badge[.]png'[?][)]\nassets/Levels[.]json: Levels: LevelList[.]_levelScenes[[]1[]]: there is no scene named 'Levl2' in scenes/ [(]did you mean 'Level2'[?][)]\nscenes/Level1[.]json: Talk: SceneLoader[.]_sceneName: there is no scene named 'Dialouge' in scenes/ [(]did you mean 'Dialogue'[?][)]\n"
+    $<TARGET_FILE:pactum-check> ${tool_content_fixture})
+  pactum_cli_test(Tools.check.FilesNothingNamesAreListedAsUnused
+    "unused: scenes/Dialogue[.]json: [^\n]*\nunused: scenes/Level2[.]json: [^\n]*\nunused: prefabs/Crate[.]json: [^\n]*\nunused: sprites/Badge[.]png: [^\n]*\nunused: sprites/Spare[.]png: [^\n]*\npactum-check: 2 assets, 1 prefabs, 4 scenes, 3 problems, 5 unused files\nexit=1\n$"
+    $<TARGET_FILE:pactum-check> ${tool_content_fixture})
+  pactum_cli_test(Tools.check.AFolderThatIsNotThereIsAUsageError "^pactum-check: '[^']*/nowhere' is not a folder\n.*exit=2\n$"
+    $<TARGET_FILE:pactum-check> ${tool_content_fixture}/nowhere)
+endif()

@@ -20,12 +20,16 @@
 
 #include "game/GameRegistration.h"
 
+#include "ContentReferences.h"
+
 namespace {
 
 constexpr const char* kUsage = "usage: pactum-check [CONTENT-FOLDER]\n";
 constexpr const char* kHelp =
     "Loads every data asset, prefab and scene of the content folder (default: content) and prints\n"
-    "each problem as 'file: object path: field: message'.\n"
+    "each problem as 'file: object path: field: message': fields that cannot be read, unknown types,\n"
+    "fields, assets, prefabs and methods, scene names and content file paths that name nothing. Files\n"
+    "that nothing names are listed as 'unused: file: ...' (not counted as problems).\n"
     "  -h, --help   print this help; --version prints the version\n"
     "Exit codes: 0 clean content, 1 problems found, 2 usage error.\n";
 
@@ -98,7 +102,18 @@ int main(int argc, char** argv) {
         std::printf("%.*s\n", static_cast<int>(message.size()), message.data());
         ++problems;
     }
-    std::printf("pactum-check: %zu assets, %zu prefabs, %zu scenes, %zu problem%s\n", counts.assets,
-                counts.prefabs, counts.scenes, problems, problems == 1 ? "" : "s");
+    const ReferenceReport references = CheckContentReferences(engine);
+    for (const std::string& problem : references.problems) {
+        std::printf("%s\n", problem.c_str());
+        ++problems;
+    }
+    // Files nothing names are told, not counted as problems: a scene may be loaded only by a test
+    // or a tool.
+    for (const std::string& unused : references.unused) {
+        std::printf("unused: %s\n", unused.c_str());
+    }
+    std::printf("pactum-check: %zu assets, %zu prefabs, %zu scenes, %zu problem%s, %zu unused file%s\n",
+                counts.assets, counts.prefabs, counts.scenes, problems, problems == 1 ? "" : "s",
+                references.unused.size(), references.unused.size() == 1 ? "" : "s");
     return problems == 0 ? 0 : 1;
 }

@@ -102,7 +102,7 @@ TEST_F(DrawingControllerTest, ATapOffTheContractShowsTheButtonAndDrawsNothing) {
     EXPECT_TRUE(_button->activeSelf());
 }
 
-TEST_F(DrawingControllerTest, AStrokeDraggedOffTheEdgeAndBackIsTwoStrokes) {
+TEST_F(DrawingControllerTest, SamplesAreJoinedAcrossTheirGapButAStrokeOffTheEdgeAndBackIsTwoStrokes) {
     std::vector<std::string> marks;
     auto sample = [&] {
         _driver.Step();
