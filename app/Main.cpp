@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "engine/core/CommandLine.h"
+#include "engine/core/Culture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -186,6 +187,8 @@ int main(int argc, char** argv) {
     }
     Options* options = &std::get<Options>(parsed);
     Engine engine(options->seed);
+    // Text order and number formats follow the user's culture (the invariant one under C/POSIX).
+    SetCurrentCulture(Culture::FromEnvironment());
     // Automated play must see a broken run: any error logged makes the exit code 1.
     std::size_t errors = 0;
     engine.Logger().SetSink(

@@ -1,5 +1,8 @@
 #include "engine/data/FieldReader.h"
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
@@ -90,4 +93,32 @@ bool FieldReader::ReadEach(void* owner, const TypeInfo& type, const json& fields
         ok = field->Read(owner, value, *this) && ok;
     }
     return ok;
+}
+
+std::optional<std::int64_t> IntegerIn(const json& value, std::int64_t min, std::int64_t max) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (max < 0 || number > static_cast<std::uint64_t>(max)) {
+            return std::nullopt;
+        }
+        const auto signedNumber = static_cast<std::int64_t>(number);
+        return signedNumber >= min ? std::optional<std::int64_t>(signedNumber) : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        return number >= min && number <= max ? std::optional<std::int64_t>(number) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<float> SingleOf(const json& value) {
+    if (!value.is_number()) {
+        return std::nullopt;
+    }
+    const double number = value.get<double>();
+    if (!std::isfinite(number) ||
+        std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max())) {
+        return std::nullopt;
+    }
+    return static_cast<float>(number);
 }

@@ -1,3 +1,6 @@
+#include <limits>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -58,14 +61,15 @@ bool ReadConstant(const json& value, ArgKind kind, MethodArg& out) {
             }
             return false;
         case ArgKind::Int:
-            if (value.is_number_integer()) {
-                out = value.get<int>();
+            if (const auto number =
+                    IntegerIn(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {
+                out = static_cast<int>(*number);
                 return true;
             }
             return false;
         case ArgKind::Float:
-            if (value.is_number()) {
-                out = value.get<float>();
+            if (const std::optional<float> number = SingleOf(value)) {
+                out = *number;
                 return true;
             }
             return false;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingReference.h"
 #include "engine/routines/Waits.h"
 #include "engine/scenes/SceneManager.h"
 
@@ -76,12 +77,13 @@ void LevelLoader::Start() {
     if (Value() > 1 || !_onboarding) {
         return;
     }
+    EventObject& dialogueCompleted = Required(_dialogueCompleted, "_dialogueCompleted");
     _bonusLevel->OnClick();
-    _dialogueCompleted->Event += Bind<&LevelLoader::OnDialogueCompleted>(this);
+    dialogueCompleted.Event += Bind<&LevelLoader::OnDialogueCompleted>(this);
 }
 
 void LevelLoader::OnDialogueCompleted() {
-    _dialogueCompleted->Event -= Bind<&LevelLoader::OnDialogueCompleted>(this);
+    Required(_dialogueCompleted, "_dialogueCompleted").Event -= Bind<&LevelLoader::OnDialogueCompleted>(this);
     StartRoutine(*this, LoadOnboarding());
 }
 

@@ -68,8 +68,8 @@ void StringReference::HookSources() {
 void StringReference::OnFormatArgumentValueChanged(const Boxed& /*oldValue*/, const Boxed& /*newValue*/) {
     Scratch& scratch = _scratch.value;
     if (scratch.raising > 0) {
-        // A handler of the raise below changed an argument again: format into fresh strings so
-        // that the texts the outer raise is passing stay as they are.
+        // A handler of the raise below changed an argument again: this raise formats into fresh
+        // strings and touches only the stored text, so the outer raise keeps passing its own pair.
         std::string old = _value;
         std::string now;
         FormatInto(now);
@@ -79,14 +79,17 @@ void StringReference::OnFormatArgumentValueChanged(const Boxed& /*oldValue*/, co
         }
         return;
     }
-    FormatInto(scratch.previous);
-    if (scratch.previous == _value) {
+    FormatInto(scratch.next);
+    if (scratch.next == _value) {
         return;
     }
-    std::swap(scratch.previous, _value);
+    // The outer raise passes buffers of its own (kept between raises, so a text of the same length
+    // allocates nothing), never the stored text, which a nested raise or a read may replace.
+    scratch.old = _value;
+    _value = scratch.next;
     if (HasHandlers()) {
         ++scratch.raising;
-        Handlers().Invoke(scratch.previous, _value);
+        Handlers().Invoke(scratch.old, scratch.next);
         --scratch.raising;
     }
 }

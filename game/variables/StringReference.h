@@ -60,7 +60,8 @@ private:
     // nothing.
     struct Scratch {
         std::vector<Boxed> arguments;
-        std::string previous;
+        std::string old;  // the pair an outermost raise passes
+        std::string next;
         std::vector<Handle<VariableBase>> hooked;
         int raising = 0;
     };

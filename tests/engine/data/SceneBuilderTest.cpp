@@ -120,6 +120,19 @@ TEST_F(SceneBuilderTest, ReportsEachBrokenFileWithOneClearLine) {
          "'Coin'?)"},
         {"number too large for a double", R"({"objects": [{"name": "a", "position": [1e400, 0, 0]}]})",
          "Data: scenes/Case.json: invalid JSON: at line 1, column 41: the number 1e400 is too large"},
+        {"integer beyond 64 bits signed",
+         R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"_numbers": [18446744073709551615]}}]}]})",
+         "Data: scenes/Case.json: A: Mover._numbers[0]: the number 18446744073709551615 is out of range for "
+         "a "
+         "whole-number field (-2147483648 to 2147483647)"},
+        {"float beyond a float's range",
+         R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"_speed": 1e39}}]}]})",
+         "Data: scenes/Case.json: A: Mover._speed: the number 1e+39 is too large for a float field (at most "
+         "about 3.4e38)"},
+        {"vector component beyond a float's range",
+         R"({"objects": [{"name": "A", "position": [0, -1e39, 0]}]})",
+         "Data: scenes/Case.json: A: position: the number -1e+39 is too large for a float (at most about "
+         "3.4e38)"},
         {"a key given twice",
          R"({"objects": [{"name": "A", "components": [{"type": "Mover", "type": "X"}]}]})",
          "Data: scenes/Case.json: invalid JSON: objects[0].components[0]: type: the key is given twice in "
