@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -31,6 +32,7 @@ class Texture;
 // player presses it, with or without ink.
 class DrawingController : public Component {
 public:
+    static void Describe(TypeBuilder<DrawingController>& type);
     // Serialized fields, in this order.
     Handle<Camera> _camera;
     Handle<Transform> _brush;
