@@ -30,6 +30,7 @@ void DrawingController::Awake() {
     for (Texture* texture : _renderTextures) {
         if (texture != nullptr) {
             texture->SetSize(Screen::width(), Screen::height());
+            texture->Clear();
         }
     }
 }

@@ -27,6 +27,9 @@ class Texture;
 // strokes, never a line across the gap. There is no interpolation between samples: a fast stroke
 // gives long straight segments.
 //
+// The ink textures are assets that every contract scene shares, so a new surface also clears them:
+// each contract starts blank.
+//
 // The finish button shows from the first touch on, whether or not it hit the contract, and Finish
 // (bound to it) raises `_onFinished` and disables the surface: a contract counts as signed when the
 // player presses it, with or without ink.
@@ -38,7 +41,7 @@ public:
     Handle<Transform> _brush;
     LayerMask _contractLayer;
     SceneEvent<> _onFinished;
-    std::vector<Texture*> _renderTextures;  // sized to the screen when created
+    std::vector<Texture*> _renderTextures;  // sized to the screen and cleared when created
     Handle<SpriteRenderer> _brushSpriteRenderer;
     float _thickness = 0.05f;           // world units
     Handle<Transform> _contractCamera;  // carried for the scene; no operation reads it
