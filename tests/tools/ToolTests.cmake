@@ -79,3 +79,20 @@ if(TARGET pactum-check)
   pactum_cli_test(Tools.check.AFolderThatIsNotThereIsAUsageError "^pactum-check: '[^']*/nowhere' is not a folder\n.*exit=2\n$"
     $<TARGET_FILE:pactum-check> ${tool_content_fixture}/nowhere)
 endif()
+
+if(TARGET pactum-check)
+  # --describe prints a type's fields with kinds and defaults from a new instance; an unknown type
+  # gets the nearest registered name.
+  pactum_cli_test(Tools.check.DescribePrintsFieldsKindsAndDefaults
+    "^LevelLoader [(]component[)]\n  _reference: IntReference [(]record[)] = {\"_value\":0,\"_variable\":null}\n.*  _levelScenes: list of string = [[][]]\n.*  _levelList: an asset name = null\n.*  _callAnalytics: bool = true\n.*  methods scene events may call: OnLevelCompleted\nexit=0\n$"
+    $<TARGET_FILE:pactum-check> --describe LevelLoader)
+  pactum_cli_test(Tools.check.DescribeOfAnEnumFieldListsItsValues
+    "  _type: ImageType: one of Simple, Sliced, Tiled, Filled = \"Simple\"\n" $<TARGET_FILE:pactum-check> --describe=Image)
+  pactum_cli_test(Tools.check.DescribeOfAnUnknownTypeSuggestsTheNearest
+    "^pactum-check: there is no type named 'LevelLoder' [(]did you mean 'LevelLoader'[?][)]\n.*exit=2\n$"
+    $<TARGET_FILE:pactum-check> --describe LevelLoder)
+  # The schema in content/ is what the registry describes now: regenerate it after changing fields.
+  add_test(NAME Content.SchemaIsCurrent
+    COMMAND sh -c "\"$1\" --schema > \"$2\" && cmp -s \"$2\" \"$3\" || { echo \"$3 is out of date: run pactum-check --schema > content/pactum.schema.json\"; exit 1; }"
+            sh $<TARGET_FILE:pactum-check> ${CMAKE_CURRENT_BINARY_DIR}/pactum.schema.json ${PROJECT_SOURCE_DIR}/content/pactum.schema.json)
+endif()
