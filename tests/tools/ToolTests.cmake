@@ -97,3 +97,11 @@ if(TARGET pactum-check)
     COMMAND sh -c "\"$1\" --schema > \"$2\" && cmp -s \"$2\" \"$3\" || { echo \"$3 is out of date: run pactum-check --schema > content/pactum.schema.json\"; exit 1; }"
             sh $<TARGET_FILE:pactum-check> ${CMAKE_CURRENT_BINARY_DIR}/pactum.schema.json ${PROJECT_SOURCE_DIR}/content/pactum.schema.json)
 endif()
+
+if(TARGET pactum-dialogue)
+  # Every script of the game runs only commands the game declares, with the words they take.
+  add_test(NAME Content.DialogueScriptsUseOnlyDeclaredCommands
+    COMMAND pactum-dialogue check ${PROJECT_SOURCE_DIR}/content/dialogue)
+  set_tests_properties(Content.DialogueScriptsUseOnlyDeclaredCommands PROPERTIES
+    FAIL_REGULAR_EXPRESSION "warning: (the game has no command|'[^']*' takes|'[^']*' is not)")
+endif()
