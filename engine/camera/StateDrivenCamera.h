@@ -50,7 +50,8 @@ public:
     VirtualCameraBase* activeChild() const { return _blender.activeCamera(); }
     bool IsBlending() const { return _blender.IsBlending(); }
 
-    CameraState ComputeState(float deltaTime) override;
+    CameraState ComputeState(const ClockReading& clock) override;
+    bool HasFinishedBlend() const override { return _blender.HasFinishedBlend(); }
     void RemapReferences(const ObjectRemap& remap) override;
 
 protected:

@@ -10,8 +10,10 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/Routine.h"
+#include "engine/routines/Waits.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenAwait.h"
 #include "engine/tween/TweenManager.h"
@@ -243,11 +245,14 @@ TEST_F(TweenTest, CallbacksMayStopTheirOwnTween) {
     EXPECT_FALSE(tween.IsActive());
 }
 
-TEST_F(TweenTest, EndedTweenHandlesStayInactiveWhenTheirSlotIsReused) {
-    Tween first = FloatTween(1.0f, 0.0f);
+// A handle keeps its answer however long it is held: completed stays complete, killed never is,
+// and the tween that took the slot over is neither.
+TEST_F(TweenTest, EndedTweenHandlesKeepTheirAnswerWhenTheirSlotIsReused) {
+    Tween completed = FloatTween(1.0f, 0.0f);
+    Tween killed = FloatTween(1.0f, 1.0f);
     engine.Step(0.1f);
-    EXPECT_TRUE(first.IsComplete());  // still answered the frame after
-    engine.StepFrames(2);
+    killed.Kill();
+    engine.StepFrames(3);
     TweenManager& manager = engine.Module<TweenManager>();
     const std::size_t pool = manager.PoolSize();
     std::vector<Tween> later;
@@ -255,9 +260,14 @@ TEST_F(TweenTest, EndedTweenHandlesStayInactiveWhenTheirSlotIsReused) {
         later.push_back(FloatTween(1.0f, 1.0f));
     }
     EXPECT_EQ(manager.PoolSize(), pool);  // every slot reused, none added
-    EXPECT_FALSE(first.IsActive());
-    EXPECT_FALSE(first.IsComplete());
     EXPECT_EQ(manager.ActiveCount(), pool);
+    EXPECT_FALSE(completed.IsActive());
+    EXPECT_TRUE(completed.IsComplete());
+    EXPECT_FALSE(killed.IsActive());
+    EXPECT_FALSE(killed.IsComplete());
+    for (const Tween& tween : later) {
+        ASSERT_FALSE(tween.IsComplete());
+    }
 }
 
 TEST_F(TweenTest, TweenStartedInATweenCallbackWaitsForTheNextFrame) {
@@ -324,6 +334,22 @@ public:
     }
 };
 
+TEST(TweenAwaitTest, AWaitForCompletionBegunLongAfterTheEndEndsAtOnce) {
+    TestEngine engine;
+    auto& waiter = engine.Create("Waiter").AddComponent<TweenWaiter>();
+    float value = 0.0f;
+    const Tween tween = Tweens::FromTo(0.0f, 1.0f, 0.1f, [&value](float v) { value = v; });
+    engine.StepFrames(60);
+    bool resumed = false;
+    StartRoutine(waiter, [](Tween done, bool* flag) -> Routine {
+        auto wait = WaitUntil([done] { return done.IsComplete(); });
+        co_await wait;
+        *flag = true;
+    }(tween, &resumed));
+    engine.StepFrames(1);
+    EXPECT_TRUE(resumed);
+}
+
 TEST(TweenAwaitTest, RoutineResumesAfterTheTweenCompletes) {
     TestEngine engine;
     auto& waiter = engine.Create("Waiter").AddComponent<TweenWaiter>();
@@ -366,6 +392,30 @@ TEST(UiTweenTest, ColourTweensEveryChannel) {
     EXPECT_NEAR(tint.g, 0.25f, 1e-5f);
     EXPECT_NEAR(tint.b, 0.0f, 1e-5f);
     EXPECT_NEAR(tint.a, 0.5f, 1e-5f);
+}
+
+}  // namespace
+
+namespace {
+
+// An unscaled tween plays on through a pause; a game-time one waits for the game.
+TEST(TweenClockTest, TweenOnUnscaledTimePlaysThroughAPause) {
+    TestEngine engine;
+    float scaled = 0.0f;
+    float unscaled = 0.0f;
+    Tweens::FromTo(0.0f, 1.0f, 0.5f, [&scaled](float v) { scaled = v; }).SetEase(Ease::Linear);
+    const Tween pauseMenu = Tweens::FromTo(0.0f, 1.0f, 0.5f, [&unscaled](float v) { unscaled = v; })
+                                .SetEase(Ease::Linear)
+                                .SetIgnoreTimeScale();
+    engine.StepFrames(15);
+    Time::SetTimeScale(0.0f);
+    engine.StepFrames(15);
+    EXPECT_NEAR(scaled, 0.5f, 1e-5f);
+    EXPECT_EQ(unscaled, 1.0f);
+    EXPECT_TRUE(pauseMenu.IsComplete());
+    Time::SetTimeScale(1.0f);
+    engine.StepFrames(15);
+    EXPECT_EQ(scaled, 1.0f);
 }
 
 }  // namespace
