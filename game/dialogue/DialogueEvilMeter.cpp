@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 
 #include "game/variables/FloatVariable.h"
@@ -24,4 +25,17 @@ void DialogueEvilMeter::UpdateFillBar() {
     const float t = std::clamp(evilness, 0.0f, 1.0f);
     const float width = _fillRange.x + (_fillRange.y - _fillRange.x) * t;
     Tweens::SizeDelta(*bar, {width, bar->sizeDelta().y}, kFillSeconds);
+}
+
+void DialogueEvilMeterVariable::Describe(TypeBuilder<DialogueEvilMeterVariable>& type) {
+    type.PACTUM_FIELD(_resetToDefaultValue);
+}
+
+void DialogueEvilMeter::Describe(TypeBuilder<DialogueEvilMeter>& type) {
+    type.PACTUM_FIELD(_variable)
+        .PACTUM_FIELD(_evilness)
+        .PACTUM_FIELD(_fillBar)
+        .PACTUM_FIELD(_fillRange)
+        .PACTUM_FIELD(_dooberTarget)
+        .PACTUM_METHOD(UpdateFillBar);
 }

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
 
@@ -18,6 +19,7 @@ class FloatVariable;
 // created so that the spawners can find it.
 class DialogueEvilMeter : public Component {
 public:
+    static void Describe(TypeBuilder<DialogueEvilMeter>& type);
     static constexpr float kFillSeconds = 0.3f;
 
     // Serialized fields, in this order.
@@ -38,4 +40,7 @@ protected:
 };
 
 // The evil meter being shown, or none (a destroyed one reads none).
-class DialogueEvilMeterVariable : public Variable<Handle<DialogueEvilMeter>> {};
+class DialogueEvilMeterVariable : public Variable<Handle<DialogueEvilMeter>> {
+public:
+    static void Describe(TypeBuilder<DialogueEvilMeterVariable>& type);
+};

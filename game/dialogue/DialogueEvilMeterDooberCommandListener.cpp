@@ -1,5 +1,7 @@
 #include "game/dialogue/DialogueEvilMeterDooberCommandListener.h"
 
+#include "engine/data/TypeBuilder.h"
+
 void DialogueEvilMeterDooberCommandListener::PerformCommand(std::span<const std::string> parameters) {
     if (parameters.empty()) {
         return;
@@ -13,4 +15,9 @@ void DialogueEvilMeterDooberCommandListener::PerformCommand(std::span<const std:
     if (spawner != nullptr) {
         spawner->Spawn();
     }
+}
+
+void DialogueEvilMeterDooberCommandListener::Describe(
+    TypeBuilder<DialogueEvilMeterDooberCommandListener>& type) {
+    type.PACTUM_FIELD(_dialogueRunner).PACTUM_FIELD(_evilSpawner).PACTUM_FIELD(_goodSpawner);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 #include "game/dialogue/DialogueCommandListener.h"
@@ -9,6 +10,7 @@
 // spawner; any other word, or none, does nothing. The script does not wait for the icon.
 class DialogueEvilMeterDooberCommandListener : public DialogueCommandListener {
 public:
+    static void Describe(TypeBuilder<DialogueEvilMeterDooberCommandListener>& type);
     // Serialized fields.
     Handle<DooberSpawner> _evilSpawner;
     Handle<DooberSpawner> _goodSpawner;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 #include "game/dialogue/DialogueEvilMeter.h"
 #include "game/rewards/DooberSpawner.h"
 
@@ -7,6 +9,7 @@
 // moves when one lands. With no meter shown, nothing is sent.
 class DialogueEvilMeterDooberSpawner : public DooberSpawner {
 public:
+    static void Describe(TypeBuilder<DialogueEvilMeterDooberSpawner>& type);
     // Serialized field.
     DialogueEvilMeterVariable* _evilMeter = nullptr;
 

@@ -1,6 +1,7 @@
 #include "game/dialogue/DialogueSceneController.h"
 
 #include "engine/camera/VirtualCameraBase.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/routines/Waits.h"
 
 #include "game/dialogue/RunnerAttachment.h"
@@ -107,4 +108,17 @@ Routine DialogueSceneController::CloseSceneCoroutine() {
             }
         }));
     }
+}
+
+void DialogueSceneController::Describe(TypeBuilder<DialogueSceneController>& type) {
+    type.PACTUM_FIELD(_dialogueRunner)
+        .PACTUM_FIELD(_uiSceneLoader)
+        .PACTUM_FIELD(_sceneUnloaderSelf)
+        .PACTUM_FIELD(_dialogueIsRunning)
+        .PACTUM_FIELD(_transitionCamera)
+        .PACTUM_FIELD(_activeCharacter)
+        .PACTUM_FIELD(_characterView)
+        .PACTUM_FIELD(_currentCharacterViewPrefab)
+        .PACTUM_FIELD(_screenFadeActive)
+        .PACTUM_METHOD(CloseScene);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
 
@@ -29,6 +30,7 @@ class VirtualCameraBase;
 // comes down when the controller is destroyed with its scene.
 class DialogueSceneController : public Component {
 public:
+    static void Describe(TypeBuilder<DialogueSceneController>& type);
     static constexpr int kTransitionPriorityRaised = 10000;
     static constexpr int kTransitionPriorityLowered = 0;
     static constexpr float kCameraSeconds = 0.4f;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingReference.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/routines/Waits.h"
 #include "engine/scenes/SceneManager.h"
 
@@ -180,4 +181,19 @@ Routine LevelLoader::WaitForLoadOperation() {
     while (!unload->isDone()) {
         co_await NextFrame();
     }
+}
+
+void LevelLoader::Describe(TypeBuilder<LevelLoader>& type) {
+    type.PACTUM_FIELD(_reference)
+        .PACTUM_FIELD(_levelLoadedSinceGameLaunch)
+        .PACTUM_FIELD(_allowSceneActivation)
+        .PACTUM_FIELD(_progress)
+        .PACTUM_FIELD(_levelScenes)
+        .PACTUM_FIELD(_randomLevelScenes)
+        .PACTUM_FIELD(_levelList)
+        .PACTUM_FIELD(_onboarding)
+        .PACTUM_FIELD(_callAnalytics)
+        .PACTUM_FIELD(_bonusLevel)
+        .PACTUM_FIELD(_dialogueCompleted)
+        .PACTUM_METHOD(OnLevelCompleted);
 }

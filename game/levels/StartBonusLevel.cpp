@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingReference.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/routines/Waits.h"
 
 #include "game/dialogue/YarnProgramVariable.h"
@@ -61,4 +62,15 @@ Routine StartBonusLevel::StartDialogue() {
     if (_unloaderSelf) {
         _unloaderSelf->UnloadScene();
     }
+}
+
+void StartBonusLevel::Describe(TypeBuilder<StartBonusLevel>& type) {
+    type.PACTUM_FIELD(_bonusLevels)
+        .PACTUM_FIELD(_levelIndex)
+        .PACTUM_FIELD(_bonusLevelFade)
+        .PACTUM_FIELD(_currentYarnProgram)
+        .PACTUM_FIELD(_currentCharacterViewPrefab)
+        .PACTUM_FIELD(_dialogueSceneLoader)
+        .PACTUM_FIELD(_unloaderSelf)
+        .PACTUM_METHOD(OnClick);
 }

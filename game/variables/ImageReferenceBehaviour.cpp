@@ -1,6 +1,7 @@
 #include "game/variables/ImageReferenceBehaviour.h"
 
 #include "engine/core/ObjectRemap.h"
+#include "engine/data/TypeBuilder.h"
 
 void ImageReferenceBehaviour::RemapReferences(const ObjectRemap& remap) {
     remap.Apply(_image);
@@ -10,4 +11,8 @@ void ImageReferenceBehaviour::OnValueChanged(const Sprite* /*oldValue*/, const S
     if (Image* image = _image.Get()) {
         image->SetSprite(newValue);
     }
+}
+
+void ImageReferenceBehaviour::Describe(TypeBuilder<ImageReferenceBehaviour>& type) {
+    type.Base<ReferenceBehaviour<const Sprite*, SpriteVariable, SpriteReference>>().PACTUM_FIELD(_image);
 }

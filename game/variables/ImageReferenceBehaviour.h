@@ -11,6 +11,7 @@
 // Shows a sprite reference in a UI image (nothing without an image).
 class ImageReferenceBehaviour : public ReferenceBehaviour<const Sprite*, SpriteVariable, SpriteReference> {
 public:
+    static void Describe(TypeBuilder<ImageReferenceBehaviour>& type);
     // Serialized field, after the inherited one.
     Handle<Image> _image;
 

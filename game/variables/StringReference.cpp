@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Format.h"
+#include "engine/data/TypeBuilder.h"
 
 VariableBase::ObjectEvent StringReference::FormatArgument::EventValueChanged() const {
     return IsVariable() ? _variable->EventValueAsObjectChanged : VariableBase::ObjectEvent();
@@ -92,4 +93,15 @@ void StringReference::OnFormatArgumentValueChanged(const Boxed& /*oldValue*/, co
         Handlers().Invoke(scratch.old, scratch.next);
         --scratch.raising;
     }
+}
+
+void StringReference::Describe(TypeBuilder<StringReference>& type) {
+    type.Base<Reference<std::string, StringVariable>>()
+        .PACTUM_FIELD(_mode)
+        .PACTUM_FIELD(_format)
+        .PACTUM_FIELD(_formatArguments);
+}
+
+void StringReference::FormatArgument::Describe(TypeBuilder<FormatArgument>& type) {
+    type.PACTUM_FIELD(_string).PACTUM_FIELD(_variable);
 }

@@ -13,6 +13,7 @@
 // when it is created; with none at all it shows nothing.
 class TextReferenceBehaviour : public ReferenceBehaviour<std::string, StringVariable, StringReference> {
 public:
+    static void Describe(TypeBuilder<TextReferenceBehaviour>& type);
     // Serialized field, after the inherited one.
     Handle<Text> _textComponent;
 

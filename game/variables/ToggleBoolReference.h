@@ -15,6 +15,7 @@
 // onValueChanged to this behaviour's SetValue when the player's flip should reach the bool.
 class ToggleBoolReference : public ReferenceBehaviour<bool, BoolVariable, BoolReference> {
 public:
+    static void Describe(TypeBuilder<ToggleBoolReference>& type);
     // Serialized fields, after the inherited one.
     Handle<Toggle> _toggle;
     Handle<Image> _image;

@@ -98,6 +98,21 @@ TEST_F(DesktopTest, TheMouseIsOneFingerInTheGamesPixelsAndNothingArrivesTwice) {
     PushMouse(SDL_MOUSEMOTION, 175 + 200, 400);
     Render();
     EXPECT_EQ(Input::touchCount(), 0);
+
+    // A real touch screen's finger (normalised window coordinates) is a finger of its own.
+    SDL_Event touch{};
+    touch.type = SDL_FINGERDOWN;
+    touch.tfinger.touchId = 7;
+    touch.tfinger.fingerId = 3;
+    touch.tfinger.x = (175.0f + 225.0f) / 800.0f;
+    touch.tfinger.y = 0.5f;
+    SDL_PushEvent(&touch);
+    Render();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_NE(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_NEAR(Input::GetTouch(0).position.x, 225.0f, 0.5f);
+    EXPECT_NEAR(Input::GetTouch(0).position.y, 400.0f, 0.5f);
 }
 
 TEST_F(DesktopTest, AScriptedMouseDragInTheWindowWalksThePlayer) {

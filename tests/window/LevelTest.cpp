@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
@@ -32,7 +33,30 @@ float HueDistance(float a, float b) {
 
 // Level 1 as the game starts it: the player and every character on the screen are drawn in their
 // own colours where the camera shows them.
-class LevelTest : public ContentWindowTest {};
+class LevelTest : public ContentWindowTest {
+protected:
+    void StartLevelOne() {
+        LoadScene("Boot");
+        for (int i = 0; i < 300 && !(engine.FindScene("Level1") && engine.FindScene("Level1")->isActivated());
+             ++i) {
+            engine.Step(TestEngine::kStep);
+        }
+        ASSERT_NE(engine.FindScene("Level1"), nullptr);
+    }
+    static void PushMouse(Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = x;
+            event.motion.y = y;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        SDL_PushEvent(&event);
+    }
+};
 
 TEST_F(LevelTest, ThePlayerAndTheCharactersAreDrawnWhereTheCameraShowsThem) {
     LoadScene("Boot");
@@ -75,6 +99,35 @@ TEST_F(LevelTest, ThePlayerAndTheCharactersAreDrawnWhereTheCameraShowsThem) {
         ++checked;
     }
     EXPECT_GE(checked, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The mouse in the window walks the player of the real level: the joystick is the finger.
+TEST_F(LevelTest, AMouseDragInTheWindowWalksThePlayerOnTheScreen) {
+    StartLevelOne();
+    ScreenReader screen(engine);
+    Render(30);
+    const glm::vec3 start = screen.WorldPositionOf("Player").value_or(glm::vec3(0));
+    // Press in the lower middle of the window and drag to the right, then hold.
+    PushMouse(SDL_MOUSEBUTTONDOWN, 225, 600);
+    Render();
+    for (int i = 1; i <= 8; ++i) {
+        PushMouse(SDL_MOUSEMOTION, 225 + 10 * i, 600);
+        Render();
+    }
+    Render(40);
+    PushMouse(SDL_MOUSEBUTTONUP, 305, 600);
+    Render(2);
+    const glm::vec3 end = screen.WorldPositionOf("Player").value_or(glm::vec3(0));
+    EXPECT_GT(glm::length(end - start), 1.0f) << "the player did not walk";
+    // Drawn where it now is: the body's colour at its projection.
+    const MeshRenderer* body = screen.FindObject("Player")->GetComponentInChildren<MeshRenderer>();
+    const glm::vec3 p = screen.RenderingCamera()->WorldToScreenPoint(body->transform().position());
+    const Color c = body->color();
+    EXPECT_LT(HueDistance(Hue(Around({p.x, p.y})), Hue({c.r, c.g, c.b})), 25.0f);
 }
 
 }  // namespace

@@ -49,9 +49,17 @@ protected:
             {"name": "Transition", "components": [{"type": "VirtualCamera", "fields": {"_priority": 0}}]}])");
     }
 
+    VirtualCamera* TransitionCamera() const {
+        Scene* scene = _content.scenes.GetSceneByName("Dialogue");
+        GameObject* object = scene != nullptr ? scene->Find("Transition") : nullptr;
+        return object != nullptr ? object->GetComponent<VirtualCamera>() : nullptr;
+    }
+
     void Open() {
         _content.LoadNow("Dialogue");
-        _engine.StepFrames(3);  // the interface scene comes in
+        ASSERT_NE(TransitionCamera(), nullptr);
+        _engine.StepFrames(3);                         // the interface scene comes in
+        EXPECT_EQ(TransitionCamera()->Priority(), 0);  // it was live for the first frame only
         ASSERT_TRUE(_content.IsLoaded("DialogueUI"));
         ASSERT_TRUE(_running->Value());
     }
@@ -68,7 +76,8 @@ protected:
 TEST_F(DialogueSceneControllerTest, AWinIsRecordedAtOnceThenTheSceneFadesAtPointFourAndUnloadsAtPointNine) {
     Open();
     _dialogue.Play("<<end_dialogue win>>");
-    EXPECT_TRUE(_character->DialogueSuccess());  // before the closing has begun
+    EXPECT_TRUE(_character->DialogueSuccess());        // before the closing has begun
+    EXPECT_EQ(TransitionCamera()->Priority(), 10000);  // the view heads back to the transition camera
     std::vector<std::string> timeline;
     bool fade = false;
     bool dialogueLoaded = true;
