@@ -52,19 +52,20 @@ Routine CoinDoober::CollectCoinsCoroutine(Handle<Transform> source, Handle<Trans
 
 void CoinDoober::CollectCoin(Transform& coin, Transform& target, HandlerList<> onBitDoobered) {
     const glm::vec3 landing = target.position();
-    Handle<GameObject> coinObject(coin.gameObject());
+    // The landing is one step: a sequence stops at a tween whose target is gone, so the report
+    // cannot come as a step of its own after the coin's destruction.
+    TweenCallback land = [coinObject = Handle<GameObject>(coin.gameObject()),
+                          report = std::move(onBitDoobered)] {
+        if (GameObject* landed = coinObject.Get()) {
+            Engine::Current()->Destroy(*landed);
+        }
+        if (!report.empty()) {
+            report.Invoke();
+        }
+    };
     Tweens::MakeSequence()
         .Append(Tweens::Move(coin, landing, kCoinFlightSeconds))
-        .AppendCallback([coinObject] {
-            if (GameObject* landed = coinObject.Get()) {
-                Engine::Current()->Destroy(*landed);
-            }
-        })
-        .AppendCallback([report = std::move(onBitDoobered)] {
-            if (!report.empty()) {
-                report.Invoke();
-            }
-        });
+        .AppendCallback(std::move(land));
 }
 
 }  // namespace Common::Animations

@@ -25,15 +25,14 @@ void CounterReferenceBehaviour::OnValueChanged(int oldValue, int newValue) {
     const float difference = static_cast<float>(std::abs(static_cast<long long>(newValue) - oldValue));
     const float seconds = _animationTimeByDifference.Evaluate(difference);
     Handle<CounterReferenceBehaviour> self(*this);
-    _animationTween = Tweens::To<int>(
-                          [self] { return self ? self->_currentValue : 0; },
-                          [self](int shown) {
-                              if (CounterReferenceBehaviour* counter = self.Get()) {
-                                  counter->_currentValue = shown;
-                                  counter->Show();
-                              }
-                          },
-                          newValue, seconds)
+    _animationTween = Tweens::To<int>([self] { return self ? self->_currentValue : 0; },
+                                      [self](int shown) {
+                                          if (CounterReferenceBehaviour* counter = self.Get()) {
+                                              counter->_currentValue = shown;
+                                              counter->Show();
+                                          }
+                                      },
+                                      newValue, seconds)
                           .SetTarget(*this);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
 #include <string>
 
 #include "engine/animation/AnimationCurve.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
 

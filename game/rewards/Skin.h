@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
 #include <string>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/HandlerList.h"
 #include "engine/data/Asset.h"
 

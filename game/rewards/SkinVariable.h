@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
 #include <string>
 #include <vector>
+
+#include "engine/core/Fwd.h"
 
 #include "game/rewards/Skin.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 class Text;

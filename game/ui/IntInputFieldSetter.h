@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 class InputField;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 
 // Gives its object a random local rotation at each enable: Euler angles (degrees) each drawn
 // between the matching components of the two bounds, x first, then y, then z.

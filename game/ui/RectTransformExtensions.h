@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
 #include <glm/vec2.hpp>
+
+#include "engine/core/Fwd.h"
 
 class RectTransform;
 

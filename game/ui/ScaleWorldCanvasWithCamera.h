@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 
 #include "game/variables/CameraReference.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 class CanvasScaler;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Fwd.h"
+
 #include "game/variables/BoolReference.h"
 #include "game/variables/BoolVariable.h"
 #include "game/variables/ReferenceBehaviour.h"

@@ -25,8 +25,8 @@ void SetRenderTextureVariable::Start() {
         _variable->Value()->Release();
     }
     Log::Info("Creating new texture");
-    RenderTexture& texture =
-        RenderTextures::Current().New(Screen::width(), Screen::height(), kDepthBits, RenderTextureFormat::RGBA8_UNorm);
+    RenderTexture& texture = RenderTextures::Current().New(Screen::width(), Screen::height(), kDepthBits,
+                                                           RenderTextureFormat::RGBA8_UNorm);
     if (_variable != nullptr) {
         _variable->SetValue(&texture);
     }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/core/Fwd.h"
 #include <string>
+
+#include "engine/core/Fwd.h"
 
 #include "game/ui/VariableDisplay.h"
 #include "game/variables/StringVariable.h"
