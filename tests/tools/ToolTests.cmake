@@ -24,17 +24,18 @@ foreach(tool pactum pactum-check pactum-dialogue)
 endforeach()
 
 pactum_cli_test(Tools.pactum.OptionValueAfterAnEqualsSign "frames=5 .*exit=0"
-  $<TARGET_FILE:pactum> --headless --frames=5 --seed 2 --data-folder=${CMAKE_CURRENT_BINARY_DIR}/cli-data)
+  $<TARGET_FILE:pactum> --headless --frames=5 --seed 2 --data-folder=${CMAKE_CURRENT_BINARY_DIR}/cli-data-equals)
 pactum_cli_test(Tools.pactum.BadValueIsNamed "^pactum: --level needs a level number from 1, not '0'\n.*exit=2\n$"
   $<TARGET_FILE:pactum> --headless --level=0)
 # A run that logs an error exits 1 (an empty content folder has no Boot scene), unless told to go on.
+# Each run has a data folder of its own: runs that share one race on its saved files.
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/empty-content)
 pactum_cli_test(Tools.pactum.ErrorsLoggedGiveExitCode1 "no scene named 'Boot'.*pactum: 1 error logged\nexit=1\n$"
   $<TARGET_FILE:pactum> --headless --frames 3 --content ${CMAKE_CURRENT_BINARY_DIR}/empty-content
-  --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data)
+  --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data-errors)
 pactum_cli_test(Tools.pactum.KeepGoingExitsCleanDespiteErrors "1 error logged [(]--keep-going: exit code 0[)]\nexit=0\n$"
   $<TARGET_FILE:pactum> --headless --frames 3 --keep-going --content ${CMAKE_CURRENT_BINARY_DIR}/empty-content
-  --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data)
+  --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data-keep-going)
 
 if(TARGET pactum-dialogue)
   # A folder is every script in it, each its own program (each of the two scripts has a Start
@@ -95,4 +96,12 @@ if(TARGET pactum-check)
   add_test(NAME Content.SchemaIsCurrent
     COMMAND sh -c "\"$1\" --schema > \"$2\" && cmp -s \"$2\" \"$3\" || { echo \"$3 is out of date: run pactum-check --schema > content/pactum.schema.json\"; exit 1; }"
             sh $<TARGET_FILE:pactum-check> ${CMAKE_CURRENT_BINARY_DIR}/pactum.schema.json ${PROJECT_SOURCE_DIR}/content/pactum.schema.json)
+endif()
+
+if(TARGET pactum-dialogue)
+  # Every script of the game runs only commands the game declares, with the words they take.
+  add_test(NAME Content.DialogueScriptsUseOnlyDeclaredCommands
+    COMMAND pactum-dialogue check ${PROJECT_SOURCE_DIR}/content/dialogue)
+  set_tests_properties(Content.DialogueScriptsUseOnlyDeclaredCommands PROPERTIES
+    FAIL_REGULAR_EXPRESSION "warning: (the game has no command|'[^']*' takes|'[^']*' is not)")
 endif()
