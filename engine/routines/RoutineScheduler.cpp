@@ -89,7 +89,7 @@ void RoutineScheduler::Resume(std::uint32_t index) {
     record.ticket = 0;
     record.wait = WaitKind::None;
     record.flags |= kRunning;
-    const std::coroutine_handle<> current = record.current;
+    std::coroutine_handle<> current = record.current;
     current.resume();
     // The step may have started routines and grown the records: look the record up again.
     Record& after = _records[index];
@@ -110,7 +110,7 @@ void RoutineScheduler::RequestStop(std::uint32_t index) {
 
 void RoutineScheduler::End(std::uint32_t index) {
     Record& record = _records[index];
-    const auto root = record.root;
+    auto root = record.root;
     if (record.wait == WaitKind::GameSeconds) {
         ++_gameTimers.stale;
     } else if (record.wait == WaitKind::RealSeconds) {
