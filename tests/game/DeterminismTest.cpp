@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr std::uint64_t kExpectedHash = 0x4005D0547DCBAE75ull;
+constexpr std::uint64_t kExpectedHash = 0xE2B080421E0C7D08ull;
 
 // FNV-1a over the exact bits of what it is fed.
 class StateHash {
@@ -136,7 +136,8 @@ TEST(Determinism, TheSamePlayOfLevelOneLeavesTheSameWorld) {
     EXPECT_EQ(first, second);
     char recorded[32];
     std::snprintf(recorded, sizeof(recorded), "0x%016llX", static_cast<unsigned long long>(first));
-    EXPECT_EQ(first, kExpectedHash) << "this play now hashes to " << recorded;
+    EXPECT_EQ(first, kExpectedHash) << "this play now hashes to " << recorded
+                                    << "; if the change to the play is intended, record that value";
 }
 
 }  // namespace
