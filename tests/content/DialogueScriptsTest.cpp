@@ -1,33 +1,41 @@
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/engine/dialogue/ScriptRun.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
 std::string ReadContent(const std::string& path) {
-    std::ifstream file(std::string(PACTUM_SOURCE_DIR "/content/") + path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return ReadTestFile(std::string(PACTUM_SOURCE_DIR "/content/") + path);
+}
+
+// Every value written as `"key": "value"` in a content file, in order. (Plain searching: GCC 12
+// reports false maybe-uninitialized warnings inside <regex> in optimised builds.)
+std::vector<std::string> QuotedValues(const std::string& text, const std::string& key) {
+    std::vector<std::string> values;
+    const std::string opening = "\"" + key + "\": \"";
+    for (std::size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
+        const std::size_t begin = at + opening.size();
+        const std::size_t end = text.find('"', begin);
+        if (end != std::string::npos) {
+            values.push_back(text.substr(begin, end - begin));
+        }
+    }
+    return values;
 }
 
 // The characters of the level scenes with the program asset each one plays.
 std::map<std::string, std::string> LevelCharacterPrograms() {
     std::map<std::string, std::string> programs;
-    const std::regex field("\"_yarnProgram\": \"([A-Za-z]+)\"");
     for (const char* level : {"scenes/Level1.json", "scenes/Level2.json", "scenes/Level3.json"}) {
-        const std::string scene = ReadContent(level);
-        for (std::sregex_iterator it(scene.begin(), scene.end(), field), end; it != end; ++it) {
-            if ((*it)[1] != "OpeningDialogue") {
-                programs[(*it)[1]] = level;
+        for (const std::string& program : QuotedValues(ReadContent(level), "_yarnProgram")) {
+            if (program != "OpeningDialogue") {
+                programs[program] = level;
             }
         }
     }
@@ -65,9 +73,9 @@ TEST(DialogueScripts, EveryLevelCharacterHasAScriptThatCanBeWonAndLost) {
     for (const auto& [program, level] : programs) {
         SCOPED_TRACE(program + " in " + level);
         const std::string asset = ReadContent("assets/dialogue/" + program + ".json");
-        std::smatch found;
-        ASSERT_TRUE(std::regex_search(asset, found, std::regex("\"_script\": \"([^\"]+)\"")));
-        const std::string path = found[1];
+        const std::vector<std::string> found = QuotedValues(asset, "_script");
+        ASSERT_EQ(found.size(), 1u);
+        const std::string path = found.front();
         EXPECT_TRUE(std::find(scripts.begin(), scripts.end(), path) == scripts.end()) << "shared: " << path;
         scripts.push_back(path);
         const std::string source = ReadContent(path);
