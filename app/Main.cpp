@@ -186,6 +186,11 @@ int main(int argc, char** argv) {
         return *exit;
     }
     Options* options = &std::get<Options>(parsed);
+    if (options->headless && (!options->screenshot.empty() || options->windowWidth > 0)) {
+        std::fputs("pactum: --screenshot and --window-size need the window; leave out --headless\n", stderr);
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
     Engine engine(options->seed);
     // Text order and number formats follow the user's culture (the invariant one under C/POSIX).
     SetCurrentCulture(Culture::FromEnvironment());

@@ -75,13 +75,6 @@ CameraState StateDrivenCamera::ComputeState(const ClockReading& clock) {
     return _blender.output();
 }
 
-void StateDrivenCamera::RemapReferences(const ObjectRemap& remap) {
-    for (Handle<VirtualCameraBase>& camera : _instructionCameras) {
-        remap.Apply(camera);
-    }
-    remap.Apply(_animatedTarget);
-}
-
 void StateDrivenCamera::Describe(TypeBuilder<StateDrivenCamera>& type) {
     type.Base<VirtualCameraBase>()
         .PACTUM_FIELD(_animatedTarget)

@@ -52,7 +52,6 @@ public:
 
     CameraState ComputeState(const ClockReading& clock) override;
     bool HasFinishedBlend() const override { return _blender.HasFinishedBlend(); }
-    void RemapReferences(const ObjectRemap& remap) override;
 
 protected:
     void Awake() override;

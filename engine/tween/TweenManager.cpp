@@ -256,11 +256,9 @@ void TweenManager::RunFrameStep(FrameStep step) {
     _active.resize(kept + added);
 }
 
-// The per-frame path of every tween (a position short of its end); kept small so that it inlines
-// into the frame loop, with the rarer work (start-up, sequences, vectors, callbacks, ending) out of
-// line.
-inline bool TweenManager::PlayBetween(std::uint32_t index, Slot& slot, float position) {
-    Object* target = nullptr;
+// Finds the live target and reads the start value at the first step; false (and the tween ended)
+// when the target is gone or the getter threw.
+inline bool TweenManager::PrepareStep(std::uint32_t index, Slot& slot, Object*& target) {
     if (!slot.target.IsNone()) {
         target = _objects.Find(slot.target);
         if (target == nullptr) {
@@ -270,6 +268,17 @@ inline bool TweenManager::PlayBetween(std::uint32_t index, Slot& slot, float pos
     }
     if ((slot.flags & kStarted) == 0 && !Startup(index, target)) {
         End(index, false);
+        return false;
+    }
+    return true;
+}
+
+// The per-frame path of every tween (a position short of its end); kept small so that it inlines
+// into the frame loop, with the rarer work (start-up, sequences, vectors, callbacks, ending) out of
+// line.
+inline bool TweenManager::PlayBetween(std::uint32_t index, Slot& slot, float position) {
+    Object* target = nullptr;
+    if (!PrepareStep(index, slot, target)) {
         return false;
     }
     bool played;
@@ -294,15 +303,7 @@ inline bool TweenManager::PlayBetween(std::uint32_t index, Slot& slot, float pos
 [[gnu::noinline]] bool TweenManager::GotoEnd(std::uint32_t index) {
     Slot& slot = SlotAt(index);
     Object* target = nullptr;
-    if (!slot.target.IsNone()) {
-        target = _objects.Find(slot.target);
-        if (target == nullptr) {
-            End(index, false);
-            return false;
-        }
-    }
-    if ((slot.flags & kStarted) == 0 && !Startup(index, target)) {
-        End(index, false);
+    if (!PrepareStep(index, slot, target)) {
         return false;
     }
     bool played;

@@ -169,6 +169,7 @@ private:
     bool Goto(std::uint32_t index, float position);
     // Goto for a position short of the end (the per-frame path), and for the end itself.
     bool PlayBetween(std::uint32_t index, Slot& slot, float position);
+    bool PrepareStep(std::uint32_t index, Slot& slot, Object*& target);
     bool GotoEnd(std::uint32_t index);
     bool Finish(std::uint32_t index, bool reachedEnd);
     bool GotoSequence(std::uint32_t index, float position);

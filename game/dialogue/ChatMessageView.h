@@ -26,6 +26,4 @@ public:
     void SetIsTyping(bool isTyping);
     void SetImage(const Sprite* sprite);
     void SetText(const std::string& text);
-
-    void RemapReferences(const ObjectRemap& remap) override;
 };

@@ -16,6 +16,4 @@ public:
 
     // One of the next places, each with the same chance; none when the list is empty.
     DevilPosition* GetValidNextPosition() const;
-
-    void RemapReferences(const ObjectRemap& remap) override;
 };

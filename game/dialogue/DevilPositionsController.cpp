@@ -34,13 +34,6 @@ void DevilPositionsController::ChangePosition() {
         .Join(Tweens::Rotate(*devil, next->transform().rotation(), duration));
 }
 
-void DevilPositionsController::RemapReferences(const ObjectRemap& remap) {
-    for (Handle<DevilPosition>& position : _positions) {
-        remap.Apply(position);
-    }
-    remap.Apply(_devil);
-}
-
 void DevilPositionsController::Describe(TypeBuilder<DevilPositionsController>& type) {
     type.PACTUM_FIELD(_positions).PACTUM_FIELD(_devil).PACTUM_METHOD(ChangePosition);
 }

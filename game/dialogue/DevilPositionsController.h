@@ -35,8 +35,6 @@ public:
 
     void ChangePosition();
 
-    void RemapReferences(const ObjectRemap& remap) override;
-
 protected:
     void Awake() override;
 };

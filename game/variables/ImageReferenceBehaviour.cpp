@@ -3,10 +3,6 @@
 #include "engine/core/ObjectRemap.h"
 #include "engine/data/TypeBuilder.h"
 
-void ImageReferenceBehaviour::RemapReferences(const ObjectRemap& remap) {
-    remap.Apply(_image);
-}
-
 void ImageReferenceBehaviour::OnValueChanged(const Sprite* /*oldValue*/, const Sprite* newValue) {
     if (Image* image = _image.Get()) {
         image->SetSprite(newValue);

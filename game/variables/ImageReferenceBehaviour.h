@@ -15,8 +15,6 @@ public:
     // Serialized field, after the inherited one.
     Handle<Image> _image;
 
-    void RemapReferences(const ObjectRemap& remap) override;
-
 protected:
     void OnValueChanged(const Sprite* oldValue, const Sprite* newValue) override;
 };

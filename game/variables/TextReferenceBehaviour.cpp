@@ -4,10 +4,6 @@
 #include "engine/core/ObjectRemap.h"
 #include "engine/data/TypeBuilder.h"
 
-void TextReferenceBehaviour::RemapReferences(const ObjectRemap& remap) {
-    remap.Apply(_textComponent);
-}
-
 void TextReferenceBehaviour::Awake() {
     if (_textComponent.IsEmpty()) {
         _textComponent = Handle<Text>(gameObject().GetComponent<Text>());

@@ -17,8 +17,6 @@ public:
     // Serialized field, after the inherited one.
     Handle<Text> _textComponent;
 
-    void RemapReferences(const ObjectRemap& remap) override;
-
 protected:
     void Awake() override;
     void OnValueChanged(const std::string& oldValue, const std::string& newValue) override;

@@ -3,11 +3,6 @@
 #include "engine/core/ObjectRemap.h"
 #include "engine/data/TypeBuilder.h"
 
-void ToggleBoolReference::RemapReferences(const ObjectRemap& remap) {
-    remap.Apply(_toggle);
-    remap.Apply(_image);
-}
-
 void ToggleBoolReference::OnEnable() {
     ReferenceBehaviour::OnEnable();
     if (Toggle* toggle = _toggle.Get()) {

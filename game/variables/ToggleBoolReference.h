@@ -22,8 +22,6 @@ public:
     const Sprite* _isOnSprite = nullptr;
     const Sprite* _isOffSprite = nullptr;
 
-    void RemapReferences(const ObjectRemap& remap) override;
-
 protected:
     void OnEnable() override;
     void OnValueChanged(bool oldValue, bool newValue) override;

@@ -37,6 +37,7 @@
 #include "game/variables/IntReference.h"
 #include "game/variables/IntVariable.h"
 #include "game/variables/PlayerPrefsBoolVariable.h"
+#include "game/variables/RenderTextureVariable.h"
 #include "game/variables/SavedIntVariable.h"
 #include "game/variables/SpriteReference.h"
 #include "game/variables/SpriteVariable.h"
@@ -82,6 +83,7 @@ void RegisterVariablesTypes(TypeRegistry& registry) {
     registry.Add<Project::Vector3Variable>("Project.Vector3Variable");
     registry.Add<ColorVariable>("ColorVariable");
     registry.Add<SpriteVariable>("SpriteVariable");
+    registry.Add<RenderTextureVariable>("RenderTextureVariable");
     registry.Add<TransformVariable>("TransformVariable");
     registry.Add<GameObjectVariable>("GameObjectVariable");
     registry.Add<CameraVariable>("CameraVariable");

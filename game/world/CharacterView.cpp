@@ -35,13 +35,6 @@ void CharacterView::SetEvilness(float evilness) {
     _evilness = evilness;
 }
 
-void CharacterView::RemapReferences(const ObjectRemap& remap) {
-    remap.Apply(_animator);
-    remap.Apply(_hornRenderer);
-    remap.Apply(_tailRenderer);
-    remap.Apply(_outline);
-}
-
 void CharacterView::Describe(TypeBuilder<CharacterView>& type) {
     type.PACTUM_FIELD(_animator)
         .PACTUM_FIELD(_hornRenderer)

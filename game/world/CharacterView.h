@@ -36,6 +36,4 @@ public:
 
     float Evilness() const { return _evilness; }
     void SetEvilness(float evilness);
-
-    void RemapReferences(const ObjectRemap& remap) override;
 };

@@ -22,6 +22,7 @@
 #include "game/world/ClickReceiver.h"
 #include "game/world/ConstrainInBounds.h"
 #include "game/world/CustomInputModule.h"
+#include "game/world/FaceSprites.h"
 #include "game/world/FollowCamera.h"
 #include "game/world/FollowTarget.h"
 #include "game/world/HoldReceiver.h"
@@ -45,6 +46,8 @@ void RegisterWorldCameraTypes(TypeRegistry& registry) {
     registry.Add<Project::FollowTarget>("FollowTarget");
     registry.Add<Project::LookAtCamera>("LookAtCamera");
     registry.Add<BilllboardToCamera>("BilllboardToCamera");
+    registry.Add<FaceSprite>("FaceSprite");
+    registry.Add<FaceSprites>("FaceSprites");
     registry.Add<ConstrainInBounds>("ConstrainInBounds");
 }
 

@@ -120,4 +120,30 @@ TEST_F(DialoguePlayThrough, TheOpeningDialogueIsReadAnsweredSignedAndWon) {
     EXPECT_EQ(_engine.Errors(), std::vector<std::string>{});
 }
 
+// A refused deal leaves the character in the level, uncounted; walking off and back opens its
+// dialogue again.
+TEST_F(DialoguePlayThrough, ALostDialogueLeavesTheCharacterToBeTalkedToAgain) {
+    ChatReader::Playthrough opening;
+    opening.answers = {"Who are you?", "Sounds awful.", "Can I quit later?"};
+    ASSERT_TRUE(_chat.PlayDialogue(opening));
+    ASSERT_TRUE(_driver.DragToward("Baker", 1.5f));
+    ChatReader::Playthrough refusal;
+    refusal.answers = {"Bread rises if you ask nicely.", "You should go."};
+    std::vector<std::string> lines;
+    refusal.onLine = [&](const ChatReader::Line& line) {
+        lines.push_back(ChatReader::Format(line));
+    };
+    ASSERT_TRUE(_chat.PlayDialogue(refusal));
+    EXPECT_EQ(lines.back(), "Other: Home? To my flat bread? How cruel.");
+    _driver.Step(6 * kSecondsOfFrames);  // long past any ending
+    EXPECT_TRUE(_driver.screen().IsShown("Baker"));
+    EXPECT_EQ(_driver.screen().TextOf("Character Counter"), "0/3");
+
+    ASSERT_TRUE(_driver.DragToward("Guard", 1.5f));
+    ASSERT_TRUE(_driver.DragToward("Baker", 1.5f));
+    ASSERT_TRUE(_driver.StepUntil([&] { return _driver.screen().IsShown("Close-up"); }, 3 * kSecondsOfFrames,
+                                  "the baker's dialogue to open again"));
+    EXPECT_EQ(_engine.Errors(), std::vector<std::string>{});
+}
+
 }  // namespace

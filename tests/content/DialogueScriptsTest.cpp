@@ -1,30 +1,31 @@
 #include <algorithm>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/engine/dialogue/ScriptRun.h"
-#include "tests/support/TestFiles.h"
 
 namespace {
 
 std::string ReadContent(const std::string& path) {
-    return ReadTestFile(std::string(PACTUM_SOURCE_DIR "/content/") + path);
+    std::ifstream file(std::string(PACTUM_SOURCE_DIR "/content/") + path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
-// Every value written as `"key": "value"` in a content file, in order. (Plain searching: GCC 12
-// reports false maybe-uninitialized warnings inside <regex> in optimised builds.)
-std::vector<std::string> QuotedValues(const std::string& text, const std::string& key) {
+// Every value of `"field": "..."` in a JSON text, in order.
+std::vector<std::string> StringValues(const std::string& json, const std::string& field) {
     std::vector<std::string> values;
-    const std::string opening = "\"" + key + "\": \"";
-    for (std::size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
-        const std::size_t begin = at + opening.size();
-        const std::size_t end = text.find('"', begin);
-        if (end != std::string::npos) {
-            values.push_back(text.substr(begin, end - begin));
-        }
+    const std::string key = "\"" + field + "\": \"";
+    for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at)) {
+        at += key.size();
+        const std::size_t end = json.find('"', at);
+        values.push_back(json.substr(at, end - at));
     }
     return values;
 }
@@ -33,7 +34,7 @@ std::vector<std::string> QuotedValues(const std::string& text, const std::string
 std::map<std::string, std::string> LevelCharacterPrograms() {
     std::map<std::string, std::string> programs;
     for (const char* level : {"scenes/Level1.json", "scenes/Level2.json", "scenes/Level3.json"}) {
-        for (const std::string& program : QuotedValues(ReadContent(level), "_yarnProgram")) {
+        for (const std::string& program : StringValues(ReadContent(level), "_yarnProgram")) {
             if (program != "OpeningDialogue") {
                 programs[program] = level;
             }
@@ -72,10 +73,10 @@ TEST(DialogueScripts, EveryLevelCharacterHasAScriptThatCanBeWonAndLost) {
     std::vector<std::string> scripts;
     for (const auto& [program, level] : programs) {
         SCOPED_TRACE(program + " in " + level);
-        const std::string asset = ReadContent("assets/dialogue/" + program + ".json");
-        const std::vector<std::string> found = QuotedValues(asset, "_script");
+        const std::vector<std::string> found =
+            StringValues(ReadContent("assets/dialogue/" + program + ".json"), "_script");
         ASSERT_EQ(found.size(), 1u);
-        const std::string path = found.front();
+        const std::string path = found[0];
         EXPECT_TRUE(std::find(scripts.begin(), scripts.end(), path) == scripts.end()) << "shared: " << path;
         scripts.push_back(path);
         const std::string source = ReadContent(path);

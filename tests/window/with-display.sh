@@ -3,6 +3,13 @@
 # a display number Xvfb picks itself, so tests started together never share or race for one.
 # Without a display or Xvfb it exits 77, which CTest reports as skipped, after saying why.
 case " $* " in *" --gtest_list_tests "*) exec "$@" ;; esac
+# Under the sanitizers, leak checking is off for window tests only: the system's GL driver and
+# D-Bus keep allocations to the end of the process, and the driver is unloaded before the check,
+# so its frames cannot be named in a suppression. Every other check stays on; the engine's own
+# leaks are caught by the main suite.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+fi
 if [ -n "${DISPLAY:-}" ] && [ -z "${PACTUM_FORCE_XVFB:-}" ]; then
   exec "$@"
 fi

@@ -252,6 +252,10 @@ def eyes(p, h, kind):
             p.paint(ellipse(h * 0.09, h * 0.11, ex, ey), INK)
             p.paint(circle(h * 0.03, ex + h * 0.02, ey + h * 0.04), WHITE)
             p.paint(segment(ex - side * h * 0.14, ey + h * 0.25, ex + side * h * 0.12, ey + h * 0.15, h * 0.035), INK)
+        elif kind == "smirk":
+            # Half-lidded: the top of each eye cut flat.
+            p.paint(lambda x, y, ex=ex, ey=ey: max(ellipse(h * 0.1, h * 0.12, ex, ey)(x, y), y - (ey + h * 0.02)), INK)
+            p.paint(segment(ex - h * 0.12, ey + h * 0.04, ex + h * 0.12, ey + h * 0.04, h * 0.03), INK)
         elif kind == "surprised":
             p.paint(circle(h * 0.13, ex, ey), INK)
             p.paint(circle(h * 0.045, ex + h * 0.03, ey + h * 0.05), WHITE)
@@ -271,6 +275,8 @@ def mouth(p, h, kind):
         p.paint(segment(-h * 0.16, my, h * 0.16, my + h * 0.03, h * 0.045), INK)
     elif kind == "surprised":
         p.paint(ellipse(h * 0.1, h * 0.13, 0, my), INK)
+    elif kind == "smirk":
+        p.paint(arc(h * 0.2, h * 0.04, math.pi + 0.9, 2 * math.pi - 0.2, h * 0.04, my + h * 0.14), INK)
     elif kind == "evil":
         grin = lambda x, y: max(circle(h * 0.34, 0, my + h * 0.2)(x, y), y - (my + h * 0.04))
         p.paint(grin, INK)
@@ -280,7 +286,7 @@ def mouth(p, h, kind):
             p.paint(fang, WHITE)
     else:
         p.paint(arc(h * 0.16, h * 0.04, math.pi + 0.6, 2 * math.pi - 0.6, 0, my + h * 0.12), INK)
-    if kind in ("happy", "neutral", "evil"):
+    if kind in ("happy", "neutral", "evil", "smirk"):
         for side in (-1, 1):
             p.paint(ellipse(h * 0.1, h * 0.06, side * h * 0.55, -h * 0.12), (1.0, 0.45, 0.5, 0.45), feather=3.0)
 
@@ -445,7 +451,7 @@ def main():
     picture("Soul", 128, draw_soul)
     picture("Person", 128, draw_person)
     picture("PortalGlow", 256, draw_glow, pixels_per_unit=128)
-    for kind in ("neutral", "happy", "sad", "angry", "surprised", "evil"):
+    for kind in ("neutral", "happy", "sad", "angry", "surprised", "smirk", "evil"):
         picture("Face" + kind.capitalize(), 128, face(kind), pixels_per_unit=128)
     # The dialogue's pictures, under the sprite names and in the colours its content already uses.
     picture("ChatBubbleRed", 96, tinted(draw_bubble, hex_color("#E0503C")), border=(30, 30, 30, 30),

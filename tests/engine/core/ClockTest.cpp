@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -32,6 +33,7 @@ enum class Timed {
     BrainBlend,        // a Linear blend of the brain between two top-level cameras
     StateBlend,        // an EaseInOut blend of a state-driven camera, started by an animator state
     AnimatorState,     // a state with an end transition
+    LegacyClip,        // a clip of a legacy Animation that does not loop
 };
 
 const char* Name(Timed timed) {
@@ -48,6 +50,8 @@ const char* Name(Timed timed) {
             return "StateBlend";
         case Timed::AnimatorState:
             return "AnimatorState";
+        case Timed::LegacyClip:
+            return "LegacyClip";
     }
     return "?";
 }
@@ -233,6 +237,17 @@ TEST_P(ClockTest, TimedThingEndsWithAWaitOfTheSameLengthAndWritesItsEndValue) {
             ExpectSameFrame(seconds);
             break;
         }
+        case Timed::LegacyClip: {
+            Animation& animation = engine.Create("Door").AddComponent<Animation>();
+            animation.AddClip({"open", seconds, false});
+            starter->startThing = [&] {
+                animation.Play("open");
+                return static_cast<double>(seconds);
+            };
+            Run([&] { return !animation.isPlaying(); });
+            ExpectSameFrame(seconds);
+            break;
+        }
     }
     EXPECT_TRUE(engine.Errors().empty());
 }
@@ -246,7 +261,8 @@ std::string CaseName(const ::testing::TestParamInfo<ClockCase>& info) {
 INSTANTIATE_TEST_SUITE_P(
     GameTimings, ClockTest,
     ::testing::Combine(::testing::Values(Timed::TweenFromRoutine, Timed::TweenFromUpdate, Timed::Sequence,
-                                         Timed::BrainBlend, Timed::StateBlend, Timed::AnimatorState),
+                                         Timed::BrainBlend, Timed::StateBlend, Timed::AnimatorState,
+                                         Timed::LegacyClip),
                        ::testing::Values(0.25f, 0.3f, 0.5f, 0.75f, 1.0f, 1.5f, 2.5f, 4.4f),
                        ::testing::Bool()),
     CaseName);

@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HandlerList.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/Routine.h"
@@ -224,6 +226,21 @@ TEST_F(TweenTest, SequenceStopsWhenATweenTargetIsDestroyed) {
     engine.StepFrames(60);
     EXPECT_FALSE(called);
     EXPECT_FALSE(sequence.IsActive());
+}
+
+// A callback that owns what it captures (a handler list, a shared pointer) keeps it when it is moved
+// into the tween, in a sequence or on a tween of its own.
+TEST_F(TweenTest, ACallbackKeepsWhatItOwnsThroughTheMoveIntoItsTween) {
+    std::vector<std::string> log;
+    HandlerList<> report([&] { log.push_back("handler list"); });
+    auto owned = std::make_shared<std::string>("shared pointer");
+    TweenCallback first = [report] {
+        report.Invoke();
+    };
+    Tweens::MakeSequence().AppendInterval(0.1f).AppendCallback(std::move(first));
+    FloatTween(1.0f, 0.1f).OnComplete([owned, &log] { log.push_back(*owned); });
+    engine.StepFrames(10);
+    EXPECT_EQ(log, (std::vector<std::string>{"handler list", "shared pointer"}));
 }
 
 TEST_F(TweenTest, CallbackThatThrowsIsLoggedAndEndsItsTween) {
