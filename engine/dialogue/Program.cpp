@@ -39,8 +39,8 @@ std::uint32_t ProgramBuilder::InternString(std::string_view text) {
     return index;
 }
 
-std::uint32_t ProgramBuilder::AddLine(TextTemplate&& text, std::vector<std::string>&& tags, std::uint32_t file,
-                                      std::uint32_t line) {
+std::uint32_t ProgramBuilder::AddLine(TextTemplate&& text, std::vector<std::string>&& tags,
+                                      std::uint32_t file, std::uint32_t line) {
     LineInfo& added = _program->_lines.emplace_back();
     added.text = std::move(text);
     added.tags = std::move(tags);
