@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "engine/core/CommandLine.h"
+#include "engine/core/Culture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -185,7 +186,14 @@ int main(int argc, char** argv) {
         return *exit;
     }
     Options* options = &std::get<Options>(parsed);
+    if (options->headless && (!options->screenshot.empty() || options->windowWidth > 0)) {
+        std::fputs("pactum: --screenshot and --window-size need the window; leave out --headless\n", stderr);
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
     Engine engine(options->seed);
+    // Text order and number formats follow the user's culture (the invariant one under C/POSIX).
+    SetCurrentCulture(Culture::FromEnvironment());
     // Automated play must see a broken run: any error logged makes the exit code 1.
     std::size_t errors = 0;
     engine.Logger().SetSink(

@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/data/Asset.h"
 #include "engine/data/AssetLoader.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TypeRegistry.h"
@@ -8,23 +11,33 @@
 
 #include "game/GameRegistration.h"
 #include "game/publisher/sdk/SDKSetup.h"
+#include "game/variables/IntVariable.h"
 
 #include "bench/AllocCounter.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
 
-// The real game started headless and stepped until level 1 has settled (its characters standing,
-// the camera on the player), so the timed frames are the steady state of play.
+// The real game started headless and stepped until the first level's scene has settled (its
+// characters standing, the camera on the player), so the timed frames are the steady state of play.
+// It is started as level 4, which plays the same scene without the opening dialogue over it (that
+// dialogue hides the level's world while it runs).
 bool StartLevelOne(TestEngine& engine, benchmark::State& state) {
     engine.Module<Resources>().SetContentRoot(PACTUM_SOURCE_DIR "/content");
     engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
     AssetLoader::LoadAll(engine);
     Quindle::OrvoSDK::SDKSetup::SetupSDK();
+    if (auto* level = engine.Module<AssetDatabase>().Find<IntVariable>("CurrentLevel")) {
+        level->SetValue(4);
+    }
     engine.Module<SceneManager>().LoadSceneAsync("Boot");
     engine.StepFrames(600);
-    if (engine.Module<SceneManager>().GetSceneByName("Level1") == nullptr) {
-        state.SkipWithError("level 1 did not load");
+    GameObject* world = nullptr;
+    if (Scene* scene = engine.Module<SceneManager>().GetSceneByName("Level1")) {
+        world = scene->Find("World");
+    }
+    if (world == nullptr || !world->activeInHierarchy()) {
+        state.SkipWithError("the first level's world is not showing");
         return false;
     }
     return true;

@@ -7,5 +7,7 @@ function(pactum_apply_sanitizers)
     set(flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_options(${flags})
     add_link_options(${flags})
+    # Engine invariants fail loudly under the sanitizers too (engine/core/Assert.h).
+    add_compile_definitions(PACTUM_ASSERTS=1)
   endif()
 endfunction()

@@ -97,23 +97,31 @@ std::optional<glm::vec2> ScreenReader::ScreenPointOfUiObject(std::string_view na
     if (object == nullptr) {
         return std::nullopt;
     }
-    auto* rect = dynamic_cast<RectTransform*>(&object->transform());
-    Canvas* canvas = object->GetComponentInParent<Canvas>();
+    std::optional<ScreenRect> rect = ScreenRectOfUi(*object);
+    if (!rect) {
+        return std::nullopt;
+    }
+    return rect->Centre();
+}
+
+std::optional<ScreenReader::ScreenRect> ScreenReader::ScreenRectOfUi(const GameObject& object) const {
+    auto* rect = dynamic_cast<RectTransform*>(&object.transform());
+    Canvas* canvas = object.GetComponentInParent<Canvas>();
     if (rect == nullptr || canvas == nullptr) {
         return std::nullopt;
     }
     Canvas& root = canvas->rootCanvas();
     root.UpdatePlacement();
     const auto corners = rect->GetWorldCorners();
-    const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
     if (root.IsScreenOverlay()) {
-        return glm::vec2(centre);
+        return ScreenRect{glm::vec2(corners[0]), glm::vec2(corners[2])};
     }
     Camera* camera = root.EventCamera() != nullptr ? root.EventCamera() : RenderingCamera();
     if (camera == nullptr) {
         return std::nullopt;
     }
-    return glm::vec2(camera->WorldToScreenPoint(centre));
+    return ScreenRect{glm::vec2(camera->WorldToScreenPoint(corners[0])),
+                      glm::vec2(camera->WorldToScreenPoint(corners[2]))};
 }
 
 std::optional<std::string> ScreenReader::TextOf(std::string_view name) const {

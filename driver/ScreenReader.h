@@ -35,6 +35,16 @@ public:
     std::optional<glm::vec2> ScreenPointOfUiObject(std::string_view name) const;
     std::optional<glm::vec3> WorldPositionOf(std::string_view name) const;
 
+    // A UI element's rectangle on the screen (lower left and upper right corners, in pixels), or
+    // nothing when it is not a UI element under a canvas.
+    struct ScreenRect {
+        glm::vec2 min{0.0f};
+        glm::vec2 max{0.0f};
+        glm::vec2 Centre() const { return (min + max) * 0.5f; }
+        glm::vec2 At(glm::vec2 fraction) const { return min + (max - min) * fraction; }
+    };
+    std::optional<ScreenRect> ScreenRectOfUi(const GameObject& object) const;
+
     // The text a Text component on the object (or below it) shows, without markup; nothing when the
     // object is not shown or has no text.
     std::optional<std::string> TextOf(std::string_view name) const;

@@ -12,6 +12,7 @@
 #include "game/levels/LevelsRegistration.h"
 #include "game/publisher/PublisherRegistration.h"
 #include "game/rewards/RewardsRegistration.h"
+#include "game/ui/GameUiRegistration.h"
 #include "game/variables/VariablesRegistration.h"
 #include "game/world/WorldRegistration.h"
 
@@ -30,4 +31,5 @@ void RegisterGameTypes(TypeRegistry& registry) {
     registry.Use(&RegisterWorldTypes);
     registry.Use(&RegisterDialogueTypes);
     registry.Use(&RegisterLevelsTypes);
+    registry.Use(&RegisterGameUiTypes);
 }

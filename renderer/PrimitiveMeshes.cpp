@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kSegments = 32;  // around a round mesh
-constexpr int kRings = 16;     // from pole to pole of a sphere
+constexpr int kSegments = 24;  // around a round mesh
+constexpr int kRings = 12;     // from pole to pole of a sphere
 
 void AddQuad(MeshData& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 normal) {
     const auto base = static_cast<std::uint32_t>(mesh.positions.size());

@@ -26,6 +26,14 @@ const RenderTargets::Target* RenderTargets::Get(const Texture& texture) {
     }
     Target& target = _targets[&texture];
     if (target.framebuffer != 0 && target.width == texture.width() && target.height == texture.height()) {
+        if (target.clearRequests != texture.clearRequests()) {
+            target.clearRequests = texture.clearRequests();
+            glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+            glDisable(GL_SCISSOR_TEST);
+            glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
         return &target;
     }
     if (target.framebuffer != 0) {
@@ -33,6 +41,7 @@ const RenderTargets::Target* RenderTargets::Get(const Texture& texture) {
     }
     target.width = texture.width();
     target.height = texture.height();
+    target.clearRequests = texture.clearRequests();
     glGenTextures(1, &target.texture);
     glBindTexture(GL_TEXTURE_2D, target.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.width, target.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "renderer/Gl.h"
@@ -18,6 +19,7 @@ public:
         GLuint framebuffer = 0;
         int width = 0;
         int height = 0;
+        std::uint32_t clearRequests = 0;  // the texture's clear requests already honoured
     };
 
     RenderTargets() = default;
@@ -25,7 +27,8 @@ public:
     RenderTargets(const RenderTargets&) = delete;
     RenderTargets& operator=(const RenderTargets&) = delete;
 
-    // The target of a texture (made or resized now); null for a texture without a size.
+    // The target of a texture (made or resized now, and cleared when the texture asked for it since
+    // the last call); null for a texture without a size.
     const Target* Get(const Texture& texture);
     // The target if it was made already (a raw image shows nothing of a texture never drawn into).
     const Target* Find(const Texture& texture) const;

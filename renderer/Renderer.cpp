@@ -94,6 +94,17 @@ constexpr float kOutlineUnitsPerWidth = 0.012f;
 constexpr Color kSkyTop{0.55f, 0.78f, 0.96f, 1.0f};
 constexpr Color kSkyBottom{1.0f, 0.91f, 0.80f, 1.0f};
 
+// A stable sort that allocates nothing (std::stable_sort takes a buffer from the heap); the lists it
+// sorts (cameras, canvases, sprites) are short and mostly in order already.
+template <class T, class Less>
+void SortInPlace(std::vector<T>& items, Less less) {
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        for (std::size_t j = i; j > 0 && less(items[j], items[j - 1]); --j) {
+            std::swap(items[j], items[j - 1]);
+        }
+    }
+}
+
 bool Sees(const Camera& camera, int layer) {
     return layer >= 0 && layer < 32 && ((camera.cullingMask() >> layer) & 1u) != 0;
 }
@@ -192,7 +203,7 @@ void Renderer::Collect(Engine& engine) {
         }
     }
     // Cameras that draw into textures first (what they draw may be shown on the screen), then by depth.
-    std::stable_sort(_cameras.begin(), _cameras.end(), [](const Camera* a, const Camera* b) {
+    SortInPlace(_cameras, [](const Camera* a, const Camera* b) {
         const bool aTexture = a->targetTexture() != nullptr;
         const bool bTexture = b->targetTexture() != nullptr;
         if (aTexture != bTexture) {
@@ -200,8 +211,8 @@ void Renderer::Collect(Engine& engine) {
         }
         return a->depth() < b->depth();
     });
-    std::stable_sort(_canvases.begin(), _canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    SortInPlace(_canvases,
+                [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
 }
 
 void Renderer::Render(Engine& engine, Viewport viewport, int framebufferWidth, int framebufferHeight) {
@@ -220,8 +231,14 @@ void Renderer::Render(Engine& engine, Viewport viewport, int framebufferWidth, i
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    UiDrawer ui(*_atlas, _targets, _layout, engine.Module<Fonts>(), engine.Module<Resources>().contentRoot());
-    _ui = &ui;
+    // One drawer per engine, kept: its buffers then allocate nothing from frame to frame.
+    if (_ui == nullptr || _uiEngine != &engine ||
+        _ui->contentRoot() != engine.Module<Resources>().contentRoot()) {
+        _ui = std::make_unique<UiDrawer>(*_atlas, _targets, _layout, engine.Module<Fonts>(),
+                                         engine.Module<Resources>().contentRoot());
+        _uiEngine = &engine;
+    }
+    UiDrawer& ui = *_ui;
     for (const Camera* camera : _cameras) {
         DrawCamera(*camera, viewport);
     }
@@ -240,7 +257,6 @@ void Renderer::Render(Engine& engine, Viewport viewport, int framebufferWidth, i
         DrawTextured(pixels, false);
         ++_stats.canvases;
     }
-    _ui = nullptr;
 }
 
 void Renderer::ClearTarget(const Camera& camera, Viewport area) {
@@ -436,7 +452,7 @@ void Renderer::AppendSprites(const Camera& camera, const glm::mat4& /*viewProjec
     for (SpriteItem& item : _sprites) {
         item.depth = glm::dot(item.sprite->transform().position() - eye, forward);
     }
-    std::stable_sort(_sprites.begin(), _sprites.end(), [](const SpriteItem& a, const SpriteItem& b) {
+    SortInPlace(_sprites, [](const SpriteItem& a, const SpriteItem& b) {
         if (a.sprite->sortingOrder() != b.sprite->sortingOrder()) {
             return a.sprite->sortingOrder() < b.sprite->sortingOrder();
         }

@@ -13,6 +13,7 @@
 #include "renderer/Batch.h"
 #include "renderer/RenderTargets.h"
 #include "renderer/Shader.h"
+#include "renderer/UiDrawer.h"
 
 class Camera;
 class Canvas;
@@ -104,7 +105,8 @@ private:
     RenderTargets _targets;
     TextLayout _layout;
     RenderStats _stats;
-    class UiDrawer* _ui = nullptr;  // during Render only
+    std::unique_ptr<UiDrawer> _ui;
+    const Engine* _uiEngine = nullptr;  // the engine _ui reads fonts from
 
     std::vector<MeshItem> _meshes;
     std::vector<SpriteItem> _sprites;

@@ -38,7 +38,11 @@ Shader::~Shader() {
 
 GLuint Shader::Compile(GLenum stage, const char* body) {
     const GLuint shader = glCreateShader(stage);
-    const char* parts[] = {VersionLine(), "precision mediump float;\n", body};
+    // Positions want full precision; colours and texture lookups do with medium (GLSL ES needs a
+    // default precision in fragment shaders; desktop GLSL ignores these lines).
+    const char* precision =
+        stage == GL_VERTEX_SHADER ? "precision highp float;\n" : "precision mediump float;\n";
+    const char* parts[] = {VersionLine(), precision, body};
     glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint compiled = GL_FALSE;

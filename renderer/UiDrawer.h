@@ -38,6 +38,7 @@ public:
     int Append(const Canvas& canvas, const glm::mat4& viewProjection, const Viewport& area,
                Batch<TexturedVertex>& batch);
 
+    const std::string& contentRoot() const { return _contentRoot; }
     // The atlas region a sprite shows (the white texel for flat-colour sprites and unreadable ones).
     const Atlas::Region& RegionOf(const Sprite* sprite);
 

@@ -61,21 +61,22 @@ bool Animation::Play(std::string_view name) {
         other.enabled = false;
     }
     state->enabled = true;
-    state->time = 0.0f;
+    state->time = 0.0;
+    _clock = Time::timeAsDouble();
     return true;
 }
 
 void Animation::Stop() {
     for (AnimationState& state : _states) {
         state.enabled = false;
-        state.time = 0.0f;
+        state.time = 0.0;
     }
 }
 
 void Animation::Stop(std::string_view name) {
     if (AnimationState* state = (*this)[name]) {
         state->enabled = false;
-        state->time = 0.0f;
+        state->time = 0.0;
     }
 }
 
@@ -106,23 +107,33 @@ const AnimationState* Animation::operator[](std::string_view name) const {
     return const_cast<Animation&>(*this)[name];
 }
 
+void Animation::OnEnable() {
+    _clock = Time::timeAsDouble();  // time while disabled does not count
+}
+
 void Animation::Update() {
-    Advance(Time::deltaTime());
+    const double now = Time::timeAsDouble();
+    AdvanceBy(now - _clock);
+    _clock = now;
 }
 
 void Animation::Advance(float seconds) {
+    AdvanceBy(seconds);
+}
+
+void Animation::AdvanceBy(double seconds) {
     for (AnimationState& state : _states) {
         if (!state.enabled) {
             continue;
         }
-        state.time += seconds * state.speed;
+        state.time += seconds * static_cast<double>(state.speed);
         if (state.loop) {
             if (state.length > 0.0f) {
-                state.time = std::fmod(state.time, state.length);
+                state.time = std::fmod(state.time, static_cast<double>(state.length));
             }
-        } else if (state.time >= state.length) {
+        } else if (ClockRule::HasElapsed(static_cast<float>(state.time), state.length)) {
             state.enabled = false;
-            state.time = 0.0f;
+            state.time = 0.0;
         }
     }
 }

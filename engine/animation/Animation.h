@@ -21,16 +21,20 @@ struct AnimationState {
     float length = 0.0f;
     bool loop = false;
     float speed = 1.0f;
-    float time = 0.0f;  // seconds into the clip (wraps for a looping clip)
+    double time = 0.0;  // seconds into the clip (wraps for a looping clip)
     bool enabled = false;
 
-    float normalizedTime() const { return length > 0.0f ? time / length : 0.0f; }
-    void SetNormalizedTime(float value) { time = value * length; }
+    float normalizedTime() const {
+        return length > 0.0f ? static_cast<float>(time / static_cast<double>(length)) : 0.0f;
+    }
+    void SetNormalizedTime(float value) { time = static_cast<double>(value) * static_cast<double>(length); }
 };
 
 // The legacy animation component: named clips, one default clip, and one playing clip at a time.
 // Play stops the other clips; a clip that does not loop stops at its end. Time advances in Update
-// by the game's delta time times the clip's speed.
+// by the game clock times the clip's speed, counted from the frame Play was called in (none of
+// that frame passed before it), so at speed 1 a clip of d seconds stops in the frame where a
+// routine's wait of d begun with it ends (ClockRule in engine/core/Time.h).
 class Animation : public Component {
 public:
     static void Describe(TypeBuilder<Animation>& type);
@@ -60,10 +64,14 @@ public:
     void Advance(float seconds);
 
 protected:
+    void OnEnable() override;
     void Update() override;
 
 private:
+    void AdvanceBy(double seconds);
+
     std::vector<AnimationClip> _clips;
     std::vector<AnimationState> _states;  // one per clip, same order
     std::string _defaultClip;
+    double _clock = 0.0;  // game time up to which the clips' time has been counted
 };

@@ -31,7 +31,7 @@ const char* TypeName(ParameterType type) {
 
 void Animator::SetDefinition(AnimatorDefinition definition) {
     _definition = std::move(definition);
-    _layers.assign(_definition.layers.size(), LayerState{});
+    _layers.assign(_definition.layers.size(), LayerState{-1, 0.0, Now()});
     for (std::size_t i = 0; i < _layers.size(); ++i) {
         _layers[i].state = _definition.layers[i].states.empty() ? -1 : 0;
     }
@@ -90,8 +90,12 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     Enter(layer, found, normalizedTime * length);
 }
 
+double Animator::Now() {
+    return Time::timeAsDouble();
+}
+
 void Animator::Enter(int layer, int state, float time) {
-    _layers[static_cast<std::size_t>(layer)] = LayerState{state, time};
+    _layers[static_cast<std::size_t>(layer)] = LayerState{state, time, Now()};
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
@@ -105,22 +109,41 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     info.name = state.name;
     info.length = state.length;
     info.loop = state.loop;
-    info.normalizedTime = state.length > 0.0f ? current.time / state.length : 1.0f;
+    info.normalizedTime =
+        state.length > 0.0f ? static_cast<float>(current.time / static_cast<double>(state.length)) : 1.0f;
     return info;
 }
 
+void Animator::OnEnable() {
+    // Time while disabled does not count.
+    const double now = Now();
+    for (LayerState& layer : _layers) {
+        layer.clock = now;
+    }
+}
+
 void Animator::Update() {
-    Advance(Time::deltaTime());
+    const double now = Now();
+    for (int layer = 0; layer < layerCount(); ++layer) {
+        LayerState& current = _layers[static_cast<std::size_t>(layer)];
+        const double seconds = now - current.clock;
+        current.clock = now;
+        AdvanceLayer(layer, seconds);
+    }
 }
 
 void Animator::Advance(float seconds) {
     for (int layer = 0; layer < layerCount(); ++layer) {
-        LayerState& current = _layers[static_cast<std::size_t>(layer)];
-        if (current.state >= 0) {
-            current.time += seconds * speed;
-        }
-        TakeTransitions(layer);
+        AdvanceLayer(layer, seconds);
     }
+}
+
+void Animator::AdvanceLayer(int layer, double seconds) {
+    LayerState& current = _layers[static_cast<std::size_t>(layer)];
+    if (current.state >= 0) {
+        current.time += seconds * static_cast<double>(speed);
+    }
+    TakeTransitions(layer);
 }
 
 void Animator::TakeTransitions(int layer) {
@@ -134,8 +157,10 @@ void Animator::TakeTransitions(int layer) {
             if (!transition.from.empty() && !info.IsName(transition.from)) {
                 continue;
             }
-            if (transition.trigger.empty() ? (!transition.from.empty() && info.normalizedTime >= 1.0f)
-                                           : IsTriggerSet(transition.trigger)) {
+            if (transition.trigger.empty()
+                    ? (!transition.from.empty() &&
+                       ClockRule::HasElapsed(static_cast<float>(current.time), info.length))
+                    : IsTriggerSet(transition.trigger)) {
                 taken = &transition;
                 break;
             }
@@ -151,11 +176,15 @@ void Animator::TakeTransitions(int layer) {
             return;
         }
         // Time past the end of the state carries over into the next one.
-        const float overflow = taken->trigger.empty() ? std::max(0.0f, current.time - info.length) : 0.0f;
+        const double overflow =
+            taken->trigger.empty() ? std::max(0.0, current.time - static_cast<double>(info.length)) : 0.0;
         if (!taken->trigger.empty()) {
             ResetTrigger(taken->trigger);
         }
-        Enter(layer, target, overflow);
+        // An end transition keeps the layer's clock (Update has brought it up to now; the overflow
+        // carries on from there); a trigger may be taken at any moment and starts from now.
+        const double clock = taken->trigger.empty() ? current.clock : Now();
+        current = LayerState{target, overflow, clock};
     }
 }
 

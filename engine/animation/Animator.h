@@ -59,7 +59,10 @@ struct AnimatorStateInfo {
 };
 
 // Plays states of an AnimatorDefinition, one per layer, and keeps the parameters that scene code
-// and dialogue commands set. Time advances in Update by the game's delta time times `speed`.
+// and dialogue commands set. Time advances in Update by the game clock times `speed`: a state
+// entered at any step of a frame counts time from that frame's time (none of the frame passed
+// before it), so at speed 1 a state of d seconds with an end transition leaves in the frame where
+// a routine's wait of d begun with it ends (ClockRule in engine/core/Time.h).
 // A missing state or parameter is reported as a warning naming the animator's object and changes
 // nothing (content errors keep the game going).
 class Animator : public Component {
@@ -93,16 +96,19 @@ public:
 
     float speed = 1.0f;
 
-    // Advances every layer by `seconds` and takes the transitions that are due. Update calls it.
+    // Advances every layer by `seconds` of its own (on top of the clock) and takes the transitions
+    // that are due.
     void Advance(float seconds);
 
 protected:
+    void OnEnable() override;
     void Update() override;
 
 private:
     struct LayerState {
         int state = -1;
-        float time = 0.0f;  // seconds into the state
+        double time = 0.0;   // seconds into the state
+        double clock = 0.0;  // game time up to which `time` has been counted
     };
     struct ParameterValue {
         AnimatorDefinition::ParameterType type;
@@ -113,6 +119,8 @@ private:
     ParameterValue* FindParameter(std::string_view name, AnimatorDefinition::ParameterType type);
     const ParameterValue* FindParameter(std::string_view name, AnimatorDefinition::ParameterType type) const;
     void TakeTransitions(int layer);
+    void AdvanceLayer(int layer, double seconds);
+    static double Now();
     void Enter(int layer, int state, float time);
 
     AnimatorDefinition _definition;

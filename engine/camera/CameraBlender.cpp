@@ -7,7 +7,8 @@ VirtualCameraBase* CameraBlender::activeCamera() const {
 }
 
 bool CameraBlender::Update(VirtualCameraBase* live, CameraBlendStyle style, float time,
-                           const AnimationCurve& customCurve, float deltaTime) {
+                           const AnimationCurve& customCurve, const ClockReading& clock) {
+    _finished = false;
     const Handle<VirtualCameraBase> liveHandle(live);
     if (!(liveHandle == _active)) {
         if (live == nullptr) {
@@ -24,25 +25,28 @@ bool CameraBlender::Update(VirtualCameraBase* live, CameraBlendStyle style, floa
             _blend.style = style;
             _blend.time = time;
             _blend.customCurve.Assign(customCurve);  // reuses the storage of earlier blends
+            _start = clock.time;
             _elapsed = 0.0f;
             _blending = true;
         }
         _active = liveHandle;
     } else if (_blending) {
-        _elapsed += deltaTime;
+        _elapsed = static_cast<float>(clock.time - _start);
     }
 
     if (live == nullptr) {
         return _hasOutput;
     }
-    const CameraState target = live->ComputeState(deltaTime);
-    if (_blending && _elapsed >= _blend.time) {
+    const CameraState target = live->ComputeState(clock);
+    if (_blending && ClockRule::IsOver(clock.time, _start, _blend.time)) {
         _blending = false;
+        _finished = true;
+        _elapsed = _blend.time;
         _from.Reset();
     }
     if (_blending) {
         if (VirtualCameraBase* from = _from.Get(); from != nullptr && from != live) {
-            _fromState = from->ComputeState(deltaTime);
+            _fromState = from->ComputeState(clock);
         }
         _output = CameraState::Blend(_fromState, target, _blend.Weight(_elapsed / _blend.time));
     } else {

@@ -30,9 +30,10 @@ VirtualCameraBase* CameraBrain::ChooseLiveCamera() const {
     return best;
 }
 
-void CameraBrain::UpdateBrain(float deltaTime) {
+void CameraBrain::UpdateBrain() {
+    const ClockReading clock = gameObject().scene().engine().time().Reading(_ignoreTimeScale);
     if (!_blender.Update(ChooseLiveCamera(), _defaultBlendStyle, _defaultBlendTime, _customBlendCurve,
-                         deltaTime)) {
+                         clock)) {
         return;
     }
     const CameraState& state = _blender.output();
@@ -42,8 +43,15 @@ void CameraBrain::UpdateBrain(float deltaTime) {
         camera->SetFieldOfView(state.fieldOfView);
         camera->SetOrthographicSize(state.orthographicSize);
     }
+    const VirtualCameraBase* live = _blender.activeCamera();
+    if (_blender.HasFinishedBlend() || (live != nullptr && live->HasFinishedBlend())) {
+        EventBlendFinished.Invoke();
+    }
 }
 
 void CameraBrain::Describe(TypeBuilder<CameraBrain>& type) {
-    type.PACTUM_FIELD(_defaultBlendStyle).PACTUM_FIELD(_defaultBlendTime).PACTUM_FIELD(_customBlendCurve);
+    type.PACTUM_FIELD(_ignoreTimeScale)
+        .PACTUM_FIELD(_defaultBlendStyle)
+        .PACTUM_FIELD(_defaultBlendTime)
+        .PACTUM_FIELD(_customBlendCurve);
 }

@@ -56,11 +56,10 @@ void CameraSystem::RunFrameStep(FrameStep step) {
     if (step != FrameStep::CameraBrain) {
         return;
     }
-    const float deltaTime = _engine.time().deltaTime;
     for (std::size_t i = 0; i < _brains.size(); ++i) {
         CameraBrain* brain = _brains[i].Get();
         if (brain != nullptr && brain->isActiveAndEnabled()) {
-            Guarded(brain, [&] { brain->UpdateBrain(deltaTime); });
+            Guarded(brain, [&] { brain->UpdateBrain(); });
         }
     }
 }

@@ -68,18 +68,11 @@ VirtualCameraBase* StateDrivenCamera::LiveChild() const {
     return best;
 }
 
-CameraState StateDrivenCamera::ComputeState(float deltaTime) {
-    if (!_blender.Update(LiveChild(), _defaultBlendStyle, _defaultBlendTime, _customBlendCurve, deltaTime)) {
+CameraState StateDrivenCamera::ComputeState(const ClockReading& clock) {
+    if (!_blender.Update(LiveChild(), _defaultBlendStyle, _defaultBlendTime, _customBlendCurve, clock)) {
         return {transform().position(), transform().rotation()};
     }
     return _blender.output();
-}
-
-void StateDrivenCamera::RemapReferences(const ObjectRemap& remap) {
-    for (Handle<VirtualCameraBase>& camera : _instructionCameras) {
-        remap.Apply(camera);
-    }
-    remap.Apply(_animatedTarget);
 }
 
 void StateDrivenCamera::Describe(TypeBuilder<StateDrivenCamera>& type) {

@@ -50,8 +50,8 @@ public:
     VirtualCameraBase* activeChild() const { return _blender.activeCamera(); }
     bool IsBlending() const { return _blender.IsBlending(); }
 
-    CameraState ComputeState(float deltaTime) override;
-    void RemapReferences(const ObjectRemap& remap) override;
+    CameraState ComputeState(const ClockReading& clock) override;
+    bool HasFinishedBlend() const override { return _blender.HasFinishedBlend(); }
 
 protected:
     void Awake() override;

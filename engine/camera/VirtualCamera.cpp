@@ -4,7 +4,7 @@
 
 #include "engine/data/TypeBuilder.h"
 
-CameraState VirtualCamera::ComputeState(float /*deltaTime*/) {
+CameraState VirtualCamera::ComputeState(const ClockReading& /*clock*/) {
     Transform& own = transform();
     if (Transform* follow = _follow.Get()) {
         own.SetPosition(follow->position() + _followOffset);

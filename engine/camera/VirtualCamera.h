@@ -29,7 +29,7 @@ public:
     float orthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size) { _orthographicSize = size; }
 
-    CameraState ComputeState(float deltaTime) override;
+    CameraState ComputeState(const ClockReading& clock) override;
 
 private:
     Handle<Transform> _follow;

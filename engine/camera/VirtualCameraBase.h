@@ -5,6 +5,7 @@
 #include "engine/camera/CameraState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fwd.h"
+#include "engine/core/Time.h"
 
 class StateDrivenCamera;
 
@@ -31,8 +32,12 @@ public:
     // The state-driven camera this one belongs to, or null for a top-level camera.
     StateDrivenCamera* parentGroup() const;
 
-    // The camera's shot for this frame; `deltaTime` is the frame's time, for cameras that move.
-    virtual CameraState ComputeState(float deltaTime) = 0;
+    // The camera's shot for this frame, on the clock the brain runs by (the frame's time, for
+    // cameras that move or blend).
+    virtual CameraState ComputeState(const ClockReading& clock) = 0;
+    // Whether a blend inside this camera (a group between its members) ended in its last
+    // ComputeState.
+    virtual bool HasFinishedBlend() const { return false; }
 
 protected:
     void OnEnable() override;

@@ -101,7 +101,10 @@ public:
     std::size_t UpdateCount() const { return _updateList.size() - _updateHoles; }
     std::size_t LateUpdateCount() const { return _lateUpdateList.size() - _lateUpdateHoles; }
 
-    // Lifecycle plumbing used by GameObject and Scene; game code does not call these.
+private:
+    // Lifecycle plumbing for GameObject and Component (EngineLifecycle.cpp).
+    friend class Component;
+    friend class GameObject;
     void ActivateComponent(Component& component);
     void DeactivateComponent(Component& component);
     void ActivateObjectTree(GameObject& object);
@@ -109,7 +112,6 @@ public:
     // tick lists so nothing points at it.
     void ForgetComponent(Component& component) { RemoveFromTickLists(component); }
 
-private:
     struct SlotDeleter {
         void (*destroy)(void*) = nullptr;
         void operator()(void* p) const {

@@ -8,16 +8,19 @@ class ObjectRemap;
 
 // The steps of a frame that engine modules take part in. Engine::Step runs them in this order,
 // interleaved with the component steps it runs itself (pending Starts, Update, LateUpdate and the
-// destruction of marked objects).
+// destruction of marked objects). Each system has a step of its own; modules that share a step
+// (a test's recorder beside the real module) run in the order they were first made.
 enum class FrameStep : std::uint8_t {
-    Input,            // 1. input snapshot
+    Input,            // 1. input snapshot...
+    Physics,          //    ...then physics contacts (trigger and collision callbacks)
     PointerEvents,    // 2. UI and world pointer events
     Routines,         // 5. routines waiting for the next frame or for seconds
     Tweens,           // 6. tweens
     CameraBrain,      // 8. camera brain...
     Render,           //    ...then rendering (front end only)
     EndOfFrame,       // 9. routines waiting for the end of the frame
-    SceneOperations,  // 10. scene operations advance and fire completions
+    SceneOperations,  // 10. scene operations advance and fire completions...
+    Save,             //     ...then the saved stores write what changed
     Count
 };
 

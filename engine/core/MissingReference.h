@@ -10,3 +10,14 @@ class MissingReference : public std::runtime_error {
 public:
     explicit MissingReference(const std::string& what) : std::runtime_error(what) {}
 };
+
+// The object a required field points at; when the field is unset (content that left it out),
+// a MissingReference naming the field, so that the callback is logged and abandoned like any dead
+// handle instead of crashing on a null pointer.
+template <typename T>
+T& Required(T* object, const char* field) {
+    if (object == nullptr) {
+        throw MissingReference(std::string("the required field ") + field + " is not set");
+    }
+    return *object;
+}

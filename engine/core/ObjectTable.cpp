@@ -1,7 +1,8 @@
 #include "engine/core/ObjectTable.h"
 
-#include <cassert>
 #include <limits>
+
+#include "engine/core/Assert.h"
 
 ObjectId ObjectTable::Add(Object* object) {
     std::uint32_t index;
@@ -20,7 +21,9 @@ ObjectId ObjectTable::Add(Object* object) {
 }
 
 void ObjectTable::Remove(ObjectId id) {
-    if (id.slot >= _slots.size() || _slots[id.slot].generation != id.generation) {
+    const bool live = id.slot < _slots.size() && _slots[id.slot].generation == id.generation;
+    PACTUM_ASSERT(live, "an object removed from the object table is not the one its slot holds");
+    if (!live) {
         return;
     }
     Slot& slot = _slots[id.slot];

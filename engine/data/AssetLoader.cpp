@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/data/Asset.h"
 #include "engine/data/FieldReader.h"
+#include "engine/data/NameHints.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TypeRegistry.h"
 
@@ -60,7 +61,8 @@ std::size_t AssetLoader::LoadAll(Engine& engine, bool enable) {
         entry.type = registry.Find(typeName);
         if (entry.type == nullptr || entry.type->createAsset == nullptr) {
             reader.SetField("type");
-            reader.Error(entry.type == nullptr ? "unknown asset type '" + typeName + "'"
+            reader.Error(entry.type == nullptr ? "unknown asset type '" + typeName + "'" +
+                                                     TypeHint(registry, typeName, TypeKind::Asset)
                                                : "'" + typeName + "' is not an asset type");
             ++errors;
             continue;

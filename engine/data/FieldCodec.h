@@ -47,6 +47,17 @@ struct FieldCodecTable {
     const char* description = "";
     bool (*read)(void* field, const nlohmann::json& value, FieldReader& reader) = nullptr;
     void (*remap)(void* field, const ObjectRemap& remap, const TypeRegistry& registry) = nullptr;
+
+    // What tools that describe the content formats read (pactum-check --describe and --schema):
+    // the field's C++ type (a record is found in the registry by it); for a list, its items' codec
+    // and a way to reach the items; for an enum, its value names (null for an enum registered the old
+    // way: the registry's FindEnum has them) and the value a field holds.
+    std::type_index type = typeid(void);
+    const FieldCodecTable* (*item)() = nullptr;
+    std::size_t (*count)(const void* list) = nullptr;
+    const void* (*at)(const void* list, std::size_t index) = nullptr;
+    const EnumNames* (*enumNames)() = nullptr;
+    std::int64_t (*enumValue)(const void* field) = nullptr;
 };
 
 template <class F>
@@ -144,6 +155,16 @@ struct FieldCodec<E> {
         *static_cast<E*>(field) = static_cast<E>(number);
         return true;
     }
+    static const EnumNames* Names() {
+        if constexpr (NamedEnum<E>) {
+            return &EnumNamesOf(E{});
+        } else {
+            return nullptr;
+        }
+    }
+    static std::int64_t Value(const void* field) {
+        return static_cast<std::int64_t>(*static_cast<const E*>(field));
+    }
 };
 
 // A handle to an object or component of the same file, by object path ("Root/Child"); for a
@@ -234,6 +255,11 @@ struct FieldCodec<std::vector<F>> {
     static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
         return codec_detail::ReadList(value, reader, field, &Resize, sizeof(F), CodecOf<F>(), typeid(F));
     }
+    static const FieldCodecTable* Item() { return &CodecOf<F>(); }
+    static std::size_t Count(const void* list) { return static_cast<const std::vector<F>*>(list)->size(); }
+    static const void* At(const void* list, std::size_t index) {
+        return &(*static_cast<const std::vector<F>*>(list))[index];
+    }
     static void Remap(void* field, const ObjectRemap& remap, const TypeRegistry& registry)
         requires kMayHoldHandles<F>
     {
@@ -299,6 +325,16 @@ const FieldCodecTable& CodecOf() {
         made.read = &FieldCodec<F>::Read;
         if constexpr (kMayHoldHandles<F>) {
             made.remap = &FieldCodec<F>::Remap;
+        }
+        made.type = typeid(F);
+        if constexpr (requires { FieldCodec<F>::Item(); }) {
+            made.item = &FieldCodec<F>::Item;
+            made.count = &FieldCodec<F>::Count;
+            made.at = &FieldCodec<F>::At;
+        }
+        if constexpr (requires { FieldCodec<F>::Names(); }) {
+            made.enumNames = &FieldCodec<F>::Names;
+            made.enumValue = &FieldCodec<F>::Value;
         }
         return made;
     }();

@@ -1,9 +1,13 @@
 #include "engine/data/FieldReader.h"
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/NameHints.h"
 #include "engine/data/TypeRegistry.h"
 
 using nlohmann::json;
@@ -82,11 +86,39 @@ bool FieldReader::ReadEach(void* owner, const TypeInfo& type, const json& fields
         SetField(prefix + "." + name);
         const FieldInfo* field = type.FindField(name);
         if (field == nullptr) {
-            Error("unknown field of " + type.name);
+            Error("unknown field of " + type.name + FieldHint(type, name));
             ok = false;
             continue;
         }
         ok = field->Read(owner, value, *this) && ok;
     }
     return ok;
+}
+
+std::optional<std::int64_t> IntegerIn(const json& value, std::int64_t min, std::int64_t max) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (max < 0 || number > static_cast<std::uint64_t>(max)) {
+            return std::nullopt;
+        }
+        const auto signedNumber = static_cast<std::int64_t>(number);
+        return signedNumber >= min ? std::optional<std::int64_t>(signedNumber) : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        return number >= min && number <= max ? std::optional<std::int64_t>(number) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<float> SingleOf(const json& value) {
+    if (!value.is_number()) {
+        return std::nullopt;
+    }
+    const double number = value.get<double>();
+    if (!std::isfinite(number) ||
+        std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max())) {
+        return std::nullopt;
+    }
+    return static_cast<float>(number);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,3 +70,11 @@ private:
 
 // A short description of a JSON value for messages: the string "fast", the number 3, a list.
 std::string DescribeJson(const nlohmann::json& value);
+
+// JSON numbers as fields hold them. Nothing when the value is not such a number or does not fit,
+// so that no number changes silently on its way in (18446744073709551615 into an int, 1e39 into
+// a float).
+// The value of an integer JSON number within [min, max].
+std::optional<std::int64_t> IntegerIn(const nlohmann::json& value, std::int64_t min, std::int64_t max);
+// The value of a JSON number as a float: finite and within a float's range (about ±3.4e38).
+std::optional<float> SingleOf(const nlohmann::json& value);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -22,9 +24,17 @@ bool ReadFloats(const json& value, FieldReader& reader, const char* expected, fl
             return false;
         }
     }
+    float read[4] = {};
     for (std::size_t i = 0; i < count; ++i) {
-        out[i] = value[i].get<float>();
+        const std::optional<float> number = SingleOf(value[i]);
+        if (!number) {
+            reader.Error("the number " + value[i].dump() +
+                         " is too large for a float (at most about 3.4e38)");
+            return false;
+        }
+        read[i] = *number;
     }
+    std::copy(read, read + count, out);
     return true;
 }
 
@@ -46,12 +56,14 @@ bool FieldCodec<int>::Read(void* field, const json& value, FieldReader& reader) 
         reader.WrongType(value, kDescription);
         return false;
     }
-    const auto number = value.get<std::int64_t>();
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
-        reader.Error("the number " + value.dump() + " is too large for a whole-number field");
+    const std::optional<std::int64_t> number =
+        IntegerIn(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (!number) {
+        reader.Error("the number " + value.dump() +
+                     " is out of range for a whole-number field (-2147483648 to 2147483647)");
         return false;
     }
-    *static_cast<int*>(field) = static_cast<int>(number);
+    *static_cast<int*>(field) = static_cast<int>(*number);
     return true;
 }
 
@@ -61,7 +73,12 @@ bool FieldCodec<float>::Read(void* field, const json& value, FieldReader& reader
         reader.WrongType(value, kDescription);
         return false;
     }
-    *static_cast<float*>(field) = value.get<float>();
+    const std::optional<float> number = SingleOf(value);
+    if (!number) {
+        reader.Error("the number " + value.dump() + " is too large for a float field (at most about 3.4e38)");
+        return false;
+    }
+    *static_cast<float*>(field) = *number;
     return true;
 }
 

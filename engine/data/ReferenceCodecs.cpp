@@ -5,7 +5,9 @@
 #include "engine/core/Scene.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/data/FieldReader.h"
+#include "engine/data/NameHints.h"
 #include "engine/data/PrefabLibrary.h"
+#include "engine/data/Resources.h"
 #include "engine/data/TypeRegistry.h"
 
 // Object paths, asset names and prefab names: the codecs of Handle<T>, asset pointers and Prefab*.
@@ -74,7 +76,8 @@ Object* ReadAsset(const json& value, FieldReader& reader, bool (*isInstance)(con
     const std::string& name = *text;
     Asset* asset = reader.engine().Module<AssetDatabase>().Find<Asset>(name);
     if (asset == nullptr) {
-        reader.Error("no asset named '" + name + "'");
+        reader.Error("no asset named '" + name + "'" +
+                     AssetHint(reader.engine().Module<AssetDatabase>(), name));
         ok = false;
         return nullptr;
     }
@@ -98,7 +101,8 @@ Prefab* ReadPrefab(const json& value, FieldReader& reader, bool& ok) {
     const std::string& name = *text;
     Prefab* prefab = reader.engine().Module<PrefabLibrary>().Load(name);
     if (prefab == nullptr) {
-        reader.Error("no prefab named '" + name + "' (prefabs/" + name + ".json)");
+        reader.Error("no prefab named '" + name + "' (prefabs/" + name + ".json)" +
+                     FileNameHint(reader.engine().Module<Resources>(), "prefabs", ".json", name));
         ok = false;
     }
     return prefab;

@@ -52,7 +52,7 @@ bool SavedStores::Save() {
 }
 
 void SavedStores::RunFrameStep(FrameStep step) {
-    if (step == FrameStep::SceneOperations) {
+    if (step == FrameStep::Save) {
         for (std::optional<PrefsStore>* store : {&_savePrefs, &_enginePrefs}) {
             if (*store) {
                 (*store)->FlushWhenDue();

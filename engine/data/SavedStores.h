@@ -57,7 +57,7 @@ public:
     // Writes both stores if dirty; true when both are written.
     bool Save();
 
-    std::uint32_t FrameSteps() const override { return StepBit(FrameStep::SceneOperations); }
+    std::uint32_t FrameSteps() const override { return StepBit(FrameStep::Save); }
     void RunFrameStep(FrameStep step) override;
 
 private:

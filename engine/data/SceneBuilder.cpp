@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/data/FieldType.h"
+#include "engine/data/NameHints.h"
 #include "engine/data/PrefabLibrary.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TypeRegistry.h"
@@ -284,7 +285,8 @@ void SceneBuilder::AddComponents(GameObject& object, const json& list, std::size
         const auto& typeName = type->get_ref<const std::string&>();
         const TypeInfo* info = registry.Find(typeName);
         if (info == nullptr) {
-            _reader.Error("unknown component type '" + typeName + "'");
+            _reader.Error("unknown component type '" + typeName + "'" +
+                          TypeHint(registry, typeName, TypeKind::Component));
             continue;
         }
         if (info->createComponent == nullptr) {

@@ -1,8 +1,12 @@
+#include <limits>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/data/FieldReader.h"
+#include "engine/data/NameHints.h"
 #include "engine/data/TypeRegistry.h"
 
 // The calls of a scene event as content writes them, resolved against the registry's methods.
@@ -57,14 +61,15 @@ bool ReadConstant(const json& value, ArgKind kind, MethodArg& out) {
             }
             return false;
         case ArgKind::Int:
-            if (value.is_number_integer()) {
-                out = value.get<int>();
+            if (const auto number =
+                    IntegerIn(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {
+                out = static_cast<int>(*number);
                 return true;
             }
             return false;
         case ArgKind::Float:
-            if (value.is_number()) {
-                out = value.get<float>();
+            if (const std::optional<float> number = SingleOf(value)) {
+                out = *number;
                 return true;
             }
             return false;
@@ -135,7 +140,8 @@ bool ReadCall(const json& entry, FieldReader& reader, ArgKind eventArgument, Res
             const auto& typeName = component->get_ref<const std::string&>();
             type = registry.Find(typeName);
             if (type == nullptr) {
-                reader.Error("unknown component type '" + typeName + "'");
+                reader.Error("unknown component type '" + typeName + "'" +
+                             TypeHint(registry, typeName, TypeKind::Component));
                 return false;
             }
             for (const auto& candidate : gameObject.components()) {
@@ -160,7 +166,7 @@ bool ReadCall(const json& entry, FieldReader& reader, ArgKind eventArgument, Res
     const MethodInfo* info = type != nullptr ? type->FindMethod(methodName) : nullptr;
     if (info == nullptr) {
         reader.Error("no method '" + methodName + "' on " + (type != nullptr ? type->name : where) +
-                     " that scene events may call");
+                     " that scene events may call" + (type != nullptr ? MethodHint(*type, methodName) : ""));
         return false;
     }
     call.target = Handle<Object>(target);

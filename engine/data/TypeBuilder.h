@@ -44,7 +44,9 @@ public:
     TypeBuilder& Method(std::string name);
 
     // Adds what base B describes (B::Describe), so a base is described once and every type built on
-    // it inherits it. A base with no description of its own adds nothing.
+    // it inherits it. A base may write `template <class Self> static void Describe(TypeBuilder<Self>&)`
+    // to describe each type built on it as that type (needed for records' bases, and for class
+    // templates whose fields depend on the final type).
     template <class B>
     TypeBuilder& Base();
 
@@ -223,8 +225,13 @@ template <class C>
 template <class B>
 TypeBuilder<C>& TypeBuilder<C>::Base() {
     static_assert(std::is_base_of_v<B, C>, "Base<B>() needs a base class of the type");
-    static_assert(std::is_base_of_v<Object, C>, "a record describes its own fields");
-    if constexpr (requires { &B::Describe; }) {
+    if constexpr (requires(TypeBuilder<C> & builder) { B::template Describe<C>(builder); }) {
+        // A base that describes every type built on it (a template Describe): its members are
+        // reached through C, which records need (a record's base may not sit at its start).
+        B::template Describe<C>(*this);
+    } else if constexpr (requires { &B::Describe; }) {
+        static_assert(std::is_base_of_v<Object, C>,
+                      "a record's base describes itself with a template Describe");
         describe_detail::RunDescribe<B>(_info, _registry);
     } else {
         describe_detail::CopyRegisteredBase(_info, _registry, typeid(B));  // old registration style

@@ -18,7 +18,6 @@ namespace Yarn {
 // only: copy what you keep.
 class DialogueViewBase : public Component {
 public:
-    static void Describe(TypeBuilder<DialogueViewBase>& type);
     virtual void DialogueStarted() {}
     virtual void RunLine(const DeliveredText& line, std::function<void()> onFinished) = 0;
     virtual void RunOptions(std::span<const DeliveredText> options,

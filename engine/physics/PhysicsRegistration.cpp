@@ -24,12 +24,13 @@ const char* const FieldCodec<LayerMask>::kDescription = "a list of layer names o
 bool FieldCodec<LayerMask>::Read(void* field, const nlohmann::json& value, FieldReader& reader) {
     auto& mask = *static_cast<LayerMask*>(field);
     if (value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
-        if (number < 0 || number > std::numeric_limits<std::uint32_t>::max()) {
+        const std::optional<std::int64_t> number =
+            IntegerIn(value, 0, std::numeric_limits<std::uint32_t>::max());
+        if (!number) {
             reader.Error("the number " + value.dump() + " is not a layer mask (0 to 4294967295)");
             return false;
         }
-        mask.value = static_cast<std::uint32_t>(number);
+        mask.value = static_cast<std::uint32_t>(*number);
         return true;
     }
     if (!value.is_array()) {

@@ -12,7 +12,7 @@
 PhysicsWorld::PhysicsWorld(Engine& /*engine*/) {}
 
 void PhysicsWorld::RunFrameStep(FrameStep step) {
-    if (step == FrameStep::Input) {
+    if (step == FrameStep::Physics) {
         UpdateContacts();
     }
 }

@@ -18,9 +18,9 @@ class Rigidbody;
 enum class QueryTriggerInteraction : std::uint8_t { UseGlobal, Ignore, Collide };
 
 // The engine's colliders: ray casts against them, and the contact test that runs at
-// FrameStep::Input (where a fixed physics step would be), comparing this frame's overlaps with the
-// last frame's and calling the enter and exit callbacks of ContactListener. Every pair with at
-// least one collider on a rigid body is tested each frame (the levels have few colliders).
+// FrameStep::Physics, right after the input snapshot (where a fixed physics step would be), comparing this
+// frame's overlaps with the last frame's and calling the enter and exit callbacks of ContactListener. Every
+// pair with at least one collider on a rigid body is tested each frame (the levels have few colliders).
 // Callbacks are collected first and delivered after the test, so a callback may move, disable or
 // destroy colliders; such changes show in the next frame's test.
 class PhysicsWorld : public EngineModule {
@@ -29,7 +29,7 @@ public:
 
     explicit PhysicsWorld(Engine& engine);
 
-    std::uint32_t FrameSteps() const override { return StepBit(FrameStep::Input); }
+    std::uint32_t FrameSteps() const override { return StepBit(FrameStep::Physics); }
     void RunFrameStep(FrameStep step) override;
 
     void AddCollider(Collider& collider);
@@ -48,7 +48,7 @@ public:
     bool queriesHitTriggers() const { return _queriesHitTriggers; }
     void SetQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
 
-    // Runs the contact test now (what FrameStep::Input does).
+    // Runs the contact test now (what FrameStep::Physics does).
     void UpdateContacts();
 
 private:

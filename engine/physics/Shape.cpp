@@ -78,8 +78,8 @@ std::optional<ShapeHit> RaycastShape(const Shape& shape, const Ray& ray, float m
     if (shape.kind == Shape::Kind::Sphere) {
         const glm::vec3 m = ray.origin - shape.center;
         const float c = glm::dot(m, m) - shape.radius * shape.radius;
-        if (c <= 0.0f) {
-            return ShapeHit{0.0f, ray.origin, -ray.direction};
+        if (c < 0.0f) {
+            return std::nullopt;  // the origin is inside
         }
         const float b = glm::dot(m, ray.direction);
         const float discriminant = b * b - c;
@@ -123,11 +123,8 @@ std::optional<ShapeHit> RaycastShape(const Shape& shape, const Ray& ray, float m
             return std::nullopt;
         }
     }
-    if (exit < 0.0f) {
-        return std::nullopt;
-    }
     if (enter < 0.0f) {
-        return ShapeHit{0.0f, ray.origin, -ray.direction};
+        return std::nullopt;  // the origin is inside, or the box is behind the ray
     }
     if (enter > maxDistance) {
         return std::nullopt;

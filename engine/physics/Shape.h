@@ -25,6 +25,7 @@ struct ShapeHit {
 
 // Whether two shapes touch or overlap (surfaces in contact count).
 bool ShapesOverlap(const Shape& a, const Shape& b);
-// The first point where the ray enters the shape within maxDistance; a ray that starts inside hits
-// at its origin with the normal opposite to its direction.
+// The first point where the ray enters the shape within maxDistance. A ray that starts inside the
+// shape never enters it and reports nothing (a camera standing in a trigger volume still sees past
+// it); one that starts on the surface heading in hits at distance 0.
 std::optional<ShapeHit> RaycastShape(const Shape& shape, const Ray& ray, float maxDistance);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -23,7 +24,13 @@ public:
         _height = height;
     }
 
+    // Asks for the picture to be cleared to transparent: the front end clears it before it next
+    // draws into it. Requests are counted, so a request made while nothing draws is still honoured.
+    void Clear() { ++_clearRequests; }
+    std::uint32_t clearRequests() const { return _clearRequests; }
+
 private:
     int _width;
     int _height;
+    std::uint32_t _clearRequests = 0;
 };

@@ -244,7 +244,7 @@ void RoutineScheduler::WaitNextFrame(std::uint32_t index) {
 }
 
 void RoutineScheduler::WaitSeconds(std::uint32_t index, double seconds, bool realtime) {
-    if (!(seconds > kWakeTolerance)) {  // also NaN
+    if (!(seconds > ClockRule::kTolerance)) {  // also NaN
         WaitNextFrame(index);
         return;
     }
@@ -252,7 +252,7 @@ void RoutineScheduler::WaitSeconds(std::uint32_t index, double seconds, bool rea
     TimerHeap& heap = realtime ? _realTimers : _gameTimers;
     const double now = realtime ? time.unscaledTime : time.time;
     const std::uint64_t ticket = BeginWait(index, realtime ? WaitKind::RealSeconds : WaitKind::GameSeconds);
-    heap.timers.push_back({now + seconds - kWakeTolerance, ticket, index});
+    heap.timers.push_back({ClockRule::TimedEnd(now, seconds), ticket, index});
     std::push_heap(heap.timers.begin(), heap.timers.end(),
                    [](const Timer& a, const Timer& b) { return Later(a, b); });
 }

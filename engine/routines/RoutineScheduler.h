@@ -26,10 +26,9 @@ class RoutineWakeup;
 // next frame's Routines step, never twice in one frame. Seconds waits keep their wake times in a
 // binary heap, so waiting routines cost nothing per frame until they are due.
 //
-// A wait for `s` seconds ends on the first frame whose time is at least `s` after the time of the
-// frame in which the wait began, less kWakeTolerance: frame times are sums of float steps, so
-// 0.5 s at 1/60 s may land a few ulps short of 0.5 on frame 30, and must still end there.
-// Waits of kWakeTolerance or less end on the next frame.
+// A wait for `s` seconds ends on the first frame whose time reaches ClockRule::TimedEnd(time of the
+// frame in which the wait began, s): the one rule that tweens, camera blends and animator states
+// follow too. Waits of ClockRule::kTolerance or less end on the next frame.
 //
 // A routine whose owner is destroyed keeps running until the real destruction at the end of the
 // frame (its handles read live until then). The frame of a routine that ends is destroyed at once,
@@ -37,8 +36,6 @@ class RoutineWakeup;
 // ends at its next wait. No allocation per frame once the wait lists have grown to their peak.
 class RoutineScheduler final : public EngineModule {
 public:
-    static constexpr double kWakeTolerance = 1e-5;  // seconds
-
     explicit RoutineScheduler(Engine& engine);
     ~RoutineScheduler() override;
     RoutineScheduler(const RoutineScheduler&) = delete;

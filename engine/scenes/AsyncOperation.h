@@ -6,10 +6,12 @@
 #include "engine/core/Handle.h"
 #include "engine/core/HandlerList.h"
 #include "engine/core/Scene.h"
+#include "engine/data/EnumNames.h"
 
 class SceneBuilder;
 
 enum class LoadSceneMode { Single, Additive };
+PACTUM_ENUM_NAMES(LoadSceneMode, "LoadSceneMode", Single, Additive);
 
 // One asynchronous scene load or unload, started by the SceneManager and advanced by it once per
 // frame in the scene-operations step. Whoever started it may keep the shared pointer as long as it

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat format)
-    : Object("RenderTexture"), _width(width), _height(height), _depthBits(depthBits), _format(format) {}
+    : Texture("RenderTexture", width, height), _depthBits(depthBits), _format(format) {}
 
 bool RenderTexture::Create() {
     _created = true;
@@ -37,6 +37,7 @@ void RenderTexture::ClearActive(bool clearDepth, bool clearColor, glm::vec4 colo
     }
     if (clearColor) {
         target->_clearedColor = color;
+        target->Clear();
     }
     if (clearDepth) {
         target->_depthCleared = true;

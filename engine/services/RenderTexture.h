@@ -8,6 +8,7 @@
 
 #include "engine/core/EngineModule.h"
 #include "engine/core/Object.h"
+#include "engine/render/Texture.h"
 
 class Engine;
 
@@ -16,16 +17,15 @@ enum class RenderTextureFormat : std::uint8_t { ARGB32, RGBA8_UNorm, Depth, RGBA
 // A texture the GPU renders into. The engine keeps the description and the state that the game
 // sees (created, released, what it was last cleared to); a front end with a GPU makes the real
 // target from it. Render textures are owned by the engine's RenderTextures store and live until
-// the engine goes (or Destroy), so variables may hold them by pointer or handle.
-class RenderTexture : public Object {
+// the engine goes (or Destroy), so variables may hold them by pointer or handle. A render texture is
+// a Texture, so a raw image can show it.
+class RenderTexture : public Texture {
 public:
     RenderTexture(int width, int height, int depthBits, RenderTextureFormat format);
 
-    int width() const { return _width; }
-    int height() const { return _height; }
     // Resizing takes effect the next time the texture is created.
-    void SetWidth(int width) { _width = width; }
-    void SetHeight(int height) { _height = height; }
+    void SetWidth(int width) { SetSize(width, height()); }
+    void SetHeight(int height) { SetSize(width(), height); }
     int depth() const { return _depthBits; }
     RenderTextureFormat format() const { return _format; }
 
@@ -39,14 +39,13 @@ public:
     static RenderTexture* active();
     static void SetActive(RenderTexture* texture);
 
-    // Clears the active target (as the GPU would): colour and/or depth.
+    // Clears the active target (as the GPU would): colour and/or depth. A colour clear also asks the
+    // front end to clear its pixels (Texture::Clear).
     static void ClearActive(bool clearDepth, bool clearColor, glm::vec4 color, float depth = 1.0f);
     glm::vec4 clearedColor() const { return _clearedColor; }
     bool depthCleared() const { return _depthCleared; }
 
 private:
-    int _width;
-    int _height;
     int _depthBits;
     RenderTextureFormat _format;
     bool _created = false;

@@ -107,13 +107,16 @@ private:
         _invoke = other._invoke;
     }
     void MoveFrom(InlineFunction& other) {
+        // Decided before the move: once moved, `other` has no manager and would read as trivial,
+        // and copying its bytes would overwrite the callable just moved here.
+        const bool trivial = Trivial(other);
         if constexpr (!TrivialOnly) {
             if (other._manage != nullptr) {
                 other._manage(Op::Move, _storage, other._storage);
             }
             _manage = std::exchange(other._manage, nullptr);
         }
-        if (Trivial(other)) {
+        if (trivial) {
             std::memcpy(_storage, other._storage, Size);
         }
         _invoke = std::exchange(other._invoke, nullptr);

@@ -14,8 +14,7 @@ bool Tween::IsActive() const {
 }
 
 bool Tween::IsComplete() const {
-    const TweenManager::Slot* slot = _manager != nullptr ? _manager->Resolve(*this) : nullptr;
-    return slot != nullptr && (slot->flags & TweenManager::kCompleted) != 0;
+    return _manager != nullptr && _serial != 0 && _manager->WasCompleted(_serial);
 }
 
 float Tween::Duration() const {
@@ -25,7 +24,7 @@ float Tween::Duration() const {
 
 float Tween::Elapsed() const {
     const TweenManager::Slot* slot = _manager != nullptr ? _manager->Resolve(*this) : nullptr;
-    return slot != nullptr ? std::min(slot->elapsed, slot->duration) : 0.0f;
+    return slot != nullptr ? _manager->Elapsed(_index) : 0.0f;
 }
 
 void Tween::Kill(bool complete) {
@@ -43,7 +42,6 @@ void Tween::Complete() {
         return;
     }
     if (TweenManager::Slot* slot = _manager->ResolvePlaying(*this)) {
-        slot->elapsed = slot->duration;
         _manager->Goto(_index, slot->duration);
     }
 }
@@ -73,8 +71,19 @@ Tween& Tween::SetTarget(const Object& target) {
 Tween& Tween::SetDelay(float seconds) {
     if (TweenManager::Slot* slot = _manager != nullptr ? _manager->ResolvePlaying(*this) : nullptr) {
         if ((slot->flags & TweenManager::kNested) == 0) {
-            slot->elapsed = -std::max(seconds, 0.0f);
+            slot->start = _manager->Now(*slot) + static_cast<double>(std::max(seconds, 0.0f));
         }
+    }
+    return *this;
+}
+
+Tween& Tween::SetIgnoreTimeScale(bool ignore) {
+    if (TweenManager::Slot* slot = _manager != nullptr ? _manager->ResolvePlaying(*this) : nullptr) {
+        // The same position on the other time base.
+        const double position = _manager->Now(*slot) - slot->start;
+        slot->flags = static_cast<std::uint8_t>(ignore ? slot->flags | TweenManager::kUnscaled
+                                                       : slot->flags & ~TweenManager::kUnscaled);
+        slot->start = _manager->Now(*slot) - position;
     }
     return *this;
 }

@@ -14,8 +14,8 @@ class TweenManager;
 using TweenCallback = InlineFunction<void(), 48>;
 
 // A handle to one tween of the engine's TweenManager. Tweens live in a pool; a handle names one
-// slot and the generation the slot had when the tween was made, so a handle to a tween that has
-// ended (and whose slot went to a new tween) reads as inactive and its operations do nothing.
+// slot and the serial number of the tween made in it, so a handle to a tween that has ended (and
+// whose slot went to a new tween) reads as inactive and its operations do nothing.
 // An empty handle behaves the same way. A handle must not be used after its engine is gone.
 //
 // Setting up (ease, target, delay, callbacks) is done right after creation, before the tween's
@@ -26,12 +26,12 @@ public:
 
     // The tween exists and has not ended (neither completed nor stopped).
     bool IsActive() const;
-    // The tween played to its end. It answers at least until the end of the frame after the one
-    // in which it ended (a routine waiting for it checks every frame); after that the pool may
-    // have handed its slot to another tween and it reads false.
+    // The tween played to its end (or was completed). Stays true for as long as the handle is kept,
+    // so a WaitUntil on it started any time later ends at once.
     bool IsComplete() const;
     float Duration() const;
-    // Seconds played, 0 to Duration (negative while a delay runs).
+    // Seconds on the tween's clock since it began playing, up to Duration (negative while a delay
+    // runs); once ended, where it stopped.
     float Elapsed() const;
 
     // Stops the tween where it stands: nothing more is written and no completion callback runs.
@@ -50,22 +50,25 @@ public:
     Tween& SetTarget(const Object& target);
     // Waits this many seconds before playing. Set it before appending the tween to a sequence.
     Tween& SetDelay(float seconds);
+    // Plays by unscaled time (on through a pause or a time scale of 0), or back by game time.
+    // Set it right after creation; in a sequence, the sequence's own setting counts.
+    Tween& SetIgnoreTimeScale(bool ignore = true);
     Tween& OnComplete(TweenCallback callback);
     // After each step that wrote a value.
     Tween& OnUpdate(TweenCallback callback);
 
-    bool IsEmpty() const { return _generation == 0; }
+    bool IsEmpty() const { return _serial == 0; }
     void Reset() { *this = Tween(); }
     friend bool operator==(const Tween&, const Tween&) = default;
 
 protected:
     friend class TweenManager;
-    Tween(TweenManager* manager, std::uint32_t index, std::uint32_t generation)
-        : _manager(manager), _index(index), _generation(generation) {}
+    Tween(TweenManager* manager, std::uint32_t index, std::uint32_t serial)
+        : _manager(manager), _index(index), _serial(serial) {}
 
     TweenManager* _manager = nullptr;
     std::uint32_t _index = 0;
-    std::uint32_t _generation = 0;
+    std::uint32_t _serial = 0;
 };
 
 // A tween made of other tweens and callbacks placed on one timeline. Appended tweens play one

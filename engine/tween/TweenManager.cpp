@@ -11,7 +11,11 @@
 
 namespace {
 
+// At t == 1 (the end of every ease) the end value itself, not a sum that may round short of it.
 TweenValue Lerp(const TweenValue& a, const TweenValue& b, float t) {
+    if (t == 1.0f) {
+        return b;
+    }
     TweenValue out;
     for (int i = 0; i < 4; ++i) {
         out.f[i] = a.f[i] + (b.f[i] - a.f[i]) * t;
@@ -21,6 +25,9 @@ TweenValue Lerp(const TweenValue& a, const TweenValue& b, float t) {
 
 // Shortest-path spherical interpolation; `t` may overshoot 0..1 with Back and Elastic eases.
 glm::quat Slerp(glm::quat a, glm::quat b, float t) {
+    if (t == 1.0f) {
+        return b;
+    }
     float cosine = glm::dot(a, b);
     if (cosine < 0.0f) {
         b = -b;
@@ -90,16 +97,13 @@ void TweenManager::Free(std::uint32_t index) {
     slot.state = State::Free;
     slot.flags = 0;
     slot.target = ObjectId{};
-    // A slot whose generation would wrap is retired, so no old handle can ever match it again.
-    if (++extra.generation == 0) {
-        return;
-    }
+    extra.serial = 0;
     extra.getter.Reset();
     extra.onComplete.Reset();
     extra.onUpdate.Reset();
     extra.curve.Clear();
     extra.parent = extra.firstChild = extra.lastChild = extra.nextSibling = kNone;
-    extra.start = extra.lastStart = 0.0f;
+    extra.start = extra.lastStart = extra.endedAt = 0.0f;
     _free.push_back(index);
 }
 
@@ -116,11 +120,11 @@ Tween TweenManager::Create(TweenSetup setup) {
         extra.to = setup.to;
     }
     slot.target = setup.target != nullptr ? setup.target->Id() : ObjectId{};
-    slot.elapsed = 0.0f;
     SetDuration(slot, setup.duration);
     slot.kind = setup.kind;
     slot.ease = kDefaultEase;
     slot.state = State::Playing;
+    slot.start = Now(slot);
     if (setup.getter) {
         extra.getter = std::move(setup.getter);
     } else {
@@ -128,29 +132,74 @@ Tween TweenManager::Create(TweenSetup setup) {
     }
     extra.vibrato = setup.vibrato;
     extra.elasticity = setup.elasticity;
+    extra.serial = NextSerial();
     _active.push_back(index);
-    return Tween(this, index, extra.generation);
+    return Tween(this, index, extra.serial);
+}
+
+std::uint32_t TweenManager::NextSerial() {
+    // Four billion tweens in one engine would take years of play; should it ever wrap, the
+    // completion record starts afresh, and handles older than that may read a new tween.
+    if (++_lastSerial == 0) {
+        _completed.clear();
+        _lastSerial = 1;
+    }
+    const std::size_t word = _lastSerial / 64;
+    if (word >= _completed.size()) {
+        _completed.resize(word + 1, 0);
+    }
+    return _lastSerial;
+}
+
+bool TweenManager::WasCompleted(std::uint32_t serial) const {
+    const std::size_t word = serial / 64;
+    return word < _completed.size() && (_completed[word] & (std::uint64_t{1} << (serial % 64))) != 0;
+}
+
+void TweenManager::RememberCompleted(std::uint32_t serial) {
+    _completed[serial / 64] |= std::uint64_t{1} << (serial % 64);
+}
+
+float TweenManager::Position(std::uint32_t index) const {
+    const Slot& slot = SlotAt(index);
+    const Extra& extra = ExtraAt(index);
+    if ((slot.flags & kNested) != 0 && extra.parent != kNone) {
+        return Position(extra.parent) - extra.start;
+    }
+    return static_cast<float>(Now(slot) - slot.start);
+}
+
+float TweenManager::Elapsed(std::uint32_t index) const {
+    const Slot& slot = SlotAt(index);
+    if (slot.state != State::Playing) {
+        return ExtraAt(index).endedAt;
+    }
+    const float position = std::min(Position(index), slot.duration);
+    return (slot.flags & kNested) != 0 ? std::max(position, 0.0f) : position;
+}
+
+double TweenManager::Now(const Slot& slot) const {
+    const TimeState& time = _engine.time();
+    return (slot.flags & kUnscaled) != 0 ? time.unscaledTime : time.time;
 }
 
 Sequence TweenManager::CreateSequence() {
     TweenSetup setup;
     setup.kind = TweenKind::Sequence;
     const Tween tween = Create(std::move(setup));
-    return Sequence(this, tween._index, tween._generation);
+    return Sequence(this, tween._index, tween._serial);
 }
 
 void TweenManager::SetDuration(Slot& slot, float duration) {
     slot.duration = std::max(duration, 0.0f);
-    slot.inverseDuration = slot.duration > 0.0f ? 1.0f / slot.duration : 0.0f;
 }
 
 TweenManager::Slot* TweenManager::Resolve(const Tween& tween) const {
-    if (tween._manager != this || tween._generation == 0 || tween._index >= _slotCount) {
+    if (tween._manager != this || tween._serial == 0 || tween._index >= _slotCount) {
         return nullptr;
     }
     Slot& slot = SlotAt(tween._index);
-    return ExtraAt(tween._index).generation == tween._generation && slot.state != State::Free ? &slot
-                                                                                              : nullptr;
+    return ExtraAt(tween._index).serial == tween._serial && slot.state != State::Free ? &slot : nullptr;
 }
 
 TweenManager::Slot* TweenManager::ResolvePlaying(const Tween& tween) const {
@@ -171,7 +220,8 @@ void TweenManager::RunFrameStep(FrameStep step) {
     if (step != FrameStep::Tweens) {
         return;
     }
-    const float dt = _engine.time().deltaTime;
+    const double gameTime = _engine.time().time;
+    const double unscaledTime = _engine.time().unscaledTime;
     // Tweens made during this step are appended behind `count` and wait for the next frame.
     const std::size_t count = _active.size();
     std::size_t kept = 0;
@@ -182,9 +232,14 @@ void TweenManager::RunFrameStep(FrameStep step) {
             continue;  // its sequence plays it now
         }
         if (slot.state == State::Playing) {
-            slot.elapsed += dt;
-            if (slot.elapsed >= 0.0f) {
-                Goto(index, slot, slot.elapsed);
+            const double now = (slot.flags & kUnscaled) != 0 ? unscaledTime : gameTime;
+            if (ClockRule::IsOver(now, slot.start, slot.duration)) {
+                GotoEnd(index);
+            } else {
+                const auto position = static_cast<float>(now - slot.start);
+                if (position >= 0.0f) {  // else still in its delay
+                    PlayBetween(index, slot, std::min(position, slot.duration));
+                }
             }
         } else if ((slot.flags & kSwept) != 0) {
             Free(index);
@@ -201,10 +256,9 @@ void TweenManager::RunFrameStep(FrameStep step) {
     _active.resize(kept + added);
 }
 
-// The per-frame path of every tween; kept small so that it inlines into the frame loop, with the
-// rarer work (start-up, sequences, vectors, callbacks, ending) out of line.
-inline bool TweenManager::Goto(std::uint32_t index, Slot& slot, float position) {
-    Object* target = nullptr;
+// Finds the live target and reads the start value at the first step; false (and the tween ended)
+// when the target is gone or the getter threw.
+inline bool TweenManager::PrepareStep(std::uint32_t index, Slot& slot, Object*& target) {
     if (!slot.target.IsNone()) {
         target = _objects.Find(slot.target);
         if (target == nullptr) {
@@ -216,29 +270,61 @@ inline bool TweenManager::Goto(std::uint32_t index, Slot& slot, float position) 
         End(index, false);
         return false;
     }
-    slot.elapsed = position;
-    const bool reachedEnd = position >= slot.duration;
-    const float clamped = reachedEnd ? slot.duration : position;
+    return true;
+}
+
+// The per-frame path of every tween (a position short of its end); kept small so that it inlines
+// into the frame loop, with the rarer work (start-up, sequences, vectors, callbacks, ending) out of
+// line.
+inline bool TweenManager::PlayBetween(std::uint32_t index, Slot& slot, float position) {
+    Object* target = nullptr;
+    if (!PrepareStep(index, slot, target)) {
+        return false;
+    }
     bool played;
     if (slot.kind == TweenKind::Float) {
         TweenValue value;
-        value.f[0] = slot.from.f + (slot.to.f - slot.from.f) * EasedFraction(slot, index, clamped);
+        value.f[0] = slot.from.f + (slot.to.f - slot.from.f) * EasedFraction(slot, index, position);
         played = RunCallback(target, [&] { slot.setter(target, value); });
     } else {
-        played = Play(index, target, clamped);
+        played = Play(index, target, position);
     }
     if (!played) {
         End(index, false);
         return false;
     }
-    if ((slot.flags & kHasUpdate) != 0 || reachedEnd) {
-        return Finish(index, reachedEnd);
+    if ((slot.flags & kHasUpdate) != 0) {
+        return Finish(index, false);
     }
     return true;
 }
 
+// The end: writes the end value itself and completes the tween.
+[[gnu::noinline]] bool TweenManager::GotoEnd(std::uint32_t index) {
+    Slot& slot = SlotAt(index);
+    Object* target = nullptr;
+    if (!PrepareStep(index, slot, target)) {
+        return false;
+    }
+    bool played;
+    if (slot.kind == TweenKind::Float) {
+        TweenValue value;
+        const float eased = EndFraction(slot, index);
+        value.f[0] = eased == 1.0f ? slot.to.f : slot.from.f + (slot.to.f - slot.from.f) * eased;
+        played = RunCallback(target, [&] { slot.setter(target, value); });
+    } else {
+        played = Play(index, target, slot.duration);
+    }
+    if (!played) {
+        End(index, false);
+        return false;
+    }
+    return Finish(index, true);
+}
+
 bool TweenManager::Goto(std::uint32_t index, float position) {
-    return Goto(index, SlotAt(index), position);
+    Slot& slot = SlotAt(index);
+    return position >= slot.duration ? GotoEnd(index) : PlayBetween(index, slot, position);
 }
 
 bool TweenManager::Finish(std::uint32_t index, bool reachedEnd) {
@@ -270,8 +356,20 @@ bool TweenManager::Startup(std::uint32_t index, Object* target) {
     });
 }
 
+float TweenManager::EndFraction(const Slot& slot, std::uint32_t index) const {
+    // The end itself, not a fraction that might round short of 1.
+    if (slot.ease != Ease::Curve) {
+        return 1.0f;
+    }
+    const AnimationCurve& curve = ExtraAt(index).curve;
+    return curve.Evaluate(curve.LastKeyTime());
+}
+
 inline float TweenManager::EasedFraction(const Slot& slot, std::uint32_t index, float position) const {
-    const float t = slot.duration > 0.0f ? position * slot.inverseDuration : 1.0f;
+    if (position >= slot.duration) {
+        return EndFraction(slot, index);
+    }
+    const float t = position / slot.duration;  // 0 <= position < duration here
     if (slot.ease == Ease::OutQuad) {
         return t * (2.0f - t);  // the default, kept inline for the common case
     }
@@ -329,10 +427,16 @@ bool TweenManager::GotoSequence(std::uint32_t index, float position) {
             return true;  // stopped by one of its own callbacks
         }
         Slot& item = SlotAt(child);
-        const float local = position - ExtraAt(child).start;
-        if (item.state != State::Playing || local < 0.0f) {
+        // Each item follows the clock's rule on the sequence's timeline: it ends once the timeline
+        // reaches start + duration (the same sum that set the sequence's length, so a completed
+        // sequence has reached the end of every item), and plays at its exact duration there.
+        const float start = ExtraAt(child).start;
+        if (item.state != State::Playing || !ClockRule::HasElapsed(position, start)) {
             continue;
         }
+        const float local = ClockRule::HasElapsed(position, start + item.duration)
+                                ? item.duration
+                                : std::max(position - start, 0.0f);
         if (item.kind == TweenKind::Callback) {
             End(child, true);
             continue;
@@ -349,12 +453,14 @@ void TweenManager::End(std::uint32_t index, bool completed) {
     if (slot.state != State::Playing) {
         return;
     }
+    ExtraAt(index).endedAt = completed ? slot.duration : Elapsed(index);
     slot.state = State::Ended;
     if (slot.kind == TweenKind::Sequence) {
         EndChildren(index);
     }
     if (completed) {
         slot.flags |= kCompleted;
+        RememberCompleted(ExtraAt(index).serial);
         const TweenCallback& onComplete = ExtraAt(index).onComplete;
         if (onComplete) {
             Guarded(Context(slot), [&] { onComplete(); });
@@ -367,6 +473,7 @@ void TweenManager::EndChildren(std::uint32_t index) {
          child = ExtraAt(child).nextSibling) {
         Slot& item = SlotAt(child);
         if (item.state == State::Playing) {
+            ExtraAt(child).endedAt = Elapsed(child);
             item.state = State::Ended;
             if (item.kind == TweenKind::Sequence) {
                 EndChildren(child);
@@ -394,8 +501,7 @@ void TweenManager::Place(Sequence& sequence, Tween tween, float at, bool join) {
         ownerExtra.lastStart = at;
     }
     // A delay set on the tween shifts it on the sequence's timeline.
-    const float delay = std::max(-item->elapsed, 0.0f);
-    item->elapsed = 0.0f;
+    const float delay = std::max(-Position(tween._index), 0.0f);
     item->flags |= kNested;
     itemExtra.parent = sequence._index;
     itemExtra.start = at + delay;

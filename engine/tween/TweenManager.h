@@ -39,10 +39,20 @@ struct TweenSetup {
 };
 
 // The engine's tweens. Every tween lives in a pool of slots that grows in blocks and is reused,
-// so that, once warm, starting and running tweens allocates nothing. All tweens advance once per
-// frame in the Tweens step (after the routines, before LateUpdate) by the game's delta time, in
-// the order they were made; a tween made during that step starts playing the next frame. A
-// tween starts from its getter's value at its first step.
+// so that, once warm, starting and running tweens allocates nothing. All tweens play once per
+// frame in the Tweens step (after the routines, before LateUpdate), in the order they were made; a
+// tween made during that step plays from the next frame. A tween starts from its getter's value
+// at its first step.
+//
+// Time: a tween reads the engine's clock (game time, or unscaled time after SetIgnoreTimeScale),
+// not a sum of its own. It starts at the time of the frame it was made in (plus its delay), and a
+// tween of d seconds completes in the frame where a routine's wait of d begun at the same moment
+// ends (ClockRule in engine/core/Time.h), whatever the frame time; at its end it writes its end value
+// itself. A tween made before the Tweens step plays at position 0 in that frame: no time of the
+// frame passed before it existed. An instant tween (duration 0) completes at its first step.
+//
+// Completion is remembered for every tween made (one bit each), so IsComplete stays true for as
+// long as a handle to a completed tween is kept, even after its slot went to another tween.
 //
 // Callbacks (setters, getters, completion and update callbacks) run on the engine's thread. One
 // that throws is logged with the tween's target and ends its tween. Slots never move, so a
@@ -82,6 +92,7 @@ private:
         kNested = 4,     // played by a sequence
         kHasUpdate = 8,  // has an update callback
         kSwept = 16,     // ended and seen by one sweep; freed by the next
+        kUnscaled = 32,  // reads unscaled time
     };
 
     union Scalar {
@@ -89,15 +100,16 @@ private:
         std::int32_t i;
     };
     // What every step touches, in one cache line. Float and int tweens keep their values here;
-    // vectors, quaternions and punches keep theirs in Extra.
+    // vectors, quaternions and punches keep theirs in Extra. The clock's start takes a double, so
+    // there is no room for a stored 1 / duration (the fraction is a division) nor for the position
+    // played (a playing tween's position is read from the clock; an ended one keeps it in Extra).
     struct alignas(64) Slot {
         TweenSetter setter;
         ObjectId target;
         Scalar from{0.0f};
         Scalar to{0.0f};
-        float elapsed = 0.0f;
+        double start = 0.0;  // clock time of position 0 (after the delay) of a top-level tween
         float duration = 0.0f;
-        float inverseDuration = 0.0f;  // 1 / duration, or 0 for an instant tween
         TweenKind kind = TweenKind::Float;
         Ease ease = kDefaultEase;
         State state = State::Free;
@@ -105,7 +117,7 @@ private:
     };
     // What only some tweens or some moments need.
     struct Extra {
-        std::uint32_t generation = 1;
+        std::uint32_t serial = 0;  // of the tween in the slot; 0 when free
         TweenValue from;
         TweenValue to;
         TweenGetter getter;
@@ -119,6 +131,7 @@ private:
         std::uint32_t lastChild = kNone;
         std::uint32_t nextSibling = kNone;
         float start = 0.0f;      // place on the parent's timeline
+        float endedAt = 0.0f;    // position where an ended tween stopped
         float lastStart = 0.0f;  // sequence: where the last appended item starts (for Join)
     };
     static_assert(sizeof(Slot) == 64, "a tween's per-frame data should stay in one cache line");
@@ -140,19 +153,32 @@ private:
     Slot* ResolvePlaying(const Tween& tween) const;
 
     static void SetDuration(Slot& slot, float duration);
+    double Now(const Slot& slot) const;
+    // Seconds since position 0 (negative while a delay runs), not clamped: by the clock for a
+    // top-level tween, on its sequence's timeline for an item.
+    float Position(std::uint32_t index) const;
+    float Elapsed(std::uint32_t index) const;
+    std::uint32_t NextSerial();
+    bool WasCompleted(std::uint32_t serial) const;
+    void RememberCompleted(std::uint32_t serial);
     std::uint32_t Allocate();
     void Free(std::uint32_t index);
 
     // Plays tween `index` to `position` seconds since its start, completing it at its end.
     // Returns false when it stopped because its target is gone or a callback threw.
     bool Goto(std::uint32_t index, float position);
-    bool Goto(std::uint32_t index, Slot& slot, float position);
+    // Goto for a position short of the end (the per-frame path), and for the end itself.
+    bool PlayBetween(std::uint32_t index, Slot& slot, float position);
+    bool PrepareStep(std::uint32_t index, Slot& slot, Object*& target);
+    bool GotoEnd(std::uint32_t index);
     bool Finish(std::uint32_t index, bool reachedEnd);
     bool GotoSequence(std::uint32_t index, float position);
     bool Startup(std::uint32_t index, Object* target);
     // Writes the value of a tween other than a float tween (sequences play their items).
     bool Play(std::uint32_t index, Object* target, float position);
+    // 0 at the start, 1 at the end (exactly 1 for every standard ease; a curve's last key otherwise).
     float EasedFraction(const Slot& slot, std::uint32_t index, float position) const;
+    float EndFraction(const Slot& slot, std::uint32_t index) const;
     TweenValue VectorValue(std::uint32_t index, float position) const;
     void End(std::uint32_t index, bool completed);
     void EndChildren(std::uint32_t index);
@@ -169,4 +195,6 @@ private:
     std::uint32_t _slotCount = 0;
     std::vector<std::uint32_t> _free;
     std::vector<std::uint32_t> _active;  // top-level tweens in the order they were made
+    std::uint32_t _lastSerial = 0;
+    std::vector<std::uint64_t> _completed;  // one bit per serial: the tween completed
 };

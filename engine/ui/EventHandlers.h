@@ -10,6 +10,24 @@ struct PointerEventData;
 // the pointer is then). Click: the press ended over the object that took it. Drag: the pointer
 // moved past the drag threshold while pressed. Select/Deselect: the object became, or stopped
 // being, the event system's selected object (pressing elsewhere deselects it).
+//
+// Enter/Exit go to every object of a chain, not only the nearest: when the object under the pointer
+// changes, each object the pointer has left (from the old hit upwards, up to the first object both
+// chains share) gets exit, then each object it is now over (from the new hit upwards, up to that
+// shared object) gets enter. A finger enters where it touches down and exits everything when it
+// lifts; the mouse enters and exits as it moves.
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& eventData) = 0;
+};
+
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& eventData) = 0;
+};
+
 class IPointerDownHandler {
 public:
     virtual ~IPointerDownHandler() = default;

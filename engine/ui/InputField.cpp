@@ -174,12 +174,6 @@ void InputField::Update() {
     }
 }
 
-void InputField::RemapReferences(const ObjectRemap& remap) {
-    Selectable::RemapReferences(remap);
-    remap.Apply(_textComponent);
-    remap.Apply(_placeholder);
-}
-
 void InputField::Describe(TypeBuilder<InputField>& type) {
     type.Base<Selectable>()
         .PACTUM_FIELD(_text)

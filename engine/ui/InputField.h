@@ -64,7 +64,6 @@ public:
 
     void OnSelect() override;
     void OnDeselect() override;
-    void RemapReferences(const ObjectRemap& remap) override;
 
 protected:
     void Awake() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -30,12 +32,13 @@ struct PointerEventData {
     glm::vec2 position{0.0f};      // pixels
     glm::vec2 delta{0.0f};         // pixels since the last frame
     glm::vec2 pressPosition{0.0f};
-    RaycastResult pointerCurrentRaycast;  // top-most hit under the pointer now
-    RaycastResult pointerPressRaycast;    // top-most hit when the press began
-    Handle<GameObject> pointerEnter;      // the object under the pointer
-    Handle<GameObject> pointerPress;      // the object that took the press (gets up and click)
-    Handle<GameObject> rawPointerPress;   // the object under the pointer at the press
-    Handle<GameObject> pointerDrag;       // the object that takes the drag
+    RaycastResult pointerCurrentRaycast;      // top-most hit under the pointer now
+    RaycastResult pointerPressRaycast;        // top-most hit when the press began
+    Handle<GameObject> pointerEnter;          // the object under the pointer (the last to get enter)
+    std::vector<Handle<GameObject>> hovered;  // what got enter and no exit yet, from the hit upwards
+    Handle<GameObject> pointerPress;          // the object that took the press (gets up and click)
+    Handle<GameObject> rawPointerPress;       // the object under the pointer at the press
+    Handle<GameObject> pointerDrag;           // the object that takes the drag
     bool eligibleForClick = false;
     bool dragging = false;
     bool used = false;  // a handler may mark the event as dealt with

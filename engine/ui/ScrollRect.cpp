@@ -152,11 +152,6 @@ void ScrollRect::OnEndDrag(PointerEventData& /*eventData*/) {
     _dragging = false;
 }
 
-void ScrollRect::RemapReferences(const ObjectRemap& remap) {
-    remap.Apply(_content);
-    remap.Apply(_viewport);
-}
-
 void ScrollRect::Describe(TypeBuilder<ScrollRect>& type) {
     type.PACTUM_FIELD(_content).PACTUM_FIELD(_viewport).PACTUM_FIELD(_horizontal).PACTUM_FIELD(_vertical);
 }

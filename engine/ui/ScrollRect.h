@@ -43,7 +43,6 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
-    void RemapReferences(const ObjectRemap& remap) override;
 
 private:
     struct Bounds {

@@ -12,10 +12,6 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
     _targetGraphic = graphic;
 }
 
-void Selectable::RemapReferences(const ObjectRemap& remap) {
-    remap.Apply(_targetGraphic);
-}
-
 void Selectable::Describe(TypeBuilder<Selectable>& type) {
     type.PACTUM_FIELD(_interactable).PACTUM_FIELD(_targetGraphic).PACTUM_METHOD(SetInteractable);
 }

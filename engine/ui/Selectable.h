@@ -22,8 +22,6 @@ public:
     // Enabled on an active object and interactable.
     bool IsInteractable() const { return _interactable && isActiveAndEnabled(); }
 
-    void RemapReferences(const ObjectRemap& remap) override;
-
 private:
     bool _interactable = true;
     Handle<Graphic> _targetGraphic;

@@ -31,10 +31,15 @@ void StandaloneInputModule::Process() {
             bool pressed = false;
             bool released = false;
             PointerEventData* data = GetTouchPointerEventData(touch, pressed, released);
+            if (pressed) {
+                ProcessEnterExit(*data, data->pointerCurrentRaycast.gameObject.Get());
+            }
             ProcessPress(*data, pressed, released);
             if (released) {
+                ProcessEnterExit(*data, nullptr);
                 RemovePointerData(touch.fingerId);
             } else {
+                ProcessEnterExit(*data, data->pointerCurrentRaycast.gameObject.Get());
                 ProcessDrag(*data);
             }
         }
@@ -45,6 +50,7 @@ void StandaloneInputModule::Process() {
     }
     PointerEventData* data = GetMousePointerEventData();
     ProcessPress(*data, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0));
+    ProcessEnterExit(*data, data->pointerCurrentRaycast.gameObject.Get());
     if (Input::GetMouseButton(0)) {
         ProcessDrag(*data);
     }
@@ -80,7 +86,44 @@ void StandaloneInputModule::RemovePointerData(int pointerId) {
 void StandaloneInputModule::RaycastPointer(PointerEventData& data) {
     gameObject().scene().engine().Module<EventSystem>().RaycastAll(data.position, _results);
     data.pointerCurrentRaycast = _results.empty() ? RaycastResult{} : _results.front();
-    data.pointerEnter = data.pointerCurrentRaycast.gameObject;
+}
+
+void StandaloneInputModule::ProcessEnterExit(PointerEventData& data, GameObject* entered) {
+    using namespace ExecuteEvents;
+    if (data.pointerEnter.Get() == entered && (entered != nullptr || data.hovered.empty())) {
+        return;
+    }
+    // The first object of the new chain that the pointer is already over stays entered.
+    auto isHovered = [&](const GameObject* object) {
+        return std::find(data.hovered.begin(), data.hovered.end(), object) != data.hovered.end();
+    };
+    const GameObject* shared = entered;
+    while (shared != nullptr && !isHovered(shared)) {
+        shared = shared->parent();
+    }
+    // Exits, from the old hit upwards, up to the shared object. A handler may change the hierarchy,
+    // so the list is what was entered, not the parents of now.
+    std::size_t kept = data.hovered.size();
+    for (std::size_t i = 0; i < data.hovered.size(); ++i) {
+        GameObject* object = data.hovered[i].Get();
+        if (object != nullptr && object == shared) {
+            kept = i;
+            break;
+        }
+        Execute<IPointerExitHandler>(object, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+    }
+    data.hovered.erase(data.hovered.begin(), data.hovered.begin() + static_cast<std::ptrdiff_t>(kept));
+    // Enters, from the new hit upwards, up to the shared object; put before the objects kept.
+    data.pointerEnter = entered;
+    std::size_t at = 0;
+    for (GameObject* object = entered; object != nullptr && object != shared; object = object->parent()) {
+        const Handle<GameObject> alive(object);
+        data.hovered.insert(data.hovered.begin() + static_cast<std::ptrdiff_t>(at++), alive);
+        Execute<IPointerEnterHandler>(object, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+        if (!alive) {
+            break;
+        }
+    }
 }
 
 PointerEventData* StandaloneInputModule::GetTouchPointerEventData(const Touch& touch, bool& pressed,

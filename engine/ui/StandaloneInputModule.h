@@ -10,7 +10,7 @@
 
 // Turns the frame's mouse and touch input into pointer events (see EventHandlers.h), through the
 // event system's ray casts. While any finger touches, the touches are processed, one pointer per
-// finger; otherwise the mouse's left button is. Pointer enter and exit are not sent.
+// finger; otherwise the mouse's left button is.
 //
 // For each pointer: on its press the top-most hit gets pointer down (the nearest answering object
 // from the hit upwards), and the object that takes the press is the one that answered down or,
@@ -18,6 +18,8 @@
 // object (or clears the selection). On release that object gets pointer up, and a click when the
 // pointer is still over it. Moving a pressed pointer farther than dragThreshold pixels from where
 // it began starts a drag on the nearest object that answers drag; a drag cancels the click.
+// Enter and exit (see EventHandlers.h): a finger enters before its down and exits after its up and
+// click; the mouse, after its press is processed, each frame.
 //
 // The event system processes the input module enabled last; the game derives its own from this.
 class StandaloneInputModule : public Component {
@@ -49,6 +51,8 @@ protected:
 
     void ProcessPress(PointerEventData& data, bool pressed, bool released);
     void ProcessDrag(PointerEventData& data);
+    // Sends exit and enter so that the pointer is over `entered` (null: over nothing) and its parents.
+    void ProcessEnterExit(PointerEventData& data, GameObject* entered);
 
 private:
     PointerEventData& GetPointerData(int pointerId, bool& created);

@@ -42,11 +42,6 @@ void Toggle::OnPointerClick(PointerEventData& /*eventData*/) {
     }
 }
 
-void Toggle::RemapReferences(const ObjectRemap& remap) {
-    Selectable::RemapReferences(remap);
-    remap.Apply(_graphic);
-}
-
 void Toggle::Describe(TypeBuilder<Toggle>& type) {
     type.Base<Selectable>()
         .PACTUM_FIELD(_isOn)

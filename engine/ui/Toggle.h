@@ -26,7 +26,6 @@ public:
     SceneEvent<bool> onValueChanged;
 
     void OnPointerClick(PointerEventData& eventData) override;
-    void RemapReferences(const ObjectRemap& remap) override;
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "game/dialogue/ChatMessageView.h"
 
 #include "engine/core/ObjectRemap.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -27,9 +28,6 @@ void ChatMessageView::SetText(const std::string& text) {
     }
 }
 
-void ChatMessageView::RemapReferences(const ObjectRemap& remap) {
-    remap.Apply(_isTyping);
-    remap.Apply(_speechBubble);
-    remap.Apply(_text);
-    remap.Apply(_image);
+void ChatMessageView::Describe(TypeBuilder<ChatMessageView>& type) {
+    type.PACTUM_FIELD(_isTyping).PACTUM_FIELD(_speechBubble).PACTUM_FIELD(_text).PACTUM_FIELD(_image);
 }

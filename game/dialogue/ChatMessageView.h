@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
@@ -15,6 +16,7 @@ class Text;
 // with a non-empty text, the picture's only with a sprite.
 class ChatMessageView : public Component {
 public:
+    static void Describe(TypeBuilder<ChatMessageView>& type);
     // Serialized fields.
     Handle<GameObject> _isTyping;
     Handle<GameObject> _speechBubble;
@@ -24,6 +26,4 @@ public:
     void SetIsTyping(bool isTyping);
     void SetImage(const Sprite* sprite);
     void SetText(const std::string& text);
-
-    void RemapReferences(const ObjectRemap& remap) override;
 };

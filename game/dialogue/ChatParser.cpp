@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Asset.h"
 #include "engine/data/Prefab.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/render/Sprite.h"
 #include "engine/routines/Waits.h"
 #include "engine/tween/Tweens.h"
@@ -169,4 +170,32 @@ void ChatParser::ClearChat() {
     for (int i = 0; i < parent->childCount(); ++i) {
         Destroy(parent->GetChild(i).gameObject());
     }
+}
+
+namespace {
+
+void ParseCommandText(ChatParser& chat, std::string value) {
+    chat.ParseCommand(value);
+}
+
+}  // namespace
+
+void ChatParser::Describe(TypeBuilder<ChatParser>& type) {
+    type.PACTUM_FIELD(_levelIndex)
+        .PACTUM_FIELD(_playerChat)
+        .PACTUM_FIELD(_otherChat)
+        .PACTUM_FIELD(_chatParent)
+        .PACTUM_FIELD(_onChatInstantiated)
+        .PACTUM_FIELD(_typingDurationByTextLength)
+        .PACTUM_FIELD(_otherStartTypingDelay)
+        .PACTUM_FIELD(_scrollRect)
+        .PACTUM_FIELD(_winWaitTime)
+        .PACTUM_FIELD(_loseWaitTime)
+        .PACTUM_FIELD(_onWin)
+        .PACTUM_FIELD(_onLose)
+        .PACTUM_FIELD(_onComplete)
+        .PACTUM_METHOD(SetText)
+        .PACTUM_METHOD(SendText)
+        .Method<&ParseCommandText>("ParseCommand")
+        .PACTUM_METHOD(ClearChat);
 }

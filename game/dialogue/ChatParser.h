@@ -4,6 +4,7 @@
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/data/SceneEvent.h"
@@ -35,6 +36,7 @@ class Sprite;
 // `_onComplete` after `_winWaitTime` / `_loseWaitTime` more.
 class ChatParser : public Component {
 public:
+    static void Describe(TypeBuilder<ChatParser>& type);
     // Serialized fields, in this order.
     IntReference _levelIndex;  // carried for the scenes; no operation reads it
     Prefab* _playerChat = nullptr;

@@ -1,6 +1,7 @@
 #include "game/dialogue/CustomVariableStorage.h"
 
 #include "engine/data/SavePrefs.h"
+#include "engine/data/TypeBuilder.h"
 
 using Yarn::Value;
 using Yarn::ValueKind;
@@ -51,4 +52,8 @@ void CustomVariableStorage::SetValue(std::string_view variableName, const Value&
     if (!EventValueChanged.empty()) {
         EventValueChanged.Invoke(std::string(variableName));
     }
+}
+
+void CustomVariableStorage::Describe(TypeBuilder<CustomVariableStorage>& type) {
+    (void)type;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/HandlerList.h"
 #include "engine/dialogue/VariableStorageBehaviour.h"
 
@@ -18,6 +19,7 @@
 // clears script variables.
 class CustomVariableStorage : public Yarn::VariableStorageBehaviour {
 public:
+    static void Describe(TypeBuilder<CustomVariableStorage>& type);
     // Raised after every SetValue, once both keys are written, with the variable's name. A raise
     // works on the list as it was when it began, so handlers may come and go meanwhile.
     HandlerList<const std::string&> EventValueChanged;

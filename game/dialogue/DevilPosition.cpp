@@ -2,6 +2,7 @@
 
 #include "engine/core/ObjectRemap.h"
 #include "engine/core/Random.h"
+#include "engine/data/TypeBuilder.h"
 
 DevilPosition* DevilPosition::GetValidNextPosition() const {
     if (_validNextPositions.empty()) {
@@ -11,8 +12,6 @@ DevilPosition* DevilPosition::GetValidNextPosition() const {
     return _validNextPositions[static_cast<std::size_t>(Random::RangeInt(0, count))].Get();
 }
 
-void DevilPosition::RemapReferences(const ObjectRemap& remap) {
-    for (Handle<DevilPosition>& position : _validNextPositions) {
-        remap.Apply(position);
-    }
+void DevilPosition::Describe(TypeBuilder<DevilPosition>& type) {
+    type.PACTUM_FIELD(_validNextPositions);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRemap.h"
 #include "engine/core/Random.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 
 void DevilPositionsController::Awake() {
@@ -33,9 +34,6 @@ void DevilPositionsController::ChangePosition() {
         .Join(Tweens::Rotate(*devil, next->transform().rotation(), duration));
 }
 
-void DevilPositionsController::RemapReferences(const ObjectRemap& remap) {
-    for (Handle<DevilPosition>& position : _positions) {
-        remap.Apply(position);
-    }
-    remap.Apply(_devil);
+void DevilPositionsController::Describe(TypeBuilder<DevilPositionsController>& type) {
+    type.PACTUM_FIELD(_positions).PACTUM_FIELD(_devil).PACTUM_METHOD(ChangePosition);
 }

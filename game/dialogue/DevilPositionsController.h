@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
@@ -18,6 +19,7 @@
 // With no places, or a place that allows none, the devil stays where it is.
 class DevilPositionsController : public Component {
 public:
+    static void Describe(TypeBuilder<DevilPositionsController>& type);
     static constexpr float kMinMoveSeconds = 0.5f;
     static constexpr float kMaxMoveSeconds = 1.0f;
 
@@ -32,8 +34,6 @@ public:
         : Component(other), _positions(other._positions), _devil(other._devil) {}
 
     void ChangePosition();
-
-    void RemapReferences(const ObjectRemap& remap) override;
 
 protected:
     void Awake() override;

@@ -3,6 +3,8 @@
 #include "engine/animation/AnimationRegistration.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/StateDrivenCamera.h"
+#include "engine/camera/VirtualCameraBase.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/TypeRegistry.h"
@@ -11,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -19,7 +22,11 @@
 #include "game/dialogue/CustomVariableStorage.h"
 #include "game/dialogue/DevilPosition.h"
 #include "game/dialogue/DevilPositionsController.h"
+#include "game/dialogue/DialogueEvilMeter.h"
+#include "game/dialogue/DialogueEvilMeterDooberCommandListener.h"
+#include "game/dialogue/DialogueEvilMeterDooberSpawner.h"
 #include "game/dialogue/DialogueRunnerVariable.h"
+#include "game/dialogue/DialogueSceneController.h"
 #include "game/dialogue/DrawingController.h"
 #include "game/dialogue/SetCharacterFaceCommandListener.h"
 #include "game/dialogue/SetObjectiveTextCommandListener.h"
@@ -32,63 +39,44 @@
 #include "game/dialogue/YarnProgramSwitcher.h"
 #include "game/dialogue/YarnProgramVariable.h"
 #include "game/levels/SceneLoader.h"
+#include "game/levels/SceneUnloader.h"
 #include "game/variables/BoolVariable.h"
 #include "game/variables/EventObject.h"
 #include "game/variables/FloatVariable.h"
 #include "game/variables/IntVariable.h"
 #include "game/variables/StringVariable.h"
+#include "game/world/CameraController.h"
+#include "game/world/CharacterViewController.h"
+#include "game/world/CharacterViewVariable.h"
+#include "game/world/InteractableCharacterVariable.h"
 
 namespace {
 
 void RegisterProgramTypes(TypeRegistry& registry) {
-    registry.RegisterAsset<YarnProgramVariable>("YarnProgramVariable")
-        .Field("_resetToDefaultValue", &YarnProgramVariable::_resetToDefaultValue)
-        .Field("_defaultValue", &YarnProgramVariable::_defaultValue)
-        .Field("_value", &YarnProgramVariable::_value);
+    registry.Add<YarnProgramVariable>("YarnProgramVariable");
     // The runner is a scene object, which an asset cannot name: content sets only the reset flag.
-    registry.RegisterAsset<DialogueRunnerVariable>("DialogueRunnerVariable")
-        .Field("_resetToDefaultValue", &DialogueRunnerVariable::_resetToDefaultValue);
-    registry.RegisterType<YarnProgramReference>("YarnProgramReference")
-        .Field("_value", &YarnProgramReference::_value)
-        .Field("_variable", &YarnProgramReference::_variable);
-    registry.RegisterType<DialogueRunnerReference>("DialogueRunnerReference")
-        .Field("_variable", &DialogueRunnerReference::_variable);
-    registry.RegisterComponent<YarnProgramSwitcher>("YarnProgramSwitcher")
-        .Field("_reference", &YarnProgramSwitcher::_reference)
-        .Field("_dialogueRunner", &YarnProgramSwitcher::_dialogueRunner)
-        .Field("_dialogueRunnerVariable", &YarnProgramSwitcher::_dialogueRunnerVariable);
+    registry.Add<DialogueRunnerVariable>("DialogueRunnerVariable");
+    registry.Add<YarnProgramReference>("YarnProgramReference");
+    registry.Add<DialogueRunnerReference>("DialogueRunnerReference");
+    registry.Add<DialogueSceneController>("DialogueSceneController");
+    // The world's camera states answer a dialogue command, so they are listed with the runner's
+    // reference they hold.
+    registry.Add<CameraController>("CameraController");
+    registry.Add<YarnProgramSwitcher>("YarnProgramSwitcher");
 }
 
 void RegisterVariableStorageTypes(TypeRegistry& registry) {
-    registry.RegisterComponent<CustomVariableStorage>("CustomVariableStorage");
-    registry.RegisterComponent<VariableListener>("VariableListener")
-        .Field("_variableStorage", &VariableListener::_variableStorage)
-        .Field("_key", &VariableListener::_key)
-        .Field("_floatVariable", &VariableListener::_floatVariable)
-        .Field("_stringVariable", &VariableListener::_stringVariable)
-        .Field("_boolVariable", &VariableListener::_boolVariable);
+    registry.Add<CustomVariableStorage>("CustomVariableStorage");
+    registry.Add<VariableListener>("VariableListener");
 }
 
 void RegisterCommandTypes(TypeRegistry& registry) {
-    registry.RegisterComponent<SetCharacterFaceCommandListener>("SetCharacterFaceCommandListener")
-        .Field("_dialogueRunner", &SetCharacterFaceCommandListener::_dialogueRunner)
-        .Field("_characterViewController", &SetCharacterFaceCommandListener::_characterViewController);
-    registry
-        .RegisterComponent<TriggerCharacterAnimatorCommandListener>("TriggerCharacterAnimatorCommandListener")
-        .Field("_dialogueRunner", &TriggerCharacterAnimatorCommandListener::_dialogueRunner)
-        .Field("_characterViewController",
-               &TriggerCharacterAnimatorCommandListener::_characterViewController);
-    registry.RegisterComponent<SetObjectiveTextCommandListener>("SetObjectiveTextCommandListener")
-        .Field("_dialogueRunner", &SetObjectiveTextCommandListener::_dialogueRunner)
-        .Field("_text", &SetObjectiveTextCommandListener::_text);
-    registry.RegisterComponent<YarnAnimationController>("YarnAnimationController")
-        .Field("_reference", &YarnAnimationController::_reference)
-        .Field("_animator", &YarnAnimationController::_animator)
-        .Field("_commandHandlerName", &YarnAnimationController::_commandHandlerName);
-    registry.RegisterComponent<YarnCommandSetInt>("YarnCommandSetInt")
-        .Field("_stringVariable", &YarnCommandSetInt::_stringVariable);
-    registry.RegisterComponent<YarnCommandSetString>("YarnCommandSetString")
-        .Field("_stringVariable", &YarnCommandSetString::_stringVariable);
+    registry.Add<SetCharacterFaceCommandListener>("SetCharacterFaceCommandListener");
+    registry.Add<TriggerCharacterAnimatorCommandListener>("TriggerCharacterAnimatorCommandListener");
+    registry.Add<SetObjectiveTextCommandListener>("SetObjectiveTextCommandListener");
+    registry.Add<YarnAnimationController>("YarnAnimationController");
+    registry.Add<YarnCommandSetInt>("YarnCommandSetInt");
+    registry.Add<YarnCommandSetString>("YarnCommandSetString");
     // The object commands are the engine's: declared on the engine whose registry this is, which
     // is the current one while registration runs.
     if (Engine* engine = Engine::Current()) {
@@ -99,59 +87,25 @@ void RegisterCommandTypes(TypeRegistry& registry) {
 }
 
 void RegisterChatTypes(TypeRegistry& registry) {
-    registry.RegisterComponent<ChatMessageView>("ChatMessageView")
-        .Field("_isTyping", &ChatMessageView::_isTyping)
-        .Field("_speechBubble", &ChatMessageView::_speechBubble)
-        .Field("_text", &ChatMessageView::_text)
-        .Field("_image", &ChatMessageView::_image);
-    registry.RegisterComponent<ChatParser>("ChatParser")
-        .Field("_levelIndex", &ChatParser::_levelIndex)
-        .Field("_playerChat", &ChatParser::_playerChat)
-        .Field("_otherChat", &ChatParser::_otherChat)
-        .Field("_chatParent", &ChatParser::_chatParent)
-        .Field("_onChatInstantiated", &ChatParser::_onChatInstantiated)
-        .Field("_typingDurationByTextLength", &ChatParser::_typingDurationByTextLength)
-        .Field("_otherStartTypingDelay", &ChatParser::_otherStartTypingDelay)
-        .Field("_scrollRect", &ChatParser::_scrollRect)
-        .Field("_winWaitTime", &ChatParser::_winWaitTime)
-        .Field("_loseWaitTime", &ChatParser::_loseWaitTime)
-        .Field("_onWin", &ChatParser::_onWin)
-        .Field("_onLose", &ChatParser::_onLose)
-        .Field("_onComplete", &ChatParser::_onComplete)
-        .Method("SetText", &ChatParser::SetText)
-        .Method("SendText", &ChatParser::SendText)
-        .Method<std::string>("ParseCommand",
-                             [](ChatParser& chat, std::string value) { chat.ParseCommand(value); })
-        .Method("ClearChat", &ChatParser::ClearChat);
+    registry.Add<ChatMessageView>("ChatMessageView");
+    registry.Add<ChatParser>("ChatParser");
 }
 
 void RegisterContractTypes(TypeRegistry& registry) {
-    registry.RegisterComponent<SignContractCommandListener>("SignContractCommandListener")
-        .Field("_dialogueRunner", &SignContractCommandListener::_dialogueRunner)
-        .Field("_sceneLoader", &SignContractCommandListener::_sceneLoader)
-        .Field("_contractSignedEvent", &SignContractCommandListener::_contractSignedEvent)
-        .Field("_dialogueParent", &SignContractCommandListener::_dialogueParent)
-        .Field("_onOpenContract", &SignContractCommandListener::_onOpenContract);
-    registry.RegisterComponent<DrawingController>("DrawingController")
-        .Field("_camera", &DrawingController::_camera)
-        .Field("_brush", &DrawingController::_brush)
-        .Field("_contractLayer", &DrawingController::_contractLayer)
-        .Field("_onFinished", &DrawingController::_onFinished)
-        .Field("_renderTextures", &DrawingController::_renderTextures)
-        .Field("_brushSpriteRenderer", &DrawingController::_brushSpriteRenderer)
-        .Field("_thickness", &DrawingController::_thickness)
-        .Field("_contractCamera", &DrawingController::_contractCamera)
-        .Field("_finishButton", &DrawingController::_finishButton)
-        .Method("Finish", &DrawingController::Finish);
+    registry.Add<SignContractCommandListener>("SignContractCommandListener");
+    registry.Add<DrawingController>("DrawingController");
+}
+
+void RegisterEvilMeterTypes(TypeRegistry& registry) {
+    registry.Add<DialogueEvilMeterVariable>("DialogueEvilMeterVariable");
+    registry.Add<DialogueEvilMeter>("DialogueEvilMeter");
+    registry.Add<DialogueEvilMeterDooberSpawner>("DialogueEvilMeterDooberSpawner");
+    registry.Add<DialogueEvilMeterDooberCommandListener>("DialogueEvilMeterDooberCommandListener");
 }
 
 void RegisterDevilTypes(TypeRegistry& registry) {
-    registry.RegisterComponent<DevilPosition>("DevilPosition")
-        .Field("_validNextPositions", &DevilPosition::_validNextPositions);
-    registry.RegisterComponent<DevilPositionsController>("DevilPositionsController")
-        .Field("_positions", &DevilPositionsController::_positions)
-        .Field("_devil", &DevilPositionsController::_devil)
-        .Method("ChangePosition", &DevilPositionsController::ChangePosition);
+    registry.Add<DevilPosition>("DevilPosition");
+    registry.Add<DevilPositionsController>("DevilPositionsController");
 }
 
 }  // namespace
@@ -161,6 +115,7 @@ void RegisterDialogueTypes(TypeRegistry& registry) {
     RegisterVariableStorageTypes(registry);
     RegisterCommandTypes(registry);
     RegisterChatTypes(registry);
+    RegisterEvilMeterTypes(registry);
     RegisterContractTypes(registry);
     RegisterDevilTypes(registry);
 }

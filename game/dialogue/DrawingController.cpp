@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/camera/Camera.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
@@ -29,6 +30,7 @@ void DrawingController::Awake() {
     for (Texture* texture : _renderTextures) {
         if (texture != nullptr) {
             texture->SetSize(Screen::width(), Screen::height());
+            texture->Clear();
         }
     }
 }
@@ -88,4 +90,17 @@ void DrawingController::Finish() {
     }
     _onFinished.Invoke();
     SetEnabled(false);
+}
+
+void DrawingController::Describe(TypeBuilder<DrawingController>& type) {
+    type.PACTUM_FIELD(_camera)
+        .PACTUM_FIELD(_brush)
+        .PACTUM_FIELD(_contractLayer)
+        .PACTUM_FIELD(_onFinished)
+        .PACTUM_FIELD(_renderTextures)
+        .PACTUM_FIELD(_brushSpriteRenderer)
+        .PACTUM_FIELD(_thickness)
+        .PACTUM_FIELD(_contractCamera)
+        .PACTUM_FIELD(_finishButton)
+        .PACTUM_METHOD(Finish);
 }

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -26,17 +27,21 @@ class Texture;
 // strokes, never a line across the gap. There is no interpolation between samples: a fast stroke
 // gives long straight segments.
 //
+// The ink textures are assets that every contract scene shares, so a new surface also clears them:
+// each contract starts blank.
+//
 // The finish button shows from the first touch on, whether or not it hit the contract, and Finish
 // (bound to it) raises `_onFinished` and disables the surface: a contract counts as signed when the
 // player presses it, with or without ink.
 class DrawingController : public Component {
 public:
+    static void Describe(TypeBuilder<DrawingController>& type);
     // Serialized fields, in this order.
     Handle<Camera> _camera;
     Handle<Transform> _brush;
     LayerMask _contractLayer;
     SceneEvent<> _onFinished;
-    std::vector<Texture*> _renderTextures;  // sized to the screen when created
+    std::vector<Texture*> _renderTextures;  // sized to the screen and cleared when created
     Handle<SpriteRenderer> _brushSpriteRenderer;
     float _thickness = 0.05f;           // world units
     Handle<Transform> _contractCamera;  // carried for the scene; no operation reads it

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 #include "game/dialogue/DialogueCommandListener.h"
@@ -10,6 +11,7 @@
 // a command without a face does nothing.
 class SetCharacterFaceCommandListener : public DialogueCommandListener {
 public:
+    static void Describe(TypeBuilder<SetCharacterFaceCommandListener>& type);
     // Serialized field.
     Handle<CharacterViewController> _characterViewController;
 

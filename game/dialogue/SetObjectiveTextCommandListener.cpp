@@ -1,5 +1,6 @@
 #include "game/dialogue/SetObjectiveTextCommandListener.h"
 
+#include "engine/data/TypeBuilder.h"
 #include "engine/ui/Text.h"
 
 #include "game/dialogue/CommandWords.h"
@@ -10,4 +11,8 @@ void SetObjectiveTextCommandListener::PerformCommand(std::span<const std::string
         return;
     }
     text->SetText(CommandWords::Join(parameters));
+}
+
+void SetObjectiveTextCommandListener::Describe(TypeBuilder<SetObjectiveTextCommandListener>& type) {
+    type.PACTUM_FIELD(_dialogueRunner).PACTUM_FIELD(_text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 #include "game/dialogue/DialogueCommandListener.h"
@@ -10,6 +11,7 @@ class Text;
 // command without words does nothing.
 class SetObjectiveTextCommandListener : public DialogueCommandListener {
 public:
+    static void Describe(TypeBuilder<SetObjectiveTextCommandListener>& type);
     // Serialized field.
     Handle<Text> _text;
 

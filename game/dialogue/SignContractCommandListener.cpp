@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/data/TypeBuilder.h"
+
 #include "game/levels/SceneLoader.h"
 #include "game/variables/EventObject.h"
 
@@ -60,4 +62,12 @@ void SignContractCommandListener::OnDestroy() {
         }
     }
     _waiting.clear();
+}
+
+void SignContractCommandListener::Describe(TypeBuilder<SignContractCommandListener>& type) {
+    type.PACTUM_FIELD(_dialogueRunner)
+        .PACTUM_FIELD(_sceneLoader)
+        .PACTUM_FIELD(_contractSignedEvent)
+        .PACTUM_FIELD(_dialogueParent)
+        .PACTUM_FIELD(_onOpenContract);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/HandlerList.h"
@@ -25,6 +26,7 @@ class SceneLoader;
 // A listener destroyed while a contract is open stops listening; its dialogue stays where it is.
 class SignContractCommandListener : public DialogueBlockingCommandListener {
 public:
+    static void Describe(TypeBuilder<SignContractCommandListener>& type);
     // Serialized fields.
     Handle<SceneLoader> _sceneLoader;
     EventObject* _contractSignedEvent = nullptr;

@@ -1,6 +1,7 @@
 #include "game/dialogue/TriggerCharacterAnimatorCommandListener.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/data/TypeBuilder.h"
 
 void TriggerCharacterAnimatorCommandListener::PerformCommand(std::span<const std::string> parameters) {
     CharacterViewController* controller = _characterViewController.Get();
@@ -9,4 +10,9 @@ void TriggerCharacterAnimatorCommandListener::PerformCommand(std::span<const std
         return;
     }
     animator->SetTrigger(parameters[0]);
+}
+
+void TriggerCharacterAnimatorCommandListener::Describe(
+    TypeBuilder<TriggerCharacterAnimatorCommandListener>& type) {
+    type.PACTUM_FIELD(_dialogueRunner).PACTUM_FIELD(_characterViewController);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 #include "game/dialogue/DialogueCommandListener.h"
@@ -9,6 +10,7 @@
 // ignored, and a command without a trigger does nothing.
 class TriggerCharacterAnimatorCommandListener : public DialogueCommandListener {
 public:
+    static void Describe(TypeBuilder<TriggerCharacterAnimatorCommandListener>& type);
     // Serialized field.
     Handle<CharacterViewController> _characterViewController;
 

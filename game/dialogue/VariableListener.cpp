@@ -1,5 +1,7 @@
 #include "game/dialogue/VariableListener.h"
 
+#include "engine/data/TypeBuilder.h"
+
 #include "game/variables/BoolVariable.h"
 #include "game/variables/FloatVariable.h"
 #include "game/variables/StringVariable.h"
@@ -49,4 +51,12 @@ void VariableListener::UpdateValue() {
         case Yarn::ValueKind::Null:
             break;
     }
+}
+
+void VariableListener::Describe(TypeBuilder<VariableListener>& type) {
+    type.PACTUM_FIELD(_variableStorage)
+        .PACTUM_FIELD(_key)
+        .PACTUM_FIELD(_floatVariable)
+        .PACTUM_FIELD(_stringVariable)
+        .PACTUM_FIELD(_boolVariable);
 }

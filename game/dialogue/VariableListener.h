@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 #include "game/dialogue/CustomVariableStorage.h"
@@ -17,6 +18,7 @@ class StringVariable;
 // and again after every write of that variable while enabled.
 class VariableListener : public Component {
 public:
+    static void Describe(TypeBuilder<VariableListener>& type);
     // Serialized fields.
     Handle<CustomVariableStorage> _variableStorage;
     std::string _key;

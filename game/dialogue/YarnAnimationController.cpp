@@ -1,6 +1,7 @@
 #include "game/dialogue/YarnAnimationController.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/dialogue/RunnerAttachment.h"
 
@@ -29,4 +30,8 @@ void YarnAnimationController::SetAnimatorTrigger(std::span<const std::string> pa
         return;
     }
     animator->SetTrigger(parameters[0]);
+}
+
+void YarnAnimationController::Describe(TypeBuilder<YarnAnimationController>& type) {
+    type.PACTUM_FIELD(_reference).PACTUM_FIELD(_animator).PACTUM_FIELD(_commandHandlerName);
 }

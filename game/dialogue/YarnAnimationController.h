@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 #include "game/dialogue/DialogueRunnerVariable.h"
@@ -17,6 +18,7 @@ class Animator;
 class YarnAnimationController : public ReferenceBehaviour<Handle<Yarn::DialogueRunner>,
                                                           DialogueRunnerVariable, DialogueRunnerReference> {
 public:
+    static void Describe(TypeBuilder<YarnAnimationController>& type);
     // Serialized fields.
     Handle<::Animator> _animator;
     std::string _commandHandlerName;

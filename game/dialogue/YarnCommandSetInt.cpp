@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/dialogue/CommandWords.h"
 #include "game/variables/IntVariable.h"
@@ -49,4 +50,8 @@ void YarnCommandSetInt::SetInt(std::span<const std::string> words) {
         return;
     }
     _stringVariable->SetValue(value);
+}
+
+void YarnCommandSetInt::Describe(TypeBuilder<YarnCommandSetInt>& type) {
+    type.PACTUM_FIELD(_stringVariable);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 
 class IntVariable;
 
@@ -13,6 +14,7 @@ class IntVariable;
 // words that are not one integer, change nothing (reported as a warning).
 class YarnCommandSetInt : public Component {
 public:
+    static void Describe(TypeBuilder<YarnCommandSetInt>& type);
     // Serialized field (an int variable, whatever its name says).
     IntVariable* _stringVariable = nullptr;
 

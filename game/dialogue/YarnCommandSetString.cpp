@@ -1,6 +1,7 @@
 #include "game/dialogue/YarnCommandSetString.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/dialogue/CommandWords.h"
 #include "game/variables/StringVariable.h"
@@ -16,4 +17,8 @@ void YarnCommandSetString::SetString(std::span<const std::string> words) {
     }
     text.pop_back();
     _stringVariable->SetValue(text);
+}
+
+void YarnCommandSetString::Describe(TypeBuilder<YarnCommandSetString>& type) {
+    type.PACTUM_FIELD(_stringVariable);
 }

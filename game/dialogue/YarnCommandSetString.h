@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 
 class StringVariable;
 
@@ -12,6 +13,7 @@ class StringVariable;
 // change nothing.
 class YarnCommandSetString : public Component {
 public:
+    static void Describe(TypeBuilder<YarnCommandSetString>& type);
     // Serialized field.
     StringVariable* _stringVariable = nullptr;
 

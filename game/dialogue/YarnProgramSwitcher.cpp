@@ -1,5 +1,7 @@
 #include "game/dialogue/YarnProgramSwitcher.h"
 
+#include "engine/data/TypeBuilder.h"
+
 void YarnProgramSwitcher::OnValueChanged(Yarn::YarnProgram* /*oldValue*/, Yarn::YarnProgram* newValue) {
     Yarn::DialogueRunner* runner = _dialogueRunner.Get();
     if (runner == nullptr) {
@@ -16,4 +18,12 @@ void YarnProgramSwitcher::OnValueChanged(Yarn::YarnProgram* /*oldValue*/, Yarn::
         _dialogueRunnerVariable->SetValue(Handle<Yarn::DialogueRunner>());
         _dialogueRunnerVariable->SetValue(_dialogueRunner);
     }
+}
+
+void YarnProgramReference::Describe(TypeBuilder<YarnProgramReference>& type) {
+    type.PACTUM_FIELD(_value).PACTUM_FIELD(_variable);
+}
+
+void YarnProgramSwitcher::Describe(TypeBuilder<YarnProgramSwitcher>& type) {
+    type.PACTUM_FIELD(_reference).PACTUM_FIELD(_dialogueRunner).PACTUM_FIELD(_dialogueRunnerVariable);
 }

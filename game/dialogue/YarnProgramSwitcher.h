@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/dialogue/DialogueRunner.h"
 
@@ -9,6 +10,7 @@
 
 class YarnProgramReference : public Reference<Yarn::YarnProgram*, YarnProgramVariable> {
 public:
+    static void Describe(TypeBuilder<YarnProgramReference>& type);
     using Reference::Reference;
 };
 
@@ -24,6 +26,7 @@ public:
 class YarnProgramSwitcher
     : public ReferenceBehaviour<Yarn::YarnProgram*, YarnProgramVariable, YarnProgramReference> {
 public:
+    static void Describe(TypeBuilder<YarnProgramSwitcher>& type);
     // Serialized fields.
     Handle<Yarn::DialogueRunner> _dialogueRunner;
     DialogueRunnerVariable* _dialogueRunnerVariable = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Boxed.h"
+#include "engine/core/Fwd.h"
 #include "engine/dialogue/YarnProgram.h"
 
 #include "game/variables/Variable.h"
@@ -18,4 +19,7 @@ inline Boxed BoxValue(const YarnProgram* program) {
 // The dialogue program to be played next (or none): a character or a bonus level writes it just
 // before it loads the dialogue scene, and the dialogue scene plays it. Program assets live for the
 // whole run, so the variable holds the asset itself.
-class YarnProgramVariable : public Variable<Yarn::YarnProgram*> {};
+class YarnProgramVariable : public Variable<Yarn::YarnProgram*> {
+public:
+    static void Describe(TypeBuilder<YarnProgramVariable>& type);
+};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
+
 class Prefab;
 namespace Yarn {
 class YarnProgram;
@@ -9,6 +11,7 @@ class YarnProgram;
 // who speaks it. A plain value record read from content.
 class BonusLevel {
 public:
+    static void Describe(TypeBuilder<BonusLevel>& type);
     // Serialized fields.
     Yarn::YarnProgram* _yarnProgram = nullptr;
     Prefab* _characterPrefab = nullptr;

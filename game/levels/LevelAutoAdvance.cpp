@@ -1,5 +1,7 @@
 #include "game/levels/LevelAutoAdvance.h"
 
+#include "engine/data/TypeBuilder.h"
+
 #include "game/variables/IntVariable.h"
 
 void LevelAutoAdvance::Update() {
@@ -10,4 +12,8 @@ void LevelAutoAdvance::Update() {
         _framesSinceAdvance = 0;
         _currentLevel->Add(1);
     }
+}
+
+void LevelAutoAdvance::Describe(TypeBuilder<LevelAutoAdvance>& type) {
+    type.PACTUM_FIELD(_currentLevel).PACTUM_FIELD(_everyFrames);
 }

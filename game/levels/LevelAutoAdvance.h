@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 
 class IntVariable;
 
@@ -10,6 +11,7 @@ class IntVariable;
 // one goes through.
 class LevelAutoAdvance : public Component {
 public:
+    static void Describe(TypeBuilder<LevelAutoAdvance>& type);
     // Serialized fields.
     IntVariable* _currentLevel = nullptr;
     int _everyFrames = 300;

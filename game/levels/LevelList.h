@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/data/Asset.h"
 
 // The level scenes in play order, written once for the whole game (content/assets/levels/Levels.json)
@@ -10,5 +11,6 @@
 // scene file. Entry 0 is level 1.
 class LevelList : public Asset {
 public:
+    static void Describe(TypeBuilder<LevelList>& type);
     std::vector<std::string> _levelScenes;
 };

@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingReference.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/routines/Waits.h"
 #include "engine/scenes/SceneManager.h"
 
@@ -76,12 +78,13 @@ void LevelLoader::Start() {
     if (Value() > 1 || !_onboarding) {
         return;
     }
+    EventObject& dialogueCompleted = Required(_dialogueCompleted, "_dialogueCompleted");
     _bonusLevel->OnClick();
-    _dialogueCompleted->Event += Bind<&LevelLoader::OnDialogueCompleted>(this);
+    dialogueCompleted.Event += Bind<&LevelLoader::OnDialogueCompleted>(this);
 }
 
 void LevelLoader::OnDialogueCompleted() {
-    _dialogueCompleted->Event -= Bind<&LevelLoader::OnDialogueCompleted>(this);
+    Required(_dialogueCompleted, "_dialogueCompleted").Event -= Bind<&LevelLoader::OnDialogueCompleted>(this);
     StartRoutine(*this, LoadOnboarding());
 }
 
@@ -178,4 +181,19 @@ Routine LevelLoader::WaitForLoadOperation() {
     while (!unload->isDone()) {
         co_await NextFrame();
     }
+}
+
+void LevelLoader::Describe(TypeBuilder<LevelLoader>& type) {
+    type.PACTUM_FIELD(_reference)
+        .PACTUM_FIELD(_levelLoadedSinceGameLaunch)
+        .PACTUM_FIELD(_allowSceneActivation)
+        .PACTUM_FIELD(_progress)
+        .PACTUM_FIELD(_levelScenes)
+        .PACTUM_FIELD(_randomLevelScenes)
+        .PACTUM_FIELD(_levelList)
+        .PACTUM_FIELD(_onboarding)
+        .PACTUM_FIELD(_callAnalytics)
+        .PACTUM_FIELD(_bonusLevel)
+        .PACTUM_FIELD(_dialogueCompleted)
+        .PACTUM_METHOD(OnLevelCompleted);
 }

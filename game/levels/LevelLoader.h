@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
@@ -39,6 +40,7 @@ class StartBonusLevel;
 // after the first dialogue-completed event.
 class LevelLoader : public ReferenceBehaviour<int, IntVariable, IntReference> {
 public:
+    static void Describe(TypeBuilder<LevelLoader>& type);
     // Serialized fields, after the inherited _reference (the current level number, 1-based).
     BoolVariable* _levelLoadedSinceGameLaunch = nullptr;
     BoolReference _allowSceneActivation;  // permission to start loading and to activate

@@ -1,6 +1,7 @@
 #include "game/levels/SceneDependencyManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/routines/Waits.h"
 #include "engine/scenes/SceneManager.h"
 
@@ -50,4 +51,8 @@ Routine SceneDependencyManager::UpdateLoadProgress(std::shared_ptr<AsyncOperatio
         co_await WaitForEndOfFrame();
         loadProgress->SetValue(asyncOperation->progress());
     }
+}
+
+void SceneDependencyManager::Describe(TypeBuilder<SceneDependencyManager>& type) {
+    type.PACTUM_FIELD(_requiredScenes).PACTUM_FIELD(_loadProgress);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/routines/Routine.h"
 #include "engine/scenes/AsyncOperation.h"
 
@@ -17,6 +18,7 @@ class FloatVariable;
 // _loadProgress, when there is one, follows the progress of scene i.
 class SceneDependencyManager : public Component {
 public:
+    static void Describe(TypeBuilder<SceneDependencyManager>& type);
     // Serialized fields.
     std::vector<std::string> _requiredScenes;
     std::vector<FloatVariable*> _loadProgress;  // parallel to _requiredScenes; may be shorter

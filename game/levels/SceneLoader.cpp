@@ -1,6 +1,7 @@
 #include "game/levels/SceneLoader.h"
 
 #include "engine/core/Engine.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/routines/Waits.h"
 #include "engine/scenes/SceneManager.h"
 
@@ -66,4 +67,16 @@ void SceneLoader::Unload() {
         return;
     }
     _asyncSceneUnload = Scenes().UnloadSceneAsync(_sceneName);
+}
+
+void SceneLoader::Describe(TypeBuilder<SceneLoader>& type) {
+    type.PACTUM_FIELD(_sceneName)
+        .PACTUM_FIELD(_loadSceneMode)
+        .PACTUM_FIELD(_preload)
+        .PACTUM_METHOD(Preload)
+        .PACTUM_METHOD(AllowSceneActivation)
+        .Method<static_cast<void (SceneLoader::*)()>(&SceneLoader::Load)>("Load")
+        // Load(seconds): scene events name one method per name, so the delayed load has its own.
+        .Method<static_cast<void (SceneLoader::*)(float)>(&SceneLoader::Load)>("WaitAndLoad")
+        .PACTUM_METHOD(Unload);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/HandlerList.h"
 #include "engine/routines/Routine.h"
 #include "engine/scenes/AsyncOperation.h"
@@ -18,6 +19,7 @@
 // unloaded can be loaded again by the same loader.
 class SceneLoader : public Component {
 public:
+    static void Describe(TypeBuilder<SceneLoader>& type);
     using Callback = HandlerList<AsyncOperation&>;
 
     // Serialized fields.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/routines/Waits.h"
 #include "engine/scenes/SceneManager.h"
 
@@ -25,4 +26,8 @@ Routine SceneUnloader::UnloadOwnScene(Callback onDone) {
     while (!operation->isDone()) {
         co_await NextFrame();
     }
+}
+
+void SceneUnloader::Describe(TypeBuilder<SceneUnloader>& type) {
+    type.Method<static_cast<void (SceneUnloader::*)()>(&SceneUnloader::UnloadScene)>("UnloadScene");
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/HandlerList.h"
 #include "engine/routines/Routine.h"
 #include "engine/scenes/AsyncOperation.h"
@@ -12,6 +13,7 @@
 // data asset), or the callback must not touch the unloaded objects.
 class SceneUnloader : public Component {
 public:
+    static void Describe(TypeBuilder<SceneUnloader>& type);
     using Callback = HandlerList<AsyncOperation&>;
 
     // Run-time: the last unload this unloader started, or none.

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingReference.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/routines/Waits.h"
 
 #include "game/dialogue/YarnProgramVariable.h"
@@ -42,12 +44,13 @@ Routine StartBonusLevel::StartDialogue() {
             this);
         co_return;
     }
-    const BonusLevel entry = _bonusLevels[EntryForLevel(_levelIndex->Value(), _bonusLevels.size())];
-    _bonusLevelFade->SetValue(true);
+    const BonusLevel entry =
+        _bonusLevels[EntryForLevel(Required(_levelIndex, "_levelIndex").Value(), _bonusLevels.size())];
+    Required(_bonusLevelFade, "_bonusLevelFade").SetValue(true);
     co_await WaitForSeconds(kFadeInSeconds);
 
-    _currentCharacterViewPrefab->SetValue(entry.CharacterPrefab());
-    _currentYarnProgram->SetValue(entry.YarnProgram());
+    Required(_currentCharacterViewPrefab, "_currentCharacterViewPrefab").SetValue(entry.CharacterPrefab());
+    Required(_currentYarnProgram, "_currentYarnProgram").SetValue(entry.YarnProgram());
     if (_unloaderSelf) {
         _levelIndex->Add(1);
     }
@@ -59,4 +62,15 @@ Routine StartBonusLevel::StartDialogue() {
     if (_unloaderSelf) {
         _unloaderSelf->UnloadScene();
     }
+}
+
+void StartBonusLevel::Describe(TypeBuilder<StartBonusLevel>& type) {
+    type.PACTUM_FIELD(_bonusLevels)
+        .PACTUM_FIELD(_levelIndex)
+        .PACTUM_FIELD(_bonusLevelFade)
+        .PACTUM_FIELD(_currentYarnProgram)
+        .PACTUM_FIELD(_currentCharacterViewPrefab)
+        .PACTUM_FIELD(_dialogueSceneLoader)
+        .PACTUM_FIELD(_unloaderSelf)
+        .PACTUM_METHOD(OnClick);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
 
@@ -26,6 +27,7 @@ class YarnProgramVariable;
 // _bonusLevels needs at least one entry; _unloaderSelf is optional, every other field is required.
 class StartBonusLevel : public Component {
 public:
+    static void Describe(TypeBuilder<StartBonusLevel>& type);
     // Serialized fields.
     std::vector<BonusLevel> _bonusLevels;
     IntVariable* _levelIndex = nullptr;  // the current level number, 1-based

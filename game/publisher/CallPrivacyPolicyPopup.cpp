@@ -1,5 +1,7 @@
 #include "game/publisher/CallPrivacyPolicyPopup.h"
 
+#include "engine/data/TypeBuilder.h"
+
 #include "game/publisher/sdk/CrossPromoManager.h"
 #include "game/publisher/sdk/QuindleSDK.h"
 
@@ -7,4 +9,8 @@ void CallPrivacyPolicyPopup::Start() {
     if (auto* crossPromo = Quindle::OrvoSDK::QuindleSDK::CrossPromo().Get()) {
         crossPromo->ShowInterstitial();
     }
+}
+
+void CallPrivacyPolicyPopup::Describe(TypeBuilder<CallPrivacyPolicyPopup>& type) {
+    type.PACTUM_FIELD(_onDone);
 }

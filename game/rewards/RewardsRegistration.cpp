@@ -3,9 +3,14 @@
 #include "engine/animation/AnimationRegistration.h"
 #include "engine/data/TypeRegistry.h"
 
+#include "game/rewards/CoinDoober.h"
+#include "game/rewards/CounterReferenceBehaviour.h"
 #include "game/rewards/Doober.h"
 #include "game/rewards/DooberParticleSystem.h"
 #include "game/rewards/DooberSpawner.h"
+#include "game/rewards/Skin.h"
+#include "game/rewards/SkinCollection.h"
+#include "game/rewards/SkinVariable.h"
 
 void RegisterRewardsTypes(TypeRegistry& registry) {
     // Curve fields are read with the animation module's Keyframe record.
@@ -13,4 +18,10 @@ void RegisterRewardsTypes(TypeRegistry& registry) {
     registry.Add<Doober>("Doober");
     registry.AddAbstract<DooberSpawner>("DooberSpawner");
     registry.Add<DooberParticleSystem>("DooberParticleSystem");
+    registry.Add<Common::Animations::CoinDoober>("CoinDoober");
+    registry.Add<CounterReferenceBehaviour>("CounterReferenceBehaviour");
+    registry.Add<Skin>("Skin");
+    registry.Add<SkinVariable>("SkinVariable");
+    registry.Add<SkinPreviewVariable>("SkinPreviewVariable");
+    registry.Add<SkinCollection>("SkinCollection");
 }

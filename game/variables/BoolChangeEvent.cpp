@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/data/TypeBuilder.h"
+
 void BoolChangeEvent::OnEnable() {
     auto list = _variable.EventValueChanged();
     list += Bind<&BoolChangeEvent::OnValueChanged>(this);
@@ -22,4 +24,11 @@ void BoolChangeEvent::OnValueChanged(bool /*oldValue*/, bool newValue) {
     } else {
         _onValueChangedToFalse.Invoke();
     }
+}
+
+void BoolChangeEvent::Describe(TypeBuilder<BoolChangeEvent>& type) {
+    type.PACTUM_FIELD(_variable)
+        .PACTUM_FIELD(_onChange)
+        .PACTUM_FIELD(_onValueChangedToTrue)
+        .PACTUM_FIELD(_onValueChangedToFalse);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/data/SceneEvent.h"
 
 #include "game/variables/BoolReference.h"
@@ -10,6 +11,7 @@
 // _onValueChangedToFalse; the old value is not looked at.
 class BoolChangeEvent : public Component {
 public:
+    static void Describe(TypeBuilder<BoolChangeEvent>& type);
     // Serialized fields.
     BoolReference _variable;
     SceneEvent<bool> _onChange;

@@ -1,5 +1,7 @@
 #include "game/variables/BoolChangeListener.h"
 
+#include "engine/data/TypeBuilder.h"
+
 void BoolChangeListener::OnValueChanged(bool oldValue, bool newValue) {
     ReferenceChangeListener::OnValueChanged(oldValue, newValue);
     _onChangeInverted.Invoke(!newValue);
@@ -8,4 +10,11 @@ void BoolChangeListener::OnValueChanged(bool oldValue, bool newValue) {
     } else {
         _onChangeToFalse.Invoke();
     }
+}
+
+void BoolChangeListener::Describe(TypeBuilder<BoolChangeListener>& type) {
+    type.Base<ReferenceChangeListener<bool, BoolVariable, BoolReference>>()
+        .PACTUM_FIELD(_onChangeInverted)
+        .PACTUM_FIELD(_onChangeToTrue)
+        .PACTUM_FIELD(_onChangeToFalse);
 }

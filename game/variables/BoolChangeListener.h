@@ -10,6 +10,7 @@
 // value is not looked at, so the initial call fires all three too.
 class BoolChangeListener : public ReferenceChangeListener<bool, BoolVariable, BoolReference> {
 public:
+    static void Describe(TypeBuilder<BoolChangeListener>& type);
     // Serialized fields, after the inherited ones.
     SceneEvent<bool> _onChangeInverted;
     SceneEvent<> _onChangeToTrue;

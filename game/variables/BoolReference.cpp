@@ -1,22 +1,20 @@
 #include "game/variables/BoolReference.h"
 
-#include <locale>
 #include <optional>
 #include <string>
 
+#include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 
 namespace {
 
-// Strings by the collation of the current C++ locale (the device's culture); every other
-// orderable kind by its own order.
+// Strings by the culture-aware order of the current culture (the user's, set by the front end);
+// every other orderable kind by its own order.
 std::optional<int> Order(const Boxed& a, const Boxed& b) {
     const std::string* left = a.TryGet<std::string>();
     const std::string* right = b.TryGet<std::string>();
     if (left != nullptr && right != nullptr) {
-        const auto& collate = std::use_facet<std::collate<char>>(std::locale());
-        return collate.compare(left->data(), left->data() + left->size(), right->data(),
-                               right->data() + right->size());
+        return CompareText(*left, *right);
     }
     return Compare(a, b);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Boxed.h"
 #include "engine/core/Handle.h"
+#include "engine/data/EnumNames.h"
 
 #include "game/variables/BoolVariable.h"
 #include "game/variables/Reference.h"
@@ -30,6 +31,21 @@
 // raw result changed, both inverted when _invert is set.
 class BoolReferenceBase : public Reference<bool, BoolVariable> {
 public:
+    template <class Self>
+    static void Describe(TypeBuilder<Self>& type) {
+        type.template Base<Reference<bool, BoolVariable>>()
+            .PACTUM_FIELD(_mode)
+            .PACTUM_FIELD(_invert)
+            .PACTUM_FIELD(_firstOperandVariable)
+            .PACTUM_FIELD(_comparator)
+            .PACTUM_FIELD(_secondOperandType)
+            .PACTUM_FIELD(_secondOperandVariable)
+            .PACTUM_FIELD(_secondOperandFloat)
+            .PACTUM_FIELD(_secondOperandInt)
+            .PACTUM_FIELD(_secondOperandString)
+            .PACTUM_FIELD(_logicOperator);
+    }
+
     enum class Mode : std::int32_t { Value = 0, Comparison = 1, MultipleConditions = 2 };
     enum class Comparator : std::int32_t {
         Equals = 0,
@@ -90,11 +106,21 @@ private:
 
     NotCopied<std::vector<Handle<VariableBase>>> _hookedOperands;
 };
+PACTUM_ENUM_NAMES(BoolReferenceBase::Mode, "BoolReference.Mode", Value, Comparison, MultipleConditions);
+PACTUM_ENUM_NAMES(BoolReferenceBase::Comparator, "BoolReference.Comparator", Equals, NotEquals, IsGreater,
+                  IsLesser, IsGreaterEquals, IsLesserEquals);
+PACTUM_ENUM_NAMES(BoolReferenceBase::OperandType, "BoolReference.OperandType", Variable, Float, Int, String);
+PACTUM_ENUM_NAMES(BoolReferenceBase::LogicalOperator, "BoolReference.LogicalOperator", AND, OR);
 
 // The shared shape of the levels that hold a list of nested conditions.
 template <class C>
 class BoolReferenceWithConditions : public BoolReferenceBase {
 public:
+    template <class Self>
+    static void Describe(TypeBuilder<Self>& type) {
+        type.template Base<BoolReferenceBase>().PACTUM_FIELD(_conditions);
+    }
+
     std::vector<C> _conditions;
 
     using BoolReferenceBase::BoolReferenceBase;

@@ -13,6 +13,7 @@ class CompareVariableObject
     : public ReferenceBehaviour<Handle<EmptyScriptableObject>, EmptyScriptableObjectVariable,
                                 Reference<Handle<EmptyScriptableObject>, EmptyScriptableObjectVariable>> {
 public:
+    static void Describe(TypeBuilder<CompareVariableObject>& type);
     // Serialized fields, after the inherited ones.
     Handle<EmptyScriptableObject> _compareTo;
     SceneEvent<bool> _onEquals;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
 #include "engine/core/HandlerList.h"
 #include "engine/data/Asset.h"
 
@@ -8,6 +9,7 @@
 // handler.
 class EventObject : public Asset {
 public:
+    static void Describe(TypeBuilder<EventObject>& type);
     HandlerList<> Event{&DoNothing};
 
     void Invoke() { Event.Invoke(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/data/SceneEvent.h"
 
 #include "game/variables/BoolReference.h"
@@ -11,6 +12,7 @@
 // missed because the condition was false is not remembered.
 class EventSubscriber : public Component {
 public:
+    static void Describe(TypeBuilder<EventSubscriber>& type);
     // Serialized fields.
     EventObject* _eventObject = nullptr;
     SceneEvent<> _onTrigger;

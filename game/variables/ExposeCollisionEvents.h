@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/data/SceneEvent.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/LayerMask.h"
@@ -9,6 +10,7 @@
 // layer is in _layerMask invokes _onCollisionEnter when it begins and _onCollisionExit when it ends.
 class ExposeCollisionEvents : public Component, public ContactListener {
 public:
+    static void Describe(TypeBuilder<ExposeCollisionEvents>& type);
     // Serialized fields.
     LayerMask _layerMask;
     SceneEvent<> _onCollisionEnter;

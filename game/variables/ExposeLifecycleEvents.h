@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/data/SceneEvent.h"
 
 // Exposes the lifecycle steps of its object to scene wiring.
 class ExposeLifecycleEvents : public Component {
 public:
+    static void Describe(TypeBuilder<ExposeLifecycleEvents>& type);
     // Serialized fields.
     SceneEvent<> _onAwake;
     SceneEvent<> _onStart;

@@ -1,6 +1,7 @@
 #include "game/variables/ExposeTriggerEvents.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/physics/Collider.h"
 
 void ExposeTriggerEvents::OnTriggerEnter(Collider& other) {
@@ -13,4 +14,8 @@ void ExposeTriggerEvents::OnTriggerExit(Collider& other) {
     if (_layerMask.Contains(other.gameObject().layer())) {
         _onTriggerExit.Invoke();
     }
+}
+
+void ExposeTriggerEvents::Describe(TypeBuilder<ExposeTriggerEvents>& type) {
+    type.PACTUM_FIELD(_layerMask).PACTUM_FIELD(_onTriggerEnter).PACTUM_FIELD(_onTriggerExit);
 }

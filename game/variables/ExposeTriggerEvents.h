@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/data/SceneEvent.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/LayerMask.h"
@@ -9,6 +10,7 @@
 // collider's object has a layer in _layerMask, _onTriggerEnter / _onTriggerExit is invoked.
 class ExposeTriggerEvents : public Component, public ContactListener {
 public:
+    static void Describe(TypeBuilder<ExposeTriggerEvents>& type);
     // Serialized fields.
     LayerMask _layerMask;
     SceneEvent<> _onTriggerEnter;

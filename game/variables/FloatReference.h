@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/data/EnumNames.h"
+
 #include "game/variables/FloatVariable.h"
 #include "game/variables/Reference.h"
 
@@ -16,6 +18,11 @@
 // (value computed with the old operand, value now) when the two differ.
 class FloatReferenceBase : public Reference<float, FloatVariable> {
 public:
+    template <class Self>
+    static void Describe(TypeBuilder<Self>& type) {
+        type.template Base<Reference<float, FloatVariable>>();
+    }
+
     enum class MathOperation : std::int32_t {
         None = 0,
         Add = 1,
@@ -47,11 +54,18 @@ private:
     float Apply(float operand) const;
     void OnOperandValueChanged(float oldOperandValue, float newOperandValue);
 };
+PACTUM_ENUM_NAMES(FloatReferenceBase::MathOperation, "FloatReference.MathOperation", None, Add, Subtract,
+                  Multiply, Divide, Modulo);
 
 // The shared shape of the levels that have an operation and an operand.
 template <class Next>
 class FloatReferenceWithOperand : public FloatReferenceBase {
 public:
+    template <class Self>
+    static void Describe(TypeBuilder<Self>& type) {
+        type.template Base<FloatReferenceBase>().PACTUM_FIELD(_operation).PACTUM_FIELD(_operand);
+    }
+
     MathOperation _operation = MathOperation::None;
     Next _operand;
 

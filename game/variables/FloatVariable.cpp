@@ -1,6 +1,7 @@
 #include "game/variables/FloatVariable.h"
 
 #include "engine/core/Boxed.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/variables/VariableArithmetic.h"
 
@@ -44,4 +45,16 @@ void FloatVariable::Multiply(const FloatVariable* variable) {
 
 void FloatVariable::Divide(const FloatVariable* variable) {
     WithOperand<static_cast<FloatOperation>(&FloatVariable::Divide)>(*this, variable, "Divide");
+}
+
+void FloatVariable::Describe(TypeBuilder<FloatVariable>& type) {
+    using Operation = void (FloatVariable::*)(float);
+    type.Base<Variable<float>>()
+        .PACTUM_FIELD(_clamp)
+        .PACTUM_FIELD(_minValue)
+        .PACTUM_FIELD(_maxValue)
+        .Method<static_cast<Operation>(&FloatVariable::Add)>("Add")
+        .Method<static_cast<Operation>(&FloatVariable::Subtract)>("Subtract")
+        .Method<static_cast<Operation>(&FloatVariable::Multiply)>("Multiply")
+        .Method<static_cast<Operation>(&FloatVariable::Divide)>("Divide");
 }

@@ -12,6 +12,7 @@
 // an error.
 class FloatVariable final : public Variable<float> {
 public:
+    static void Describe(TypeBuilder<FloatVariable>& type);
     // Serialized fields, after the inherited ones.
     bool _clamp = false;
     float _minValue = 0.0f;

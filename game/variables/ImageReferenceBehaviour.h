@@ -11,10 +11,9 @@
 // Shows a sprite reference in a UI image (nothing without an image).
 class ImageReferenceBehaviour : public ReferenceBehaviour<const Sprite*, SpriteVariable, SpriteReference> {
 public:
+    static void Describe(TypeBuilder<ImageReferenceBehaviour>& type);
     // Serialized field, after the inherited one.
     Handle<Image> _image;
-
-    void RemapReferences(const ObjectRemap& remap) override;
 
 protected:
     void OnValueChanged(const Sprite* oldValue, const Sprite* newValue) override;

@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/data/TypeBuilder.h"
+
 #include "game/variables/VariableArithmetic.h"
 
 namespace {
@@ -70,4 +72,13 @@ void IntVariable::Multiply(const IntVariable* variable) {
 
 void IntVariable::Divide(const IntVariable* variable) {
     WithOperand<static_cast<IntOperation>(&IntVariable::Divide)>(*this, variable, "Divide");
+}
+
+void IntVariable::Describe(TypeBuilder<IntVariable>& type) {
+    using Operation = void (IntVariable::*)(int);
+    type.Base<Variable<int>>()
+        .Method<static_cast<Operation>(&IntVariable::Add)>("Add")
+        .Method<static_cast<Operation>(&IntVariable::Subtract)>("Subtract")
+        .Method<static_cast<Operation>(&IntVariable::Multiply)>("Multiply")
+        .Method<static_cast<Operation>(&IntVariable::Divide)>("Divide");
 }

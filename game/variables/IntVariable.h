@@ -9,6 +9,7 @@
 // leaves the value unchanged and logs an error.
 class IntVariable : public Variable<int> {
 public:
+    static void Describe(TypeBuilder<IntVariable>& type);
     void Add(int value);
     void Subtract(int value);
     void Multiply(int value);

@@ -10,6 +10,13 @@
 template <class T, class V, class R>
 class NumberChangeListener : public ReferenceChangeListener<T, V, R> {
 public:
+    template <class Self>
+    static void Describe(TypeBuilder<Self>& type) {
+        type.template Base<ReferenceChangeListener<T, V, R>>()
+            .PACTUM_FIELD(_onIncrease)
+            .PACTUM_FIELD(_onDecrease);
+    }
+
     // Serialized fields, after the inherited ones.
     SceneEvent<T> _onIncrease;
     SceneEvent<T> _onDecrease;

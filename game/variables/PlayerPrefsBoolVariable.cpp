@@ -1,6 +1,7 @@
 #include "game/variables/PlayerPrefsBoolVariable.h"
 
 #include "engine/data/EnginePrefs.h"
+#include "engine/data/TypeBuilder.h"
 
 std::string PlayerPrefsBoolVariable::Key() const {
     std::string key = "PREFS_" + Name();
@@ -27,4 +28,8 @@ void PlayerPrefsBoolVariable::SetValue(bool value) {
 void PlayerPrefsBoolVariable::Reset() {
     EnginePrefs::DeleteKey(Key());
     _value = Value();
+}
+
+void PlayerPrefsBoolVariable::Describe(TypeBuilder<PlayerPrefsBoolVariable>& type) {
+    type.Base<BoolVariable>().PACTUM_METHOD(Reset);
 }

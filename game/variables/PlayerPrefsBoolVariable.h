@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Fwd.h"
+
 #include "game/variables/BoolVariable.h"
 
 // A bool setting kept in the engine's preferences (EnginePrefs) under "PREFS_" + the asset's name
@@ -12,6 +14,7 @@
 // reset to the default.
 class PlayerPrefsBoolVariable final : public BoolVariable {
 public:
+    static void Describe(TypeBuilder<PlayerPrefsBoolVariable>& type);
     bool Value() const override;
     void SetValue(bool value) override;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/HandlerList.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/variables/ReferenceBase.h"
 #include "game/variables/ValueTraits.h"
@@ -31,6 +32,16 @@ public:
     // Serialized fields.
     T _value{};
     V* _variable = nullptr;
+
+    // References are records: content writes one as a JSON object of its serialized fields,
+    //   "_reference": {"_value": 3}            a constant
+    //   "_reference": {"_variable": "Coins"}   a variable asset, by name
+    // and the computing references nest their levels (conditions, operands) the same way. A copy
+    // re-points handles held in them; their run-time state (hooks, handlers) is never copied.
+    template <class Self>
+    static void Describe(TypeBuilder<Self>& type) {
+        type.PACTUM_FIELD(_value).PACTUM_FIELD(_variable);
+    }
 
     Reference() = default;
     explicit Reference(T value) : _value(std::move(value)) {}

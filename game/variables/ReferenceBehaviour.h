@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HandlerList.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/variables/Reference.h"
 #include "game/variables/Variable.h"
@@ -23,6 +24,16 @@
 template <class T, class V = Variable<T>, class R = Reference<T, V>>
 class ReferenceBehaviour : public Component {
 public:
+    // A component bound to one reference: the reference, and SetValue where scene events can pass
+    // the value type (a toggle wired to the behaviour, for instance).
+    template <class Self>
+    static void Describe(TypeBuilder<Self>& type) {
+        type.PACTUM_FIELD(_reference);
+        if constexpr (ArgKindOf<T>() != ArgKind::Unsupported) {
+            type.PACTUM_METHOD(SetValue);
+        }
+    }
+
     enum class UpdateMode : std::int32_t { WhileEnabled = 0, WhileAlive = 1 };
 
     // Serialized field.

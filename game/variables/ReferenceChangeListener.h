@@ -9,6 +9,11 @@
 template <class T, class V = Variable<T>, class R = Reference<T, V>>
 class ReferenceChangeListener : public ReferenceBehaviour<T, V, R> {
 public:
+    template <class Self>
+    static void Describe(TypeBuilder<Self>& type) {
+        type.template Base<ReferenceBehaviour<T, V, R>>().PACTUM_FIELD(_onChange);
+    }
+
     // Serialized field.
     SceneEvent<T> _onChange;
 

@@ -1,6 +1,7 @@
 #include "game/variables/SavedIntVariable.h"
 
 #include "engine/data/SavePrefs.h"
+#include "engine/data/TypeBuilder.h"
 
 int SavedIntVariable::Value() const {
     return SavePrefs::GetInt(Key(), _defaultValue);
@@ -12,4 +13,8 @@ void SavedIntVariable::SetValue(int value) {
     }
     SavePrefs::SetInt(Key(), value);
     IntVariable::SetValue(value);
+}
+
+void SavedIntVariable::Describe(TypeBuilder<SavedIntVariable>& type) {
+    type.Base<IntVariable>().PACTUM_METHOD(Reset);
 }

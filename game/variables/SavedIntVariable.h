@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Fwd.h"
+
 #include "game/variables/IntVariable.h"
 
 // An int variable kept in SavePrefs under "PREFS_" + the asset's name (case kept). Every read
@@ -10,6 +12,7 @@
 // reset to the default.
 class SavedIntVariable final : public IntVariable {
 public:
+    static void Describe(TypeBuilder<SavedIntVariable>& type);
     int Value() const override;
     void SetValue(int value) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
 #include "engine/render/Sprite.h"
 
 #include "game/variables/Reference.h"
@@ -7,5 +8,6 @@
 
 class SpriteReference : public Reference<const Sprite*, SpriteVariable> {
 public:
+    static void Describe(TypeBuilder<SpriteReference>& type);
     using Reference::Reference;
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Format.h"
+#include "engine/data/TypeBuilder.h"
 
 VariableBase::ObjectEvent StringReference::FormatArgument::EventValueChanged() const {
     return IsVariable() ? _variable->EventValueAsObjectChanged : VariableBase::ObjectEvent();
@@ -68,8 +69,8 @@ void StringReference::HookSources() {
 void StringReference::OnFormatArgumentValueChanged(const Boxed& /*oldValue*/, const Boxed& /*newValue*/) {
     Scratch& scratch = _scratch.value;
     if (scratch.raising > 0) {
-        // A handler of the raise below changed an argument again: format into fresh strings so
-        // that the texts the outer raise is passing stay as they are.
+        // A handler of the raise below changed an argument again: this raise formats into fresh
+        // strings and touches only the stored text, so the outer raise keeps passing its own pair.
         std::string old = _value;
         std::string now;
         FormatInto(now);
@@ -79,14 +80,28 @@ void StringReference::OnFormatArgumentValueChanged(const Boxed& /*oldValue*/, co
         }
         return;
     }
-    FormatInto(scratch.previous);
-    if (scratch.previous == _value) {
+    FormatInto(scratch.next);
+    if (scratch.next == _value) {
         return;
     }
-    std::swap(scratch.previous, _value);
+    // The outer raise passes buffers of its own (kept between raises, so a text of the same length
+    // allocates nothing), never the stored text, which a nested raise or a read may replace.
+    scratch.old = _value;
+    _value = scratch.next;
     if (HasHandlers()) {
         ++scratch.raising;
-        Handlers().Invoke(scratch.previous, _value);
+        Handlers().Invoke(scratch.old, scratch.next);
         --scratch.raising;
     }
+}
+
+void StringReference::Describe(TypeBuilder<StringReference>& type) {
+    type.Base<Reference<std::string, StringVariable>>()
+        .PACTUM_FIELD(_mode)
+        .PACTUM_FIELD(_format)
+        .PACTUM_FIELD(_formatArguments);
+}
+
+void StringReference::FormatArgument::Describe(TypeBuilder<FormatArgument>& type) {
+    type.PACTUM_FIELD(_string).PACTUM_FIELD(_variable);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Boxed.h"
 #include "engine/core/Handle.h"
+#include "engine/data/EnumNames.h"
 
 #include "game/variables/Reference.h"
 #include "game/variables/StringVariable.h"
@@ -18,11 +19,14 @@
 // brace, a missing argument) shows the format as written and logs the formatter's error.
 class StringReference : public Reference<std::string, StringVariable> {
 public:
+    static void Describe(TypeBuilder<StringReference>& type);
+
     enum class Mode : std::int32_t { Value = 0, Format = 1 };
 
     // One argument: a variable's value when one is linked, else the string.
     class FormatArgument {
     public:
+        static void Describe(TypeBuilder<FormatArgument>& type);
         std::string _string;
         VariableBase* _variable = nullptr;
 
@@ -60,9 +64,11 @@ private:
     // nothing.
     struct Scratch {
         std::vector<Boxed> arguments;
-        std::string previous;
+        std::string old;  // the pair an outermost raise passes
+        std::string next;
         std::vector<Handle<VariableBase>> hooked;
         int raising = 0;
     };
     NotCopied<Scratch> _scratch;
 };
+PACTUM_ENUM_NAMES(StringReference::Mode, "StringReference.Mode", Value, Format);

@@ -2,10 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRemap.h"
-
-void TextReferenceBehaviour::RemapReferences(const ObjectRemap& remap) {
-    remap.Apply(_textComponent);
-}
+#include "engine/data/TypeBuilder.h"
 
 void TextReferenceBehaviour::Awake() {
     if (_textComponent.IsEmpty()) {
@@ -17,4 +14,9 @@ void TextReferenceBehaviour::OnValueChanged(const std::string& /*oldValue*/, con
     if (Text* text = _textComponent.Get()) {
         text->SetText(newValue);
     }
+}
+
+void TextReferenceBehaviour::Describe(TypeBuilder<TextReferenceBehaviour>& type) {
+    type.Base<ReferenceBehaviour<std::string, StringVariable, StringReference>>().PACTUM_FIELD(
+        _textComponent);
 }

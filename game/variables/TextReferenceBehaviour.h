@@ -13,10 +13,9 @@
 // when it is created; with none at all it shows nothing.
 class TextReferenceBehaviour : public ReferenceBehaviour<std::string, StringVariable, StringReference> {
 public:
+    static void Describe(TypeBuilder<TextReferenceBehaviour>& type);
     // Serialized field, after the inherited one.
     Handle<Text> _textComponent;
-
-    void RemapReferences(const ObjectRemap& remap) override;
 
 protected:
     void Awake() override;

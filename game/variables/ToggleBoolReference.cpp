@@ -1,11 +1,7 @@
 #include "game/variables/ToggleBoolReference.h"
 
 #include "engine/core/ObjectRemap.h"
-
-void ToggleBoolReference::RemapReferences(const ObjectRemap& remap) {
-    remap.Apply(_toggle);
-    remap.Apply(_image);
-}
+#include "engine/data/TypeBuilder.h"
 
 void ToggleBoolReference::OnEnable() {
     ReferenceBehaviour::OnEnable();
@@ -18,4 +14,10 @@ void ToggleBoolReference::OnValueChanged(bool /*oldValue*/, bool newValue) {
     if (Image* image = _image.Get()) {
         image->SetSprite(newValue ? _isOnSprite : _isOffSprite);
     }
+}
+
+// The sprites of a toggle wait, like every sprite field, until content can name sprites.
+void ToggleBoolReference::Describe(TypeBuilder<ToggleBoolReference>& type) {
+    type.Base<ReferenceBehaviour<bool, BoolVariable, BoolReference>>().PACTUM_FIELD(_toggle).PACTUM_FIELD(
+        _image);
 }

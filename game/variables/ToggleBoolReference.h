@@ -15,13 +15,12 @@
 // onValueChanged to this behaviour's SetValue when the player's flip should reach the bool.
 class ToggleBoolReference : public ReferenceBehaviour<bool, BoolVariable, BoolReference> {
 public:
+    static void Describe(TypeBuilder<ToggleBoolReference>& type);
     // Serialized fields, after the inherited one.
     Handle<Toggle> _toggle;
     Handle<Image> _image;
     const Sprite* _isOnSprite = nullptr;
     const Sprite* _isOffSprite = nullptr;
-
-    void RemapReferences(const ObjectRemap& remap) override;
 
 protected:
     void OnEnable() override;

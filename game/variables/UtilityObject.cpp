@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/data/EnginePrefs.h"
 #include "engine/data/SavePrefs.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/services/UrlOpener.h"
 
 #include "game/variables/StringVariable.h"
@@ -20,4 +21,8 @@ void UtilityObject::OpenUrl(const StringVariable* url) {
 void UtilityObject::DeleteAllPrefs() {
     SavePrefs::DeleteAll();
     EnginePrefs::DeleteAll();
+}
+
+void UtilityObject::Describe(TypeBuilder<UtilityObject>& type) {
+    type.PACTUM_METHOD(OpenURL).PACTUM_METHOD(DeleteAllPrefs);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/HandlerList.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/variables/ValueTraits.h"
 #include "game/variables/VariableBase.h"
@@ -17,9 +18,25 @@
 //   2. then EventValueAsObjectChanged(old, value), reading the stored value again, so a typed
 //      handler that assigned the variable again makes the untyped raise report the newer value.
 // Handlers may assign variables again; that nests another notification inside this one.
+class Sprite;
+
 template <class T>
 class Variable : public VariableBase {
 public:
+    // Every variable type: the reset flag, the default and the value (sprites, which content cannot
+    // name yet, only the flag), ResetToDefaultValue, and SetValue where scene events can pass T.
+    template <class Self>
+    static void Describe(TypeBuilder<Self>& type) {
+        type.PACTUM_FIELD(_resetToDefaultValue);
+        if constexpr (!std::is_same_v<T, const Sprite*>) {
+            type.PACTUM_FIELD(_defaultValue).PACTUM_FIELD(_value);
+        }
+        type.PACTUM_METHOD(ResetToDefaultValue);
+        if constexpr (ArgKindOf<T>() != ArgKind::Unsupported) {
+            type.PACTUM_METHOD(SetValue);
+        }
+    }
+
     using ValueType = T;
     using Event = HandlerList<Param<T>, Param<T>>;
 

@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/world/ParameterText.h"
 
@@ -62,4 +63,12 @@ void AnimatorController::SetTrigger(const std::string& parameter) {
             animator->SetTrigger(name);
         }
     }
+}
+
+void AnimatorController::Describe(TypeBuilder<AnimatorController>& type) {
+    type.PACTUM_FIELD(animators)
+        .PACTUM_METHOD(SetFloat)
+        .PACTUM_METHOD(SetInt)
+        .PACTUM_METHOD(SetBool)
+        .PACTUM_METHOD(SetTrigger);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 class Animator;
@@ -16,6 +17,7 @@ class GameObject;
 // reported and changes nothing.
 class AnimatorController : public Component {
 public:
+    static void Describe(TypeBuilder<AnimatorController>& type);
     // Serialized field.
     std::vector<Handle<Animator>> animators;
 

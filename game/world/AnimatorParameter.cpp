@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/animation/Animator.h"
+#include "engine/data/TypeBuilder.h"
 
 namespace {
 
@@ -57,4 +58,12 @@ void AnimatorParameter::OnIntValueChanged(int /*oldValue*/, int newValue) {
     if (_type == ParameterType::Int && animator != nullptr) {
         animator->SetInteger(_parameterName, newValue);
     }
+}
+
+void AnimatorParameter::Describe(TypeBuilder<AnimatorParameter>& type) {
+    type.PACTUM_FIELD(_parameterName)
+        .PACTUM_FIELD(_boolValue)
+        .PACTUM_FIELD(_floatValue)
+        .PACTUM_FIELD(_intValue)
+        .PACTUM_FIELD(_type);
 }

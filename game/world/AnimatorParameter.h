@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
+#include "engine/data/EnumNames.h"
 
 #include "game/variables/BoolReference.h"
 #include "game/variables/FloatReference.h"
@@ -12,6 +14,7 @@
 class Animator;
 
 enum class ParameterType : std::int32_t { Bool = 0, Float = 1, Int = 2 };
+PACTUM_ENUM_NAMES(ParameterType, "ParameterType", Bool, Float, Int);
 
 // One animator parameter fed from a shared value: a record kept by value in
 // AnimatorParameterController's list. While subscribed, each of its three sources calls its own
@@ -20,6 +23,7 @@ enum class ParameterType : std::int32_t { Bool = 0, Float = 1, Int = 2 };
 // Its handlers are bound to the record itself and live only in the lists of its own references, so
 // they go with it.
 struct AnimatorParameter {
+    static void Describe(TypeBuilder<AnimatorParameter>& type);
     // Serialized fields, in this order.
     std::string _parameterName;
     BoolReference _boolValue;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 #include "game/world/AnimatorParameter.h"
@@ -11,6 +12,7 @@
 // follows its sources (see AnimatorParameter) and pushes their current values at each enable.
 class AnimatorParameterController : public Component {
 public:
+    static void Describe(TypeBuilder<AnimatorParameterController>& type);
     // Serialized fields.
     Handle<Animator> _animator;
     std::vector<AnimatorParameter> _parameters;

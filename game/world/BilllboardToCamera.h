@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 
 class CameraVariable;
 
@@ -8,6 +9,7 @@ class CameraVariable;
 // camera's. Frames without a living camera leave the rotation alone.
 class BilllboardToCamera : public Component {
 public:
+    static void Describe(TypeBuilder<BilllboardToCamera>& type);
     // Serialized field.
     CameraVariable* _camera = nullptr;
 

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/data/SceneEvent.h"
 
 // A named scene event that animation clips raise by name.
 struct AnimationEventRecord {
+    static void Describe(TypeBuilder<AnimationEventRecord>& type);
     // Serialized fields.
     std::string _name;
     SceneEvent<> _event;
@@ -21,6 +23,7 @@ struct AnimationEventRecord {
 // every record whose name is exactly `name` (several may share one); an unknown name does nothing.
 class BroadcastAnimationEvents : public Component {
 public:
+    static void Describe(TypeBuilder<BroadcastAnimationEvents>& type);
     // Serialized field.
     std::vector<AnimationEventRecord> _events;
 

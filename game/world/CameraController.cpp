@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/camera/StateDrivenCamera.h"
 #include "engine/core/Log.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/dialogue/Value.h"
 #include "engine/routines/Waits.h"
 
@@ -84,4 +85,8 @@ Routine CameraController::DoCameraTransitionTo(std::vector<std::string> paramete
         co_await WaitForSeconds(seconds);
     }
     onComplete();
+}
+
+void CameraController::Describe(TypeBuilder<CameraController>& type) {
+    type.PACTUM_FIELD(_reference).PACTUM_FIELD(_stateDrivenCamera);
 }

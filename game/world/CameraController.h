@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
 
@@ -28,6 +29,7 @@ class StateDrivenCamera;
 class CameraController : public ReferenceBehaviour<Handle<Yarn::DialogueRunner>, DialogueRunnerVariable,
                                                    DialogueRunnerReference> {
 public:
+    static void Describe(TypeBuilder<CameraController>& type);
     // Serialized field.
     Handle<StateDrivenCamera> _stateDrivenCamera;
 

@@ -1,6 +1,7 @@
 #include "game/world/CameraVariableSetter.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/variables/CameraVariable.h"
 #include "game/world/CameraLookup.h"
@@ -17,3 +18,7 @@ void CameraVariableSetter::Start() {
 }
 
 }  // namespace Project
+
+void Project::CameraVariableSetter::Describe(TypeBuilder<Project::CameraVariableSetter>& type) {
+    type.PACTUM_FIELD(_cameraVariable);
+}

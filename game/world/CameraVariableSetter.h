@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 
 class CameraVariable;
 
@@ -10,6 +11,7 @@ namespace Project {
 // was published (no duplicate check: compare SetCameraVariable).
 class CameraVariableSetter : public Component {
 public:
+    static void Describe(TypeBuilder<CameraVariableSetter>& type);
     // Serialized field.
     CameraVariable* _cameraVariable = nullptr;
 

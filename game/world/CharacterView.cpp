@@ -4,6 +4,7 @@
 #include "engine/animation/Outline.h"
 #include "engine/animation/SkinnedMeshRenderer.h"
 #include "engine/core/ObjectRemap.h"
+#include "engine/data/TypeBuilder.h"
 
 Animator* CharacterView::Animator() const {
     return _animator.Get();
@@ -34,9 +35,13 @@ void CharacterView::SetEvilness(float evilness) {
     _evilness = evilness;
 }
 
-void CharacterView::RemapReferences(const ObjectRemap& remap) {
-    remap.Apply(_animator);
-    remap.Apply(_hornRenderer);
-    remap.Apply(_tailRenderer);
-    remap.Apply(_outline);
+void CharacterView::Describe(TypeBuilder<CharacterView>& type) {
+    type.PACTUM_FIELD(_animator)
+        .PACTUM_FIELD(_hornRenderer)
+        .PACTUM_FIELD(_tailRenderer)
+        .PACTUM_FIELD(_blendShapeCurve)
+        .PACTUM_FIELD(_outline)
+        .PACTUM_FIELD(_evilness)
+        .PACTUM_METHOD(SetOutlineEnabled)
+        .PACTUM_METHOD(SetEvilness);
 }

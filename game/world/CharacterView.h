@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 class Animator;
@@ -17,6 +18,7 @@ class SkinnedMeshRenderer;
 // A renderer the template lacks is skipped.
 class CharacterView : public Component {
 public:
+    static void Describe(TypeBuilder<CharacterView>& type);
     // Serialized fields, in this order.
     Handle<::Animator> _animator;
     Handle<SkinnedMeshRenderer> _hornRenderer;
@@ -34,6 +36,4 @@ public:
 
     float Evilness() const { return _evilness; }
     void SetEvilness(float evilness);
-
-    void RemapReferences(const ObjectRemap& remap) override;
 };

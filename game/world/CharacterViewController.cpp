@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/Prefab.h"
+#include "engine/data/TypeBuilder.h"
 
 void CharacterViewController::SetCharacterViewPrefab(Prefab* characterViewPrefab) {
     if (characterViewPrefab == nullptr) {
@@ -57,4 +58,11 @@ void CharacterViewController::SetEvilness(float evilness) {
     if (CharacterView* current = _currentInstance.Get()) {
         current->SetEvilness(evilness);
     }
+}
+
+void CharacterViewController::Describe(TypeBuilder<CharacterViewController>& type) {
+    type.PACTUM_FIELD(_currentInstance)
+        .PACTUM_FIELD(_parent)
+        .PACTUM_METHOD(SetOutlineEnabled)
+        .PACTUM_METHOD(SetEvilness);
 }

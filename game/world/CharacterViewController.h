@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 
@@ -13,6 +14,7 @@ class Prefab;
 // do nothing (or read none and 0) while there is none.
 class CharacterViewController : public Component {
 public:
+    static void Describe(TypeBuilder<CharacterViewController>& type);
     // Serialized fields.
     Handle<CharacterView> _currentInstance;
     Handle<Transform> _parent;  // carried for the scenes; the swap uses the instance's own parent

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Boxed.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Prefab.h"
 
@@ -15,4 +16,7 @@ inline Boxed BoxValue(Prefab* characterViewPrefab) {
 
 // The visual template (a prefab whose root carries a CharacterView) of the character being talked
 // to: the level sets it when a dialogue starts, and the dialogue scene shows it in its close-up.
-class CharacterViewVariable : public Variable<Prefab*> {};
+class CharacterViewVariable : public Variable<Prefab*> {
+public:
+    static void Describe(TypeBuilder<CharacterViewVariable>& type);
+};

@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilder.h"
 
 void ConstrainInBounds::LateUpdate() {
     const glm::vec3 low = _bounds.min();
@@ -11,4 +12,8 @@ void ConstrainInBounds::LateUpdate() {
     position.x = glm::clamp(position.x, low.x, high.x);
     position.z = glm::clamp(position.z, low.z, high.z);
     transform().SetPosition(position);
+}
+
+void ConstrainInBounds::Describe(TypeBuilder<ConstrainInBounds>& type) {
+    type.PACTUM_FIELD(_bounds);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 
 #include "game/world/Bounds.h"
 
@@ -8,6 +9,7 @@
 // left alone.
 class ConstrainInBounds : public Component {
 public:
+    static void Describe(TypeBuilder<ConstrainInBounds>& type);
     // Serialized field.
     Bounds _bounds;
 

@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilder.h"
 
 void FollowCamera::LateUpdate() {
     const Handle<Camera> camera = _camera.Value();
@@ -10,4 +11,8 @@ void FollowCamera::LateUpdate() {
         transform().SetPosition(from.position());
         transform().SetRotation(from.rotation());
     }
+}
+
+void FollowCamera::Describe(TypeBuilder<FollowCamera>& type) {
+    (void)type;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 
 #include "game/variables/CameraReference.h"
 
@@ -8,6 +9,7 @@
 // camera has moved this frame). Frames without a living camera leave the object where it is.
 class FollowCamera : public Component {
 public:
+    static void Describe(TypeBuilder<FollowCamera>& type);
     // Serialized field.
     CameraReference _camera;
 

@@ -1,5 +1,7 @@
 #include "game/world/FollowTarget.h"
 
+#include "engine/data/TypeBuilder.h"
+
 namespace Project {
 
 void FollowTarget::Start() {
@@ -23,3 +25,7 @@ bool FollowTarget::FixOffset() {
 }
 
 }  // namespace Project
+
+void Project::FollowTarget::Describe(TypeBuilder<Project::FollowTarget>& type) {
+    type.PACTUM_FIELD(target).PACTUM_FIELD(_offset);
+}

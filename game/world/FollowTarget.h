@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 
@@ -14,6 +15,7 @@ namespace Project {
 // target leave the object where it is.
 class FollowTarget : public Component {
 public:
+    static void Describe(TypeBuilder<FollowTarget>& type);
     // Serialized fields (`_offset` is computed).
     Handle<Transform> target;
     glm::vec3 _offset{0.0f};

@@ -1,5 +1,7 @@
 #include "game/world/InteractableCharacterCollection.h"
 
+#include "engine/data/TypeBuilder.h"
+
 #include "game/world/InteractableCharacter.h"
 
 CharacterCount CountCharacters(const Collection<Handle<InteractableCharacter>>& collection) {
@@ -11,4 +13,8 @@ CharacterCount CountCharacters(const Collection<Handle<InteractableCharacter>>& 
         }
     }
     return count;
+}
+
+void InteractableCharacterCollection::Describe(TypeBuilder<InteractableCharacterCollection>& type) {
+    (void)type;
 }

@@ -1,6 +1,7 @@
 #include "game/world/LegacyAnimationController.h"
 
 #include "engine/animation/Animation.h"
+#include "engine/data/TypeBuilder.h"
 
 namespace {
 
@@ -31,4 +32,12 @@ void LegacyAnimationController::PauseAnimation() {
     if (AnimationState* state = DefaultClipState(_animation.Get())) {
         state->speed = 0.0f;
     }
+}
+
+void LegacyAnimationController::Describe(TypeBuilder<LegacyAnimationController>& type) {
+    type.PACTUM_FIELD(_animation)
+        .PACTUM_FIELD(_playOffsetAnimationAutomatically)
+        .PACTUM_FIELD(_offset)
+        .PACTUM_FIELD(_canBePaused)
+        .PACTUM_METHOD(PauseAnimation);
 }

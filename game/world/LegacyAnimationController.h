@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 class Animation;
@@ -10,6 +11,7 @@ class Animation;
 // with `_playOffsetAnimationAutomatically`, plays it from `_offset` seconds in.
 class LegacyAnimationController : public Component {
 public:
+    static void Describe(TypeBuilder<LegacyAnimationController>& type);
     // Serialized fields, in this order.
     Handle<Animation> _animation;
     bool _playOffsetAnimationAutomatically = false;

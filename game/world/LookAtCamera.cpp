@@ -2,7 +2,9 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilder.h"
 
+#include "game/variables/CameraVariable.h"
 #include "game/world/CameraLookup.h"
 
 namespace Project {
@@ -14,3 +16,7 @@ void LookAtCamera::Update() {
 }
 
 }  // namespace Project
+
+void Project::LookAtCamera::Describe(TypeBuilder<Project::LookAtCamera>& type) {
+    type.PACTUM_FIELD(_camera);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 
 class CameraVariable;
 
@@ -10,6 +11,7 @@ namespace Project {
 // world's up as up. Frames without a living camera leave the rotation alone.
 class LookAtCamera : public Component {
 public:
+    static void Describe(TypeBuilder<LookAtCamera>& type);
     // Serialized field.
     CameraVariable* _camera = nullptr;
 

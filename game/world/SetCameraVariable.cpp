@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/TypeBuilder.h"
 
 #include "game/variables/CameraVariable.h"
 #include "game/world/CameraLookup.h"
@@ -24,4 +25,8 @@ void SetCameraVariable::Awake() {
         Destroy(published->gameObject());
     }
     _variable->SetValue(Handle<Camera>(own));
+}
+
+void SetCameraVariable::Describe(TypeBuilder<SetCameraVariable>& type) {
+    type.PACTUM_FIELD(_variable).PACTUM_FIELD(_isMainCamera);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 
 class CameraVariable;
 
@@ -15,6 +16,7 @@ class CameraVariable;
 // (a second publisher on the same object) stays published and destroys nothing.
 class SetCameraVariable : public Component {
 public:
+    static void Describe(TypeBuilder<SetCameraVariable>& type);
     // Serialized fields.
     CameraVariable* _variable = nullptr;
     bool _isMainCamera = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 
 void UpdateCharacterBlendshapes::OnValueChanged(float /*oldValue*/, float newValue) {
@@ -26,4 +27,8 @@ void UpdateCharacterBlendshapes::OnValueChanged(float /*oldValue*/, float newVal
                  },
                  target, kDurationSeconds)
                  .SetTarget(*controller);
+}
+
+void UpdateCharacterBlendshapes::Describe(TypeBuilder<UpdateCharacterBlendshapes>& type) {
+    type.PACTUM_FIELD(_reference).PACTUM_FIELD(_characterViewController);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
 
@@ -14,6 +15,7 @@
 // again from there.
 class UpdateCharacterBlendshapes : public ReferenceBehaviour<float, FloatVariable, FloatReference> {
 public:
+    static void Describe(TypeBuilder<UpdateCharacterBlendshapes>& type);
     static constexpr float kDurationSeconds = 0.75f;
 
     // Serialized field.

@@ -15,6 +15,7 @@
 #include "game/publisher/internal/QuindleInternal.h"
 #include "game/publisher/sdk/SDKSetup.h"
 
+#include "driver/ChatReader.h"
 #include "driver/PlayerDriver.h"
 #include "tests/game/publisher/PublisherFakes.h"
 #include "tests/support/TestEngine.h"
@@ -24,7 +25,7 @@ namespace {
 // The game as it starts, on the real content, played headless with the driver's finger.
 class PlayLevelOneTest : public ::testing::Test {
 protected:
-    PlayLevelOneTest() : driver(engine) {
+    PlayLevelOneTest() : driver(engine), chat(driver) {
         driver.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
         engine.Module<Resources>().SetContentRoot(PACTUM_SOURCE_DIR "/content");
         engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
@@ -43,8 +44,22 @@ protected:
         return engine.Module<SceneManager>().GetSceneByName(scene) != nullptr;
     }
 
+    // Plays the dialogue that is opening with these answers; every line goes to the log as
+    // "Chat: <speaker>: <text>".
+    void PlayDialogue(std::vector<std::string> answers) {
+        ChatReader::Playthrough play;
+        play.answers = std::move(answers);
+        play.onLine = [this](const ChatReader::Line& line) {
+            Log::Info("Chat: " + ChatReader::Format(line));
+            ++linesRead;
+        };
+        ASSERT_TRUE(chat.PlayDialogue(play));
+    }
+
     TestEngine engine;
     PlayerDriver driver;
+    ChatReader chat;
+    int linesRead = 0;
     std::shared_ptr<std::vector<RecordingAnalytics::Report>> reports =
         std::make_shared<std::vector<RecordingAnalytics::Report>>();
 };
@@ -55,7 +70,19 @@ TEST_F(PlayLevelOneTest, WalkingToEveryCharacterCompletesTheLevelAndLevelTwoTake
                                  "level 1 with its counter at 0/3"));
     EXPECT_TRUE(Reported("LevelStarted Level_0001"));
 
-    for (const std::string name : {"Baker", "Guard", "Fisher"}) {
+    // The opening dialogue comes first, over the level.
+    PlayDialogue({"Who are you?", "Sounds fair.", "When do I start?"});
+    const struct {
+        const char* name;
+        std::vector<std::string> answers;  // the way to a signed contract
+    } characters[] = {
+        {"Baker", {"I can make it rise.", "Yes, and?", "His loaves could burn."}},
+        {"Guard", {"Want some excitement?", "Adventure, glory, a cape."}},
+        {"Fisher", {"I could fill your nets.", "Your soul, but later.", "Enjoy the fish."}},
+    };
+    int done = 0;
+    for (const auto& character : characters) {
+        const std::string name = character.name;
         SCOPED_TRACE(name);
         ASSERT_TRUE(driver.DragToward(name, 1.5f));
         // The ring fills while the player stands by, until the character turns and it goes.
@@ -69,7 +96,19 @@ TEST_F(PlayLevelOneTest, WalkingToEveryCharacterCompletesTheLevelAndLevelTwoTake
             },
             120, "the ring of " + name + " to fill"));
         EXPECT_GT(fullest, 0.9f);
+        const int linesBefore = linesRead;
+        PlayDialogue(character.answers);
+        EXPECT_GT(linesRead - linesBefore, 5);
+        // Back in the level the won character sinks into its portal, then is gone and counted.
+        const std::string view = "World/" + name + "/" + name + "View(Clone)";
+        ASSERT_TRUE(
+            driver.StepUntil([&] { return screen.WorldPositionOf(view).value_or(glm::vec3(0)).y < -1.0f; },
+                             6 * 60, name + " to sink into the portal"));
         ASSERT_TRUE(driver.StepUntil([&] { return !screen.IsShown(name); }, 6 * 60, name + " to finish"));
+        ++done;
+        ASSERT_TRUE(driver.StepUntil(
+            [&] { return screen.TextOf("Character Counter") == std::to_string(done) + "/3"; }, 120,
+            "the counter to read " + std::to_string(done) + "/3"));
     }
     ASSERT_TRUE(driver.StepUntil([&] { return screen.TextOf("Character Counter") == "3/3"; }, 60,
                                  "the counter to read 3/3"));

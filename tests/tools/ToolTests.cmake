@@ -24,17 +24,18 @@ foreach(tool pactum pactum-check pactum-dialogue)
 endforeach()
 
 pactum_cli_test(Tools.pactum.OptionValueAfterAnEqualsSign "frames=5 .*exit=0"
-  $<TARGET_FILE:pactum> --headless --frames=5 --seed 2 --data-folder=${CMAKE_CURRENT_BINARY_DIR}/cli-data)
+  $<TARGET_FILE:pactum> --headless --frames=5 --seed 2 --data-folder=${CMAKE_CURRENT_BINARY_DIR}/cli-data-equals)
 pactum_cli_test(Tools.pactum.BadValueIsNamed "^pactum: --level needs a level number from 1, not '0'\n.*exit=2\n$"
   $<TARGET_FILE:pactum> --headless --level=0)
 # A run that logs an error exits 1 (an empty content folder has no Boot scene), unless told to go on.
+# Each run has a data folder of its own: runs that share one race on its saved files.
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/empty-content)
 pactum_cli_test(Tools.pactum.ErrorsLoggedGiveExitCode1 "no scene named 'Boot'.*pactum: 1 error logged\nexit=1\n$"
   $<TARGET_FILE:pactum> --headless --frames 3 --content ${CMAKE_CURRENT_BINARY_DIR}/empty-content
-  --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data)
+  --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data-errors)
 pactum_cli_test(Tools.pactum.KeepGoingExitsCleanDespiteErrors "1 error logged [(]--keep-going: exit code 0[)]\nexit=0\n$"
   $<TARGET_FILE:pactum> --headless --frames 3 --keep-going --content ${CMAKE_CURRENT_BINARY_DIR}/empty-content
-  --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data)
+  --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data-keep-going)
 
 if(TARGET pactum-dialogue)
   # A folder is every script in it, each its own program (each of the two scripts has a Start
@@ -64,4 +65,43 @@ if(TARGET pactum-check)
     COMMAND ${CMAKE_COMMAND} -DCONTENT=${PROJECT_SOURCE_DIR}/content -DWORK=${CMAKE_CURRENT_BINARY_DIR}/add-a-level
             -DPACTUM=$<TARGET_FILE:pactum> -DCHECKER=$<TARGET_FILE:pactum-check>
             -P ${CMAKE_CURRENT_SOURCE_DIR}/content/AddALevelRecipe.cmake)
+endif()
+
+if(TARGET pactum-check)
+  # Names written as strings are checked: scene names and content file paths, each with the
+  # nearest existing name; files nothing names are listed but do not fail the check.
+  set(tool_content_fixture ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/tools/content)
+  pactum_cli_test(Tools.check.MisspeltScenesAndPathsAreReportedWithASuggestion
+    "^assets/Badge[.]json: Badge: Sprite[.]_imagePath: there is no file 'sprites/Badje[.]png' in the content folder [(]did you mean 'sprites/Badge[.]png'[?][)]\nassets/Levels[.]json: Levels: LevelList[.]_levelScenes[[]1[]]: there is no scene named 'Levl2' in scenes/ [(]did you mean 'Level2'[?][)]\nscenes/Level1[.]json: Talk: SceneLoader[.]_sceneName: there is no scene named 'Dialouge' in scenes/ [(]did you mean 'Dialogue'[?][)]\n"
+    $<TARGET_FILE:pactum-check> ${tool_content_fixture})
+  pactum_cli_test(Tools.check.FilesNothingNamesAreListedAsUnused
+    "unused: scenes/Dialogue[.]json: [^\n]*\nunused: scenes/Level2[.]json: [^\n]*\nunused: prefabs/Crate[.]json: [^\n]*\nunused: sprites/Badge[.]png: [^\n]*\nunused: sprites/Spare[.]png: [^\n]*\npactum-check: 2 assets, 1 prefabs, 4 scenes, 3 problems, 5 unused files\nexit=1\n$"
+    $<TARGET_FILE:pactum-check> ${tool_content_fixture})
+  pactum_cli_test(Tools.check.AFolderThatIsNotThereIsAUsageError "^pactum-check: '[^']*/nowhere' is not a folder\n.*exit=2\n$"
+    $<TARGET_FILE:pactum-check> ${tool_content_fixture}/nowhere)
+endif()
+
+if(TARGET pactum-check)
+  # --describe prints a type's fields with kinds and defaults from a new instance; an unknown type
+  # gets the nearest registered name.
+  pactum_cli_test(Tools.check.DescribePrintsFieldsKindsAndDefaults
+    "^LevelLoader [(]component[)]\n  _reference: IntReference [(]record[)] = {\"_value\":0,\"_variable\":null}\n.*  _levelScenes: list of string = [[][]]\n.*  _levelList: an asset name = null\n.*  _callAnalytics: bool = true\n.*  methods scene events may call: OnLevelCompleted\nexit=0\n$"
+    $<TARGET_FILE:pactum-check> --describe LevelLoader)
+  pactum_cli_test(Tools.check.DescribeOfAnEnumFieldListsItsValues
+    "  _type: ImageType: one of Simple, Sliced, Tiled, Filled = \"Simple\"\n" $<TARGET_FILE:pactum-check> --describe=Image)
+  pactum_cli_test(Tools.check.DescribeOfAnUnknownTypeSuggestsTheNearest
+    "^pactum-check: there is no type named 'LevelLoder' [(]did you mean 'LevelLoader'[?][)]\n.*exit=2\n$"
+    $<TARGET_FILE:pactum-check> --describe LevelLoder)
+  # The schema in content/ is what the registry describes now: regenerate it after changing fields.
+  add_test(NAME Content.SchemaIsCurrent
+    COMMAND sh -c "\"$1\" --schema > \"$2\" && cmp -s \"$2\" \"$3\" || { echo \"$3 is out of date: run pactum-check --schema > content/pactum.schema.json\"; exit 1; }"
+            sh $<TARGET_FILE:pactum-check> ${CMAKE_CURRENT_BINARY_DIR}/pactum.schema.json ${PROJECT_SOURCE_DIR}/content/pactum.schema.json)
+endif()
+
+if(TARGET pactum-dialogue)
+  # Every script of the game runs only commands the game declares, with the words they take.
+  add_test(NAME Content.DialogueScriptsUseOnlyDeclaredCommands
+    COMMAND pactum-dialogue check ${PROJECT_SOURCE_DIR}/content/dialogue)
+  set_tests_properties(Content.DialogueScriptsUseOnlyDeclaredCommands PROPERTIES
+    FAIL_REGULAR_EXPRESSION "warning: (the game has no command|'[^']*' takes|'[^']*' is not)")
 endif()

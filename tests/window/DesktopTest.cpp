@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -96,6 +98,21 @@ TEST_F(DesktopTest, TheMouseIsOneFingerInTheGamesPixelsAndNothingArrivesTwice) {
     PushMouse(SDL_MOUSEMOTION, 175 + 200, 400);
     Render();
     EXPECT_EQ(Input::touchCount(), 0);
+
+    // A real touch screen's finger (normalised window coordinates) is a finger of its own.
+    SDL_Event touch{};
+    touch.type = SDL_FINGERDOWN;
+    touch.tfinger.touchId = 7;
+    touch.tfinger.fingerId = 3;
+    touch.tfinger.x = (175.0f + 225.0f) / 800.0f;
+    touch.tfinger.y = 0.5f;
+    SDL_PushEvent(&touch);
+    Render();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_NE(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_NEAR(Input::GetTouch(0).position.x, 225.0f, 0.5f);
+    EXPECT_NEAR(Input::GetTouch(0).position.y, 400.0f, 0.5f);
 }
 
 TEST_F(DesktopTest, AScriptedMouseDragInTheWindowWalksThePlayer) {
@@ -137,6 +154,72 @@ TEST_F(DesktopTest, AScriptedMouseDragInTheWindowWalksThePlayer) {
     const glm::vec3 seen = Around({after.x, after.y});
     EXPECT_TRUE(seen.x > 100 && seen.x > 2 * seen.y) << seen.x << " " << seen.y << " " << seen.z;
     EXPECT_TRUE(Near(Around({before.x, before.y - 30}), {230, 230, 230}, 3));
+}
+
+}  // namespace
+
+namespace {
+
+void PushKey(SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+}
+
+SDL_Event WindowEvent(SDL_Window* window, Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(window);
+    event.window.event = what;
+    return event;
+}
+
+TEST_F(DesktopTest, F12SavesWhatTheWindowShowsInTheDataFolder) {
+    GameObject& cameraObject = engine.Create("Camera");
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    camera.SetClearFlags(CameraClearFlags::SolidColor);
+    camera.SetBackgroundColor({0.2f, 0.4f, 0.8f, 1});
+    Render();
+    PushKey(SDLK_F12);
+    window->PumpEvents();
+    const std::filesystem::path folder = std::filesystem::path(engine.dataFolder()) / "screenshots";
+    ASSERT_TRUE(std::filesystem::is_directory(folder));
+    int pngs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        pngs += entry.path().extension() == ".png" ? 1 : 0;
+        EXPECT_GT(std::filesystem::file_size(entry.path()), 100u);
+    }
+    EXPECT_EQ(pngs, 1);
+}
+
+TEST_F(DesktopTest, LosingTheFocusPausesUntilItComesBack) {
+    // Handed over directly: a display's own focus events would race with queued ones.
+    window->PumpEvents();
+    EXPECT_FALSE(window->IsPaused());
+    window->HandleEvent(WindowEvent(window->window(), SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_TRUE(window->IsPaused());
+    window->HandleEvent(WindowEvent(window->window(), SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_FALSE(window->IsPaused());
+}
+
+TEST_F(DesktopTest, TheWindowOpensAgainAtTheSizeItClosedWith) {
+    SDL_SetWindowSize(window->window(), 360, 700);
+    window->PumpEvents();
+    window.reset();
+    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(engine.dataFolder()) / "window.json"));
+    DesktopOptions options;  // no size given: the remembered one
+    options.dataFolder = engine.dataFolder();
+    std::string error;
+    window = SdlFrontEnd::Create(engine, options, error);
+    ASSERT_NE(window, nullptr) << error;
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window->window(), &w, &h);
+    EXPECT_EQ(w, 360);
+    EXPECT_EQ(h, 700);
+    EXPECT_EQ(window->viewport().width, 360);
+    EXPECT_EQ(window->viewport().height, 640);
 }
 
 }  // namespace

@@ -189,6 +189,37 @@ TEST_F(RendererTest, ACanvasIsOneDrawWithImagesFillsAndText) {
     EXPECT_TRUE(engine.Errors().empty());
 }
 
+TEST_F(RendererTest, RichTextRunsKeepTheirColoursAndCameraCanvasesFollowTheirCamera) {
+    Camera& camera = AddCamera({0, 0, -6}, {0, 0, 0}, {1, 1, 1, 1});
+    Canvas& overlay = AddOverlay();
+    Text& text = AddGraphic<Text>(overlay, "Label", {225, 700}, {440, 100});
+    text.SetText("<color=#FF0000><b>RRR</b></color><color=#0000FF><b>BBB</b></color>");
+    text.SetFontSize(64);
+    text.SetColor(Color::kBlack);
+    text.SetAlignment(TextAlignment::MiddleCenter);
+    // A canvas in front of the camera, drawn by it: a green square in its middle.
+    GameObject& object = engine.Create("Camera Canvas");
+    Canvas& onCamera = object.AddComponent<Canvas>();
+    onCamera.SetRenderMode(RenderMode::ScreenSpaceCamera);
+    onCamera.SetWorldCamera(&camera);
+    onCamera.SetPlaneDistance(5);
+    AddGraphic<Image>(onCamera, "Square", {225, 300}, {100, 100}).SetColor(Color::kGreen);
+    Render();
+    SavePicture("rich-text");
+    const auto red = [](glm::vec3 c) {
+        return c.r > 180 && c.g < 90 && c.b < 90;
+    };
+    const auto blue = [](glm::vec3 c) {
+        return c.b > 180 && c.r < 90 && c.g < 90;
+    };
+    // The red run on the left half of the line, the blue one on the right.
+    EXPECT_GT(Count({0, 650}, {225, 750}, red), 200);
+    EXPECT_EQ(Count({225, 650}, {450, 750}, red), 0);
+    EXPECT_GT(Count({225, 650}, {450, 750}, blue), 200);
+    EXPECT_TRUE(Leads(Around({225, 300}), 1));
+    EXPECT_TRUE(Near(Around({225, 400}), {255, 255, 255}, 5));
+}
+
 TEST_F(RendererTest, AScrollViewClipsItsContentToItsViewport) {
     AddCamera({0, 0, -6}, {0, 0, 0}, {1, 1, 1, 1});
     Canvas& canvas = AddOverlay();

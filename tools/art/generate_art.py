@@ -135,11 +135,11 @@ INK = (0.16, 0.12, 0.20, 1.0)
 SHADOW = (0.0, 0.0, 0.0, 0.18)
 
 
-def sprite_asset(name, image, size, border=None, pixels_per_unit=100):
+def sprite_asset(name, image, size, border=None, pixels_per_unit=100, folder=("assets", "art")):
     fields = {"_imagePath": image, "_size": list(size), "_pixelsPerUnit": pixels_per_unit}
     if border:
         fields["_border"] = list(border)
-    write_json(os.path.join(ROOT, "assets", "art", name + ".json"), {"type": "Sprite", "fields": fields})
+    write_json(os.path.join(ROOT, *folder, name + ".json"), {"type": "Sprite", "fields": fields})
 
 
 def write_json(path, value):
@@ -149,12 +149,18 @@ def write_json(path, value):
         f.write("\n")
 
 
-def picture(name, size, draw, border=None, pixels_per_unit=100):
-    pic = Picture(size, size)
+def picture(name, size, draw, border=None, pixels_per_unit=100, asset=None, height=None):
+    """Draws a picture into sprites/<name>.png and its sprite asset: assets/art/<name>Sprite.json,
+    or `asset` (a path under assets/, without .json) for sprites other content already names."""
+    pic = Picture(size, height or size)
     draw(pic, size / 2.0)
     image = "sprites/" + name + ".png"
     pic.save(os.path.join(ROOT, image))
-    sprite_asset(name + "Sprite", image, (size, size), border, pixels_per_unit)
+    if asset is None:
+        sprite_asset(name + "Sprite", image, (size, height or size), border, pixels_per_unit)
+    else:
+        parts = asset.split("/")
+        sprite_asset(parts[-1], image, (size, height or size), border, pixels_per_unit, ("assets", *parts[:-1]))
 
 
 def draw_panel(p, h):
@@ -246,6 +252,10 @@ def eyes(p, h, kind):
             p.paint(ellipse(h * 0.09, h * 0.11, ex, ey), INK)
             p.paint(circle(h * 0.03, ex + h * 0.02, ey + h * 0.04), WHITE)
             p.paint(segment(ex - side * h * 0.14, ey + h * 0.25, ex + side * h * 0.12, ey + h * 0.15, h * 0.035), INK)
+        elif kind == "smirk":
+            # Half-lidded: the top of each eye cut flat.
+            p.paint(lambda x, y, ex=ex, ey=ey: max(ellipse(h * 0.1, h * 0.12, ex, ey)(x, y), y - (ey + h * 0.02)), INK)
+            p.paint(segment(ex - h * 0.12, ey + h * 0.04, ex + h * 0.12, ey + h * 0.04, h * 0.03), INK)
         elif kind == "surprised":
             p.paint(circle(h * 0.13, ex, ey), INK)
             p.paint(circle(h * 0.045, ex + h * 0.03, ey + h * 0.05), WHITE)
@@ -265,6 +275,8 @@ def mouth(p, h, kind):
         p.paint(segment(-h * 0.16, my, h * 0.16, my + h * 0.03, h * 0.045), INK)
     elif kind == "surprised":
         p.paint(ellipse(h * 0.1, h * 0.13, 0, my), INK)
+    elif kind == "smirk":
+        p.paint(arc(h * 0.2, h * 0.04, math.pi + 0.9, 2 * math.pi - 0.2, h * 0.04, my + h * 0.14), INK)
     elif kind == "evil":
         grin = lambda x, y: max(circle(h * 0.34, 0, my + h * 0.2)(x, y), y - (my + h * 0.04))
         p.paint(grin, INK)
@@ -274,7 +286,7 @@ def mouth(p, h, kind):
             p.paint(fang, WHITE)
     else:
         p.paint(arc(h * 0.16, h * 0.04, math.pi + 0.6, 2 * math.pi - 0.6, 0, my + h * 0.12), INK)
-    if kind in ("happy", "neutral", "evil"):
+    if kind in ("happy", "neutral", "evil", "smirk"):
         for side in (-1, 1):
             p.paint(ellipse(h * 0.1, h * 0.06, side * h * 0.55, -h * 0.12), (1.0, 0.45, 0.5, 0.45), feather=3.0)
 
@@ -384,6 +396,51 @@ def tail():
     mesh_asset("TailMesh", [tube(rest, full, radii)])
 
 
+def tinted(draw, color):
+    """The same drawing in a colour (for sprites whose colour the content gives by the sprite)."""
+    def paint(p, h):
+        draw(p, h)
+        for px in p.pixels:
+            for k in range(3):
+                px[k] *= color[k]
+    return paint
+
+
+def hex_color(text):
+    return tuple(int(text[i:i + 2], 16) / 255.0 for i in (1, 3, 5)) + (1.0,)
+
+
+def draw_paper(p, h):
+    p.paint(rounded_box(h - 3, h - 3, 14, 0, -2), SHADOW, feather=3.0)
+    p.paint(rounded_box(h - 4, h - 4, 12), hex_color("#F4E9CF"))
+    p.paint(lambda x, y: -rounded_box(h - 10, h - 10, 8)(x, y), (0.85, 0.74, 0.55, 0.35), feather=6.0)
+
+
+def draw_halo(p, h):
+    p.paint(lambda x, y: max(ellipse(h * 0.9, h * 0.45)(x, y), -ellipse(h * 0.62, h * 0.26)(x, y)), hex_color("#F5E27A"))
+    p.paint(lambda x, y: max(ellipse(h * 0.9, h * 0.45)(x, y), -ellipse(h * 0.8, h * 0.38)(x, y)), (1.0, 0.98, 0.85, 0.6))
+
+
+def draw_pitchfork(p, h):
+    dark = hex_color("#3A3A48")
+    p.paint(segment(0, -h * 0.9, 0, h * 0.2, h * 0.07), dark)
+    p.paint(arc(h * 0.36, h * 0.06, math.pi + 0.15, 2 * math.pi - 0.15, 0, h * 0.5), dark)
+    for x in (-0.36, 0.0, 0.36):
+        p.paint(segment(x * h, h * 0.3, x * h, h * 0.82, h * 0.06), dark)
+        p.paint(lambda px, py, x=x: max(abs(px - x * h) - (h * 0.95 - py) * 0.5, py - h * 0.95, h * 0.78 - py), dark)
+
+
+def draw_typing(p, h):
+    for x in (-0.55, 0.0, 0.55):
+        p.paint(circle(h * 0.18, x * h, 0), hex_color("#9A9AA8"))
+
+
+def draw_seal(p, h):
+    p.paint(circle(h * 0.92), hex_color("#B3202A"))
+    p.paint(ring(h * 0.72, h * 0.62), (0.55, 0.05, 0.1, 1.0))
+    p.paint(star(h * 0.45, h * 0.2), (0.62, 0.08, 0.12, 1.0))
+
+
 def main():
     picture("Panel", 128, draw_panel, border=(40, 40, 40, 40))
     picture("Button", 128, draw_button, border=(40, 40, 40, 40))
@@ -394,8 +451,22 @@ def main():
     picture("Soul", 128, draw_soul)
     picture("Person", 128, draw_person)
     picture("PortalGlow", 256, draw_glow, pixels_per_unit=128)
-    for kind in ("neutral", "happy", "sad", "angry", "surprised", "evil"):
+    for kind in ("neutral", "happy", "sad", "angry", "surprised", "smirk", "evil"):
         picture("Face" + kind.capitalize(), 128, face(kind), pixels_per_unit=128)
+    # The dialogue's pictures, under the sprite names and in the colours its content already uses.
+    picture("ChatBubbleRed", 96, tinted(draw_bubble, hex_color("#E0503C")), border=(30, 30, 30, 30),
+            asset="dialogue/sprites/ChatBubbleRed")
+    picture("ChatBubbleWhite", 96, draw_bubble, border=(30, 30, 30, 30), asset="dialogue/sprites/ChatBubbleWhite")
+    picture("ContractPaper", 128, draw_paper, border=(24, 24, 24, 24), asset="dialogue/sprites/ContractPaper")
+    picture("InkDot", 32, tinted(draw_circle, hex_color("#1C1A33")), asset="dialogue/sprites/InkDot")
+    picture("EvilIcon", 96, draw_soul, asset="dialogue/sprites/EvilIcon")
+    picture("GoodIcon", 96, tinted(lambda p, h: p.paint(star(h * 0.9, h * 0.42), WHITE), hex_color("#F2D15C")),
+            asset="dialogue/sprites/GoodIcon")
+    picture("Halo", 128, draw_halo, asset="dialogue/sprites/Halo")
+    picture("Pitchfork", 128, draw_pitchfork, asset="dialogue/sprites/Pitchfork")
+    picture("Seal", 128, draw_seal, asset="dialogue/sprites/Seal")
+    picture("Scroll", 128, tinted(draw_panel, hex_color("#D9C497")), border=(40, 40, 40, 40), asset="dialogue/sprites/Scroll")
+    picture("TypingDots", 96, draw_typing, asset="dialogue/sprites/TypingDots", height=32)
     horns()
     tail()
 

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/ClosestName.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -20,12 +22,23 @@
 
 #include "game/GameRegistration.h"
 
+#include "ContentReferences.h"
+#include "ContentSchema.h"
+
 namespace {
 
-constexpr const char* kUsage = "usage: pactum-check [CONTENT-FOLDER]\n";
+constexpr const char* kUsage =
+    "usage: pactum-check [CONTENT-FOLDER]\n"
+    "       pactum-check --describe TYPE\n"
+    "       pactum-check --schema\n";
 constexpr const char* kHelp =
     "Loads every data asset, prefab and scene of the content folder (default: content) and prints\n"
-    "each problem as 'file: object path: field: message'.\n"
+    "each problem as 'file: object path: field: message': fields that cannot be read, unknown types,\n"
+    "fields, assets, prefabs and methods, scene names and content file paths that name nothing. Files\n"
+    "that nothing names are listed as 'unused: file: ...' (not counted as problems).\n"
+    "  --describe TYPE  print a registered type's fields with their kinds and defaults\n"
+    "  --schema         print a JSON Schema of asset, scene and prefab files (content/pactum.schema.json\n"
+    "                   is this output, kept current by a test)\n"
     "  -h, --help   print this help; --version prints the version\n"
     "Exit codes: 0 clean content, 1 problems found, 2 usage error.\n";
 
@@ -45,11 +58,40 @@ struct ScratchFolder {
     }
 };
 
+// --describe TYPE or --schema: what the registry knows, with no content loaded.
+int DescribeContent(const CommandLine& line, const std::string& typeName) {
+    Engine engine;
+    engine.Logger().SetEcho(false);
+    engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
+    const TypeRegistry& registry = engine.Module<TypeRegistry>();
+    if (typeName.empty()) {
+        std::printf("%s\n", ContentSchema(engine).dump(1).c_str());
+        return 0;
+    }
+    const TypeInfo* type = registry.Find(typeName);
+    if (type == nullptr) {
+        std::vector<std::string> names;
+        for (const TypeInfo& info : registry.types()) {
+            names.push_back(info.name);
+        }
+        return line.UsageError("there is no type named '" + typeName + "'" + DidYouMean(typeName, names));
+    }
+    std::fputs(DescribeType(engine, *type).c_str(), stdout);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string root;
+    std::string describe;
+    bool schema = false;
     CommandLine line("pactum-check", kUsage, kHelp);
+    line.Option("--describe", [&](std::string_view value) -> std::string {
+        describe = value;
+        return value.empty() ? "needs a type name" : "";
+    });
+    line.Flag("--schema", [&] { schema = true; });
     line.Positionals([&](std::string_view value) -> std::string {
         if (!root.empty()) {
             return "is one folder too many: the checker takes one content folder";
@@ -60,6 +102,12 @@ int main(int argc, char** argv) {
     });
     if (std::optional<int> exit = line.Parse(argc, argv)) {
         return *exit;
+    }
+    if (!describe.empty() || schema) {
+        if (!root.empty() || (!describe.empty() && schema)) {
+            return line.UsageError("--describe and --schema take no content folder and go alone");
+        }
+        return DescribeContent(line, describe);
     }
     if (root.empty()) {
         root = "content";
@@ -98,7 +146,18 @@ int main(int argc, char** argv) {
         std::printf("%.*s\n", static_cast<int>(message.size()), message.data());
         ++problems;
     }
-    std::printf("pactum-check: %zu assets, %zu prefabs, %zu scenes, %zu problem%s\n", counts.assets,
-                counts.prefabs, counts.scenes, problems, problems == 1 ? "" : "s");
+    const ReferenceReport references = CheckContentReferences(engine);
+    for (const std::string& problem : references.problems) {
+        std::printf("%s\n", problem.c_str());
+        ++problems;
+    }
+    // Files nothing names are told, not counted as problems: a scene may be loaded only by a test
+    // or a tool.
+    for (const std::string& unused : references.unused) {
+        std::printf("unused: %s\n", unused.c_str());
+    }
+    std::printf("pactum-check: %zu assets, %zu prefabs, %zu scenes, %zu problem%s, %zu unused file%s\n",
+                counts.assets, counts.prefabs, counts.scenes, problems, problems == 1 ? "" : "s",
+                references.unused.size(), references.unused.size() == 1 ? "" : "s");
     return problems == 0 ? 0 : 1;
 }

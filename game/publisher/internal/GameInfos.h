@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/data/Asset.h"
 
 namespace Quindle::Internal {
 
 // One entry the publisher's build tooling writes into the platform manifest or a build file.
 struct BuildEntry {
+    static void Describe(TypeBuilder<BuildEntry>& type);
     int ManifestType = 0;
     std::string Name;
     std::string Value;
@@ -16,6 +18,7 @@ struct BuildEntry {
 
 // A service kit the build tooling adds, with its version.
 struct ServiceKit {
+    static void Describe(TypeBuilder<ServiceKit>& type);
     std::string Name;
     std::string Version;
 };
@@ -26,6 +29,7 @@ struct ServiceKit {
 // The keys are secrets of the publisher: they come from the settings asset only, and nothing in the
 // game logs them or writes them anywhere.
 struct GameConfiguration {
+    static void Describe(TypeBuilder<GameConfiguration>& type);
     std::string SocialAppId;
     std::string AnalyticsGameKey;
     std::string AnalyticsSecretKey;
@@ -46,6 +50,7 @@ struct GameConfiguration {
 
 // A range of engine versions the publisher advises against.
 struct VersionRange {
+    static void Describe(TypeBuilder<VersionRange>& type);
     std::string Min;
     std::string Max;
 };
@@ -56,6 +61,7 @@ struct VersionRange {
 // and the version ranges are JSON objects of their fields.
 class GameInfos final : public Asset {
 public:
+    static void Describe(TypeBuilder<GameInfos>& type);
     std::string StudioName;
     std::string GameName;
     GameConfiguration IosConfiguration;

@@ -1,6 +1,8 @@
 #include "engine/camera/CameraBrain.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/StateDrivenCamera.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Time.h"
 
 #include "tests/support/TestEngine.h"
 
@@ -188,4 +191,45 @@ TEST_F(BrainScene, StateDrivenCameraShowsTheChildOfTheAnimatorsState) {
     animator.Play("unknown");  // no instruction: the highest-priority live child
     engine.StepFrames(1);
     EXPECT_EQ(driven.LiveChild(), &idle);
+}
+
+TEST_F(BrainScene, BlendFinishedIsRaisedWhenABlendReachesItsEndOnly) {
+    VirtualCamera& a = AddShot("A", {0, 0, 0}, 10);
+    VirtualCamera& b = AddShot("B", {10, 0, 0}, 5);
+    std::vector<std::int64_t> finished;
+    brain->EventBlendFinished += [&finished] {
+        finished.push_back(Time::frameCount());
+    };
+    engine.StepFrames(1);  // the first shot is a cut
+    b.SetPriority(20);
+    engine.StepFrames(30);  // frames 2 to 31 of a one-second blend
+    a.SetPriority(30);      // interrupted halfway: that blend never finishes
+    engine.StepFrames(60);
+    EXPECT_TRUE(finished.empty());
+    engine.StepFrames(1);
+    EXPECT_EQ(finished, std::vector<std::int64_t>{32 + 60});  // the second blend began in frame 32
+    brain->SetDefaultBlend(CameraBlendStyle::Cut, 0.0f);
+    b.SetPriority(40);
+    engine.StepFrames(5);
+    EXPECT_EQ(finished.size(), 1u) << "a cut is no blend";
+}
+
+// A brain on unscaled time blends through a pause; one on game time waits for the game.
+TEST_F(BrainScene, BlendRunsOnTheBrainsTimeBase) {
+    GameObject& pauseCamera = engine.Create("Pause Camera");
+    CameraBrain& unscaled = pauseCamera.AddComponent<CameraBrain>();
+    unscaled.SetIgnoreTimeScale(true);
+    for (CameraBrain* each : {brain, &unscaled}) {
+        each->SetDefaultBlend(CameraBlendStyle::Linear, 0.5f);
+    }
+    AddShot("From", {0, 0, 0}, 10);
+    VirtualCamera& to = AddShot("To", {10, 0, 0}, 5);
+    engine.StepFrames(1);
+    Time::SetTimeScale(0.0f);
+    to.SetPriority(20);
+    engine.StepFrames(31);  // the blend's first frame, then half a second
+    EXPECT_TRUE(brain->IsBlending());
+    EXPECT_FLOAT_EQ(CameraX(), 0.0f);
+    EXPECT_FALSE(unscaled.IsBlending());
+    EXPECT_EQ(pauseCamera.transform().position(), glm::vec3(10, 0, 0));
 }

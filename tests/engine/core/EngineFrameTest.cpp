@@ -21,15 +21,16 @@ public:
     std::uint32_t FrameSteps() const override {
         std::uint32_t steps = 0;
         for (FrameStep step :
-             {FrameStep::Input, FrameStep::PointerEvents, FrameStep::Routines, FrameStep::Tweens,
-              FrameStep::CameraBrain, FrameStep::Render, FrameStep::EndOfFrame, FrameStep::SceneOperations}) {
+             {FrameStep::Input, FrameStep::Physics, FrameStep::PointerEvents, FrameStep::Routines,
+              FrameStep::Tweens, FrameStep::CameraBrain, FrameStep::Render, FrameStep::EndOfFrame,
+              FrameStep::SceneOperations, FrameStep::Save}) {
             steps |= StepBit(step);
         }
         return steps;
     }
     void RunFrameStep(FrameStep step) override {
-        static const char* names[] = {"Input",       "PointerEvents", "Routines",   "Tweens",
-                                      "CameraBrain", "Render",        "EndOfFrame", "SceneOperations"};
+        static const char* names[] = {"Input",       "Physics", "PointerEvents", "Routines",        "Tweens",
+                                      "CameraBrain", "Render",  "EndOfFrame",    "SceneOperations", "Save"};
         gFrame->push_back(names[static_cast<int>(step)]);
     }
 };
@@ -52,15 +53,15 @@ TEST(EngineFrame, StepsRunInTheFrameOrder) {
         object.AddComponent<FrameProbe>();
         engine.Destroy(object);  // destruction is the last step
         engine.Step(TestEngine::kStep);
-        EXPECT_EQ(frame,
-                  (std::vector<std::string>{"Input", "PointerEvents", "Routines", "Tweens", "CameraBrain",
-                                            "Render", "EndOfFrame", "SceneOperations", "Destroy"}));
+        EXPECT_EQ(frame, (std::vector<std::string>{"Input", "Physics", "PointerEvents", "Routines", "Tweens",
+                                                   "CameraBrain", "Render", "EndOfFrame", "SceneOperations",
+                                                   "Save", "Destroy"}));
         frame.clear();
         engine.Create("Probe2").AddComponent<FrameProbe>();
         engine.Step(TestEngine::kStep);
-        EXPECT_EQ(frame, (std::vector<std::string>{"Input", "PointerEvents", "Start", "Update", "Routines",
-                                                   "Tweens", "LateUpdate", "CameraBrain", "Render",
-                                                   "EndOfFrame", "SceneOperations"}));
+        EXPECT_EQ(frame, (std::vector<std::string>{"Input", "Physics", "PointerEvents", "Start", "Update",
+                                                   "Routines", "Tweens", "LateUpdate", "CameraBrain",
+                                                   "Render", "EndOfFrame", "SceneOperations", "Save"}));
         frame.clear();
     }
     gFrame = nullptr;

@@ -17,3 +17,15 @@ TEST(ObjectTable, ReusedSlotLeavesOldIdReadingNone) {
     EXPECT_EQ(table.Find(second), objectB);
     EXPECT_EQ(table.Find(ObjectId{}), nullptr);
 }
+
+#if defined(PACTUM_ASSERTS)
+// Only the engine removes ids, once per object: a second removal means its bookkeeping is broken,
+// which checked builds stop at instead of letting the slot's next object be freed by mistake.
+TEST(ObjectTableDeathTest, RemovingAnIdTwiceStopsACheckedBuild) {
+    ObjectTable table;
+    int a = 0;
+    const ObjectId id = table.Add(reinterpret_cast<Object*>(&a));
+    table.Remove(id);
+    EXPECT_DEATH(table.Remove(id), "engine invariant broken: an object removed from the object table");
+}
+#endif

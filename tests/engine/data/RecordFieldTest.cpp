@@ -183,7 +183,7 @@ TEST_F(RecordFieldTest, EachFixtureLoadsItsRecordsOrReportsTheFaultyPart) {
              EXPECT_EQ(holder.Limits().Max, "5");
          }},
         {"UnknownField",
-         {prefix("UnknownField") + "Holder._entries[1].nmae: unknown field of Entry"},
+         {prefix("UnknownField") + "Holder._entries[1].nmae: unknown field of Entry (did you mean 'name'?)"},
          [](Holder& holder, Scene&) {
              EXPECT_EQ(NamesOf(holder._entries), (std::vector<std::string>{"a", ""}));
          }},

@@ -187,6 +187,28 @@ TEST_F(SavePrefsTest, MovingTheDataFolderWritesPendingChangesToTheOldOne) {
     EXPECT_TRUE(other.Exists("made/on/save/saves.dat"));
 }
 
+// A file where the data folder should be: one line per store saying so (not a "damaged" line per
+// file), defaults, and the file left as it is.
+TEST_F(SavePrefsTest, ADataFolderThatIsAFileIsSaidOncePerStore) {
+    folder.Write("data", "someone's file");
+    TestEngine engine;
+    const std::string data = folder / "data";
+    engine.Module<SavedStores>().SetDataFolder(data);
+    EXPECT_EQ(SavePrefs::GetInt("PREFS_Coins", 3), 3);
+    EXPECT_EQ(EnginePrefs::GetInt("AppInstalledEventFired", 0), 0);
+    SavePrefs::SetInt("PREFS_Coins", 5);
+    engine.Step(TestEngine::kStep);
+    const std::vector<std::string> errors = engine.Errors();
+    ASSERT_GE(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "SavePrefs: the data folder '" + data +
+                             "' is not a folder (a file stands in its path); started from defaults, and "
+                             "nothing is saved until it is one.");
+    EXPECT_EQ(errors[1], "EnginePrefs: the data folder '" + data +
+                             "' is not a folder (a file stands in its path); started from defaults, and "
+                             "nothing is saved until it is one.");
+    EXPECT_EQ(folder.Read("data"), "someone's file");
+}
+
 TEST_F(SavePrefsTest, WithNoEngineReadsGiveDefaultsAndWritesAreDropped) {
     CapturedLog captured;
     const Log& log = captured.log;

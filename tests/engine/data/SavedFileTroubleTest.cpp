@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -232,6 +233,26 @@ TEST(SavedFileTroubleTest, AReadOnlyFolderFailsSavesAndKeepsTheData) {
     ::chmod(folder.Path().c_str(), 0700);
     EXPECT_EQ(Names(folder), std::vector<std::string>{"saves.dat"});
     EXPECT_TRUE(log.Errors().empty());
+}
+
+// A folder where the backup goes cannot take part in the rotation; saving goes on without a
+// backup generation (one warning) instead of failing for good, and the folder is left alone.
+TEST(SavedFileTroubleTest, AFolderInPlaceOfTheBackupDoesNotBlockSaving) {
+    TempFolder folder;
+    CapturedLog log;
+    PosixFileSystem files;
+    SavedFile file(files, folder.Path(), "saves.dat", "SavePrefs");
+    ASSERT_EQ(file.Write("first"), std::nullopt);
+    fs::create_directory(folder / "saves.dat.bak");
+    folder.Write("saves.dat.bak/keep", "mine");
+    EXPECT_EQ(file.Write("second"), std::nullopt);
+    EXPECT_EQ(file.Write("third"), std::nullopt);
+    EXPECT_EQ(log.Warnings(),
+              std::vector<std::string>{"SavePrefs: could not keep '" + file.BackupPath() + "' (" +
+                                       std::strerror(EISDIR) + "); saving without a backup generation."});
+    SavedFile fresh(files, folder.Path(), "saves.dat", "SavePrefs");
+    EXPECT_EQ(LoadWith(fresh).payload, "third");
+    EXPECT_EQ(folder.Read("saves.dat.bak/keep"), "mine");
 }
 
 }  // namespace

@@ -87,16 +87,16 @@ TEST_F(SceneBuilderTest, ReportsEachBrokenFileWithOneClearLine) {
     };
     const Case cases[] = {
         {"unknown type", R"({"objects": [{"name": "A", "components": [{"type": "Mvoer"}]}]})",
-         "Data: scenes/Case.json: A: components[0]: unknown component type 'Mvoer'"},
+         "Data: scenes/Case.json: A: components[0]: unknown component type 'Mvoer' (did you mean 'Mover'?)"},
         {"unknown field",
          R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"_sped": 1}}]}]})",
-         "Data: scenes/Case.json: A: Mover._sped: unknown field of Mover"},
+         "Data: scenes/Case.json: A: Mover._sped: unknown field of Mover (did you mean '_speed'?)"},
         {"wrong field type",
          R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"_speed": "fast"}}]}]})",
          "Data: scenes/Case.json: A: Mover._speed: expects a number, not the string \"fast\""},
         {"missing asset",
          R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"_counter": "Scroe"}}]}]})",
-         "Data: scenes/Case.json: A: Mover._counter: no asset named 'Scroe'"},
+         "Data: scenes/Case.json: A: Mover._counter: no asset named 'Scroe' (did you mean 'Score'?)"},
         {"missing object path",
          R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Mover",
              "fields": {"_target": "A/Hnad"}}]}]}]})",
@@ -116,9 +116,23 @@ TEST_F(SceneBuilderTest, ReportsEachBrokenFileWithOneClearLine) {
              {"name": "B", "components": [{"type": "Mover", "fields": {"_other": "C"}}]}, {"name": "C"}]})",
          "Data: scenes/Case.json: B: Mover._other: the object 'C' has no Mover component"},
         {"missing prefab", R"({"objects": [{"prefab": "Coni"}]})",
-         "Data: scenes/Case.json: Coni: prefab: no prefab named 'Coni' (prefabs/Coni.json)"},
+         "Data: scenes/Case.json: Coni: prefab: no prefab named 'Coni' (prefabs/Coni.json) (did you mean "
+         "'Coin'?)"},
         {"number too large for a double", R"({"objects": [{"name": "a", "position": [1e400, 0, 0]}]})",
          "Data: scenes/Case.json: invalid JSON: at line 1, column 41: the number 1e400 is too large"},
+        {"integer beyond 64 bits signed",
+         R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"_numbers": [18446744073709551615]}}]}]})",
+         "Data: scenes/Case.json: A: Mover._numbers[0]: the number 18446744073709551615 is out of range for "
+         "a "
+         "whole-number field (-2147483648 to 2147483647)"},
+        {"float beyond a float's range",
+         R"({"objects": [{"name": "A", "components": [{"type": "Mover", "fields": {"_speed": 1e39}}]}]})",
+         "Data: scenes/Case.json: A: Mover._speed: the number 1e+39 is too large for a float field (at most "
+         "about 3.4e38)"},
+        {"vector component beyond a float's range",
+         R"({"objects": [{"name": "A", "position": [0, -1e39, 0]}]})",
+         "Data: scenes/Case.json: A: position: the number -1e+39 is too large for a float (at most about "
+         "3.4e38)"},
         {"a key given twice",
          R"({"objects": [{"name": "A", "components": [{"type": "Mover", "type": "X"}]}]})",
          "Data: scenes/Case.json: invalid JSON: objects[0].components[0]: type: the key is given twice in "

@@ -1,6 +1,5 @@
 // Every kept fuzzer input compiles (or fails to) and plays to an end without crashing or hanging.
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -10,6 +9,8 @@
 #include "engine/dialogue/Compiler.h"
 #include "engine/dialogue/InMemoryVariableStorage.h"
 #include "engine/dialogue/ScriptedRunner.h"
+
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -26,9 +27,8 @@ TEST(FuzzRegressions, EveryKeptInputEndsWithAResultOrAnError) {
         }
         SCOPED_TRACE(entry.path().filename().string());
         ++inputs;
-        std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream text;
-        text << in.rdbuf();
+        text << ReadTestFile(entry.path().string());
         // Read the way the fuzzer reads its inputs: an editor export when it starts with '['.
         bool json = !text.str().empty() && text.str()[0] == '[';
         Yarn::CompileResult result = Yarn::Compiler::Compile(json ? "Fuzz.json" : "Fuzz.yarn", text.str());

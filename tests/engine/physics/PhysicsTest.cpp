@@ -131,6 +131,43 @@ TEST(Physics, PlaneIsHitFromEitherSideAndRotatedBoxesByTheirOwnAxes) {
     EXPECT_NEAR(hit.distance, 10.0f - std::sqrt(2.0f), 1e-4f);
 }
 
+// A ray never reports a collider its origin lies in; one starting on a surface and heading in hits
+// it at distance 0.
+TEST(Physics, RayStartingInsideAColliderDoesNotReportIt) {
+    TestEngine engine;
+    GameObject& box = engine.Create("Box");
+    box.AddComponent<BoxCollider>().SetSize({2, 2, 2});
+    GameObject& sphere = engine.Create("Sphere");
+    sphere.transform().SetPosition({0, 0, 10});
+    sphere.AddComponent<SphereCollider>().SetRadius(1.0f);
+    struct Row {
+        const char* what;
+        glm::vec3 origin;
+        glm::vec3 direction;
+        const char* hit;  // nullptr: no hit
+        float distance;
+    };
+    const Row rows[] = {
+        {"inside the box, the sphere beyond", {0, 0, 0}, {0, 0, 1}, "Sphere", 9.0f},
+        {"inside the box, nothing beyond", {0, 0, 0}, {0, 0, -1}, nullptr, 0},
+        {"inside the sphere", {0, 0, 10.5f}, {0, 0, 1}, nullptr, 0},
+        {"inside the sphere, the box behind it", {0, 0, 10}, {0, 0, -1}, "Box", 9.0f},
+        {"on the box's face heading in", {0, 0, -1}, {0, 0, 1}, "Box", 0.0f},
+        {"on the box's face, running along it", {0, 0, 1}, {0, 1, 0}, nullptr, 0},
+        {"on the sphere heading in", {0, 0, 9}, {0, 0, 1}, "Sphere", 0.0f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        RaycastHit hit;
+        const bool found = Physics::Raycast(row.origin, row.direction, hit);
+        ASSERT_EQ(found, row.hit != nullptr);
+        if (found) {
+            EXPECT_EQ(hit.collider->gameObject().Name(), row.hit);
+            EXPECT_FLOAT_EQ(hit.distance, row.distance);
+        }
+    }
+}
+
 TEST(Physics, ShapesOverlapIncludingTouching) {
     auto sphere = [](glm::vec3 c, float r) {
         Shape s;

@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,8 +11,11 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HandlerList.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/Routine.h"
+#include "engine/routines/Waits.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenAwait.h"
 #include "engine/tween/TweenManager.h"
@@ -224,6 +228,21 @@ TEST_F(TweenTest, SequenceStopsWhenATweenTargetIsDestroyed) {
     EXPECT_FALSE(sequence.IsActive());
 }
 
+// A callback that owns what it captures (a handler list, a shared pointer) keeps it when it is moved
+// into the tween, in a sequence or on a tween of its own.
+TEST_F(TweenTest, ACallbackKeepsWhatItOwnsThroughTheMoveIntoItsTween) {
+    std::vector<std::string> log;
+    HandlerList<> report([&] { log.push_back("handler list"); });
+    auto owned = std::make_shared<std::string>("shared pointer");
+    TweenCallback first = [report] {
+        report.Invoke();
+    };
+    Tweens::MakeSequence().AppendInterval(0.1f).AppendCallback(std::move(first));
+    FloatTween(1.0f, 0.1f).OnComplete([owned, &log] { log.push_back(*owned); });
+    engine.StepFrames(10);
+    EXPECT_EQ(log, (std::vector<std::string>{"handler list", "shared pointer"}));
+}
+
 TEST_F(TweenTest, CallbackThatThrowsIsLoggedAndEndsItsTween) {
     Tween tween = Tweens::FromTo(0.0f, 1.0f, 1.0f, [](float) { throw std::runtime_error("bad setter"); });
     engine.Step(0.1f);
@@ -243,11 +262,14 @@ TEST_F(TweenTest, CallbacksMayStopTheirOwnTween) {
     EXPECT_FALSE(tween.IsActive());
 }
 
-TEST_F(TweenTest, EndedTweenHandlesStayInactiveWhenTheirSlotIsReused) {
-    Tween first = FloatTween(1.0f, 0.0f);
+// A handle keeps its answer however long it is held: completed stays complete, killed never is,
+// and the tween that took the slot over is neither.
+TEST_F(TweenTest, EndedTweenHandlesKeepTheirAnswerWhenTheirSlotIsReused) {
+    Tween completed = FloatTween(1.0f, 0.0f);
+    Tween killed = FloatTween(1.0f, 1.0f);
     engine.Step(0.1f);
-    EXPECT_TRUE(first.IsComplete());  // still answered the frame after
-    engine.StepFrames(2);
+    killed.Kill();
+    engine.StepFrames(3);
     TweenManager& manager = engine.Module<TweenManager>();
     const std::size_t pool = manager.PoolSize();
     std::vector<Tween> later;
@@ -255,9 +277,14 @@ TEST_F(TweenTest, EndedTweenHandlesStayInactiveWhenTheirSlotIsReused) {
         later.push_back(FloatTween(1.0f, 1.0f));
     }
     EXPECT_EQ(manager.PoolSize(), pool);  // every slot reused, none added
-    EXPECT_FALSE(first.IsActive());
-    EXPECT_FALSE(first.IsComplete());
     EXPECT_EQ(manager.ActiveCount(), pool);
+    EXPECT_FALSE(completed.IsActive());
+    EXPECT_TRUE(completed.IsComplete());
+    EXPECT_FALSE(killed.IsActive());
+    EXPECT_FALSE(killed.IsComplete());
+    for (const Tween& tween : later) {
+        ASSERT_FALSE(tween.IsComplete());
+    }
 }
 
 TEST_F(TweenTest, TweenStartedInATweenCallbackWaitsForTheNextFrame) {
@@ -324,6 +351,22 @@ public:
     }
 };
 
+TEST(TweenAwaitTest, AWaitForCompletionBegunLongAfterTheEndEndsAtOnce) {
+    TestEngine engine;
+    auto& waiter = engine.Create("Waiter").AddComponent<TweenWaiter>();
+    float value = 0.0f;
+    const Tween tween = Tweens::FromTo(0.0f, 1.0f, 0.1f, [&value](float v) { value = v; });
+    engine.StepFrames(60);
+    bool resumed = false;
+    StartRoutine(waiter, [](Tween done, bool* flag) -> Routine {
+        auto wait = WaitUntil([done] { return done.IsComplete(); });
+        co_await wait;
+        *flag = true;
+    }(tween, &resumed));
+    engine.StepFrames(1);
+    EXPECT_TRUE(resumed);
+}
+
 TEST(TweenAwaitTest, RoutineResumesAfterTheTweenCompletes) {
     TestEngine engine;
     auto& waiter = engine.Create("Waiter").AddComponent<TweenWaiter>();
@@ -366,6 +409,30 @@ TEST(UiTweenTest, ColourTweensEveryChannel) {
     EXPECT_NEAR(tint.g, 0.25f, 1e-5f);
     EXPECT_NEAR(tint.b, 0.0f, 1e-5f);
     EXPECT_NEAR(tint.a, 0.5f, 1e-5f);
+}
+
+}  // namespace
+
+namespace {
+
+// An unscaled tween plays on through a pause; a game-time one waits for the game.
+TEST(TweenClockTest, TweenOnUnscaledTimePlaysThroughAPause) {
+    TestEngine engine;
+    float scaled = 0.0f;
+    float unscaled = 0.0f;
+    Tweens::FromTo(0.0f, 1.0f, 0.5f, [&scaled](float v) { scaled = v; }).SetEase(Ease::Linear);
+    const Tween pauseMenu = Tweens::FromTo(0.0f, 1.0f, 0.5f, [&unscaled](float v) { unscaled = v; })
+                                .SetEase(Ease::Linear)
+                                .SetIgnoreTimeScale();
+    engine.StepFrames(15);
+    Time::SetTimeScale(0.0f);
+    engine.StepFrames(15);
+    EXPECT_NEAR(scaled, 0.5f, 1e-5f);
+    EXPECT_EQ(unscaled, 1.0f);
+    EXPECT_TRUE(pauseMenu.IsComplete());
+    Time::SetTimeScale(1.0f);
+    engine.StepFrames(15);
+    EXPECT_EQ(scaled, 1.0f);
 }
 
 }  // namespace

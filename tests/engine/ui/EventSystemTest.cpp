@@ -36,6 +36,17 @@ private:
     std::vector<std::string>& _log;
 };
 
+// Records enter and exit as "<event> <object>".
+class HoverProbe : public Component, public IPointerEnterHandler, public IPointerExitHandler {
+public:
+    explicit HoverProbe(std::vector<std::string>& log) : _log(log) {}
+    void OnPointerEnter(PointerEventData&) override { _log.push_back("enter " + gameObject().Name()); }
+    void OnPointerExit(PointerEventData&) override { _log.push_back("exit " + gameObject().Name()); }
+
+private:
+    std::vector<std::string>& _log;
+};
+
 // A 1080 x 1920 screen with an overlay canvas and an input module.
 class UiScene : public ::testing::Test {
 protected:
@@ -230,4 +241,58 @@ TEST_F(UiScene, WorldCollidersTakePointerEventsThroughTheCameraAndUiCoversThem) 
     engine.StepFrames(1);
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(engine.Module<EventSystem>().IsPointerOverGameObject(4));
+}
+
+TEST_F(UiScene, ACameraStandingInATriggerVolumeStillPressesWhatItSees) {
+    GameObject& cameraObject = engine.Create("Camera");
+    cameraObject.AddComponent<Camera>();
+    cameraObject.AddComponent<PhysicsRaycaster>();
+    GameObject& zone = engine.Create("Zone");
+    zone.AddComponent<BoxCollider>().SetSize({4, 4, 4});
+    zone.GetComponent<BoxCollider>()->SetIsTrigger(true);
+    zone.AddComponent<PointerProbe>(log);
+    GameObject& crate = engine.Create("Crate");
+    crate.transform().SetPosition({0, 0, 5});
+    crate.AddComponent<BoxCollider>();
+    crate.AddComponent<PointerProbe>(log);
+
+    Tap({540, 960});
+    EXPECT_EQ(log, (std::vector<std::string>{"down Crate", "up Crate", "click Crate"}));
+    EXPECT_EQ(HitsAt({540, 960}), (std::vector<std::string>{"Crate"}));
+}
+
+// A panel with a button inside it, both answering enter and exit, and a second panel beside it.
+TEST_F(UiScene, PointerEntersAndExitsEveryObjectOfTheChainItCrosses) {
+    Image& panel = AddImage("Panel", {540, 960}, {600, 600});
+    panel.gameObject().AddComponent<HoverProbe>(log);
+    AddImage("Button", {540, 960}, {200, 100}, &panel.gameObject())
+        .gameObject()
+        .AddComponent<HoverProbe>(log);
+    AddImage("Other", {540, 1500}, {200, 200}).gameObject().AddComponent<HoverProbe>(log);
+    InputModule& input = engine.Module<InputModule>();
+    struct Row {
+        glm::vec2 mouse;
+        std::vector<std::string> events;
+    };
+    const Row rows[] = {
+        {{540, 960}, {"enter Button", "enter Panel"}},  // from nothing onto the button, leaf first
+        {{540, 960}, {}},                               // still over it: nothing
+        {{540, 800}, {"exit Button"}},                  // onto the panel only: the panel stays entered
+        {{540, 1500}, {"exit Panel", "enter Other"}},
+        {{50, 50}, {"exit Other"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.mouse.y);
+        log.clear();
+        input.QueueMousePosition(row.mouse);
+        engine.StepFrames(1);
+        EXPECT_EQ(log, row.events);
+    }
+
+    // A finger enters where it lands, before its press, and leaves everything when it lifts.
+    panel.gameObject().AddComponent<PointerProbe>(log);
+    log.clear();
+    Tap({540, 960});
+    EXPECT_EQ(log, (std::vector<std::string>{"enter Button", "enter Panel", "down Panel", "up Panel",
+                                             "click Panel", "exit Button", "exit Panel"}));
 }

@@ -7,11 +7,13 @@
 
 #include "engine/data/Asset.h"
 #include "engine/data/Prefab.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include "game/dialogue/ChatMessageView.h"
+#include "game/dialogue/DialogueRegistration.h"
 
 #include "tests/support/TestEngine.h"
 
@@ -33,6 +35,8 @@ void BuildBubble(Prefab& prefab, const std::string& name) {
 class ChatParserTest : public testing::Test {
 protected:
     ChatParserTest() {
+        // Copies re-point the handles the registry knows, as in the game.
+        _engine.Module<TypeRegistry>().Use(&RegisterDialogueTypes);
         BuildBubble(_playerBubble, "PlayerBubble");
         BuildBubble(_otherBubble, "OtherBubble");
         _engine.Module<AssetDatabase>().Create<Sprite>("Seal", "Seal", Color::kWhite);

@@ -82,9 +82,10 @@ protected:
     int _finished = 0;
 };
 
-TEST_F(DrawingControllerTest, TheInkTextureIsTheScreensSizeAndTheBrushWaitsHidden) {
+TEST_F(DrawingControllerTest, TheInkTextureIsTheScreensSizeAndBlankAndTheBrushWaitsHidden) {
     EXPECT_EQ(_ink->width(), 1080);
     EXPECT_EQ(_ink->height(), 1920);
+    EXPECT_EQ(_ink->clearRequests(), 1u);  // the last contract's ink is gone
     EXPECT_EQ(Mark(), "none");
     EXPECT_FALSE(_button->activeSelf());
 }
@@ -102,7 +103,7 @@ TEST_F(DrawingControllerTest, ATapOffTheContractShowsTheButtonAndDrawsNothing) {
     EXPECT_TRUE(_button->activeSelf());
 }
 
-TEST_F(DrawingControllerTest, AStrokeDraggedOffTheEdgeAndBackIsTwoStrokes) {
+TEST_F(DrawingControllerTest, SamplesAreJoinedAcrossTheirGapButAStrokeOffTheEdgeAndBackIsTwoStrokes) {
     std::vector<std::string> marks;
     auto sample = [&] {
         _driver.Step();

@@ -70,7 +70,8 @@ TEST_F(PublisherSettingsFromData, MistakesNameTheirPlaceAndTheRestIsRead) {
     EXPECT_EQ(engine.Errors(),
               (std::vector<std::string>{
                   "Data: assets/QuindleSettings.json: QuindleSettings: "
-                  "GameInfos.AndroidConfiguration.ServiceKits[1].Versoin: unknown field of ServiceKit",
+                  "GameInfos.AndroidConfiguration.ServiceKits[1].Versoin: unknown field of ServiceKit (did "
+                  "you mean 'Version'?)",
                   "Data: assets/QuindleSettings.json: QuindleSettings: "
                   "GameInfos.NotRecommendedEngineVersions: expects a list of VersionRange objects, not an "
                   "object"}));

@@ -106,6 +106,13 @@ TEST_F(ComputedReferenceTest, ComparisonTable) {
          "banana", true},
         {"string apple == String apple", &apple, Comparator::Equals, OperandType::String, nullptr, 0, 0,
          "apple", true},
+        // Culture-aware, not byte order: case comes second.
+        {"string apple < String Banana", &apple, Comparator::IsLesser, OperandType::String, nullptr, 0, 0,
+         "Banana", true},
+        {"string apple > String Apple is false", &apple, Comparator::IsGreater, OperandType::String, nullptr,
+         0, 0, "Apple", false},
+        {"string apple != String Apple", &apple, Comparator::NotEquals, OperandType::String, nullptr, 0, 0,
+         "Apple", true},
         {"bool > a missing variable", &flag, Comparator::IsGreater, OperandType::Variable, nullptr, 0, 0, "",
          false},
         {"missing first operand", nullptr, Comparator::Equals, OperandType::Int, nullptr, 0, 0, "", false},
@@ -334,6 +341,31 @@ TEST_F(ComputedReferenceTest, FormatReformatsWhenAnArgumentChanges) {
     total.SetValue(6);
     total.SetValue(6);
     EXPECT_EQ(*changes, (std::vector<std::pair<std::string, std::string>>{{"2/5", "2/6"}}));
+}
+
+// A handler that changes an argument during the raise causes a nested raise; the handlers after it
+// in the outer raise still get the outer pair, as plain variables give theirs.
+TEST_F(ComputedReferenceTest, ANestedReformatLeavesTheOuterRaiseItsOwnPair) {
+    auto& done = Make<IntVariable>("Done");
+    auto& total = Make<IntVariable>("Total");
+    done._value = 2;
+    total._value = 5;
+    StringReference reference;
+    reference._mode = StringReference::Mode::Format;
+    reference._format = "{0}/{1}";
+    reference._formatArguments = {{"", &done}, {"", &total}};
+    EXPECT_EQ(reference.Value(), "2/5");
+    auto list = reference.EventValueChanged();
+    list += [&](const std::string& /*oldText*/, const std::string& newText) {
+        if (newText == "2/6") {
+            total.SetValue(7);
+        }
+    };
+    reference.SetEventValueChanged(list);
+    auto changes = Listen(reference);
+    total.SetValue(6);
+    EXPECT_EQ(*changes, (std::vector<std::pair<std::string, std::string>>{{"2/6", "2/7"}, {"2/5", "2/6"}}));
+    EXPECT_EQ(reference.Value(), "2/7");
 }
 
 TEST_F(ComputedReferenceTest, FormatTable) {

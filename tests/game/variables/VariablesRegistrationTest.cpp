@@ -113,7 +113,7 @@ TEST_F(VariablesFromData, MistakesInsideAReferenceOrMaskNameTheirField) {
     };
     const Case cases[] = {
         {"IntChangeListener", R"({"_reference": {"_varaible": "Coins"}})",
-         "IntChangeListener._reference._varaible: unknown field of IntReference"},
+         "IntChangeListener._reference._varaible: unknown field of IntReference (did you mean '_variable'?)"},
         {"IntChangeListener", R"({"_reference": 3})",
          "IntChangeListener._reference: expects an object of IntReference fields, not the number 3"},
         {"IntChangeListener", R"({"_reference": {"_variable": "Haptics"}})",

@@ -91,7 +91,7 @@ TEST_F(CameraControllerTest, SetsTheBlendPlaysTheLowerCasedStateAndWaitsOnlyForA
 
 // As in a dialogue, the command comes in the middle of a frame (here after a wait), so the blend and
 // the command's wait start together.
-TEST_F(CameraControllerTest, DISABLED_TheScriptGoesOnInTheFrameTheBlendEnds) {
+TEST_F(CameraControllerTest, TheScriptGoesOnInTheFrameTheBlendEnds) {
     FramesUntilNextLine("<<camera_state closeup>>");
     _dialogue.view.transcript.clear();
     _dialogue.Play("<<wait 0.25>>\n<<camera_state wide Linear 1>>\nafter");

@@ -11,10 +11,12 @@
 #include "engine/core/Scene.h"
 #include "engine/data/Asset.h"
 #include "engine/data/Prefab.h"
+#include "engine/data/TypeRegistry.h"
 
 #include "game/variables/FloatVariable.h"
 #include "game/world/CharacterViewController.h"
 #include "game/world/UpdateCharacterBlendshapes.h"
+#include "game/world/WorldRegistration.h"
 
 #include "tests/support/TestEngine.h"
 
@@ -36,6 +38,8 @@ CharacterView& BuildView(Scene& scene, const std::string& name, GameObject* pare
 class CharacterViewTest : public ::testing::Test {
 protected:
     CharacterViewTest() {
+        // Copies re-point the handles the registry knows, as in the game.
+        engine.Module<TypeRegistry>().Use(&RegisterWorldTypes);
         // The template: evilness 0.25 with its shapes at 20, outline off.
         CharacterView& view = BuildView(demon.templateScene(), "Demon");
         view.SetEvilness(0.25f);

@@ -179,10 +179,13 @@ TEST_F(InteractableCharacterTest, AWonDialoguePlaysTheEndingOnTheTimelineFromThe
               });
     const float dt = TestEngine::kStep;
     EXPECT_FLOAT_EQ(at[0], dt);
-    for (auto [seen, expected] : {std::pair{at[1], 2.5f}, {at[2], 3.5f}, {at[3], 4.0f}, {at[4], 4.4f}}) {
+    // The timed steps count from the end of that first frame, where the focus camera went off. The
+    // descent starts at 3.5 s; its first frame writes the start pose, so it shows one frame later,
+    // and it ends exactly 0.5 s after it started.
+    for (auto [seen, expected] :
+         {std::pair{at[1], 2.5f + dt}, {at[2], 3.5f + 2 * dt}, {at[3], 4.0f + dt}, {at[4], 4.4f + dt}}) {
         SCOPED_TRACE(expected);
-        EXPECT_GE(seen, expected - 1e-4f);
-        EXPECT_LE(seen, expected + 2 * dt + 1e-4f);
+        EXPECT_NEAR(seen, expected, 1e-3f);
     }
     EXPECT_FALSE(CharacterStage::Part(*character, "Particles").GetComponent<ParticleSystem>()->isEmitting());
     EXPECT_EQ(raised, 1);

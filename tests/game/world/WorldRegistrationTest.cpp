@@ -77,7 +77,8 @@ TEST_F(WorldRegistrationTest, ReportsUnknownMembersAndValuesWithTheirPlace) {
     EXPECT_EQ(
         engine.Errors(),
         (std::vector<std::string>{
-            "Data: scenes/Case.json: Bad: ConstrainInBounds._bounds.centre: unknown field of Bounds",
+            "Data: scenes/Case.json: Bad: ConstrainInBounds._bounds.centre: unknown field of Bounds (did you "
+            "mean 'center'?)",
             "Data: scenes/Case.json: Bad: AnimatorParameterController._parameters[0]._type: 'Double' is "
             "not a ParameterType (one of Bool, Float, Int)",
             "Data: scenes/Case.json: Bad: CharacterView._blendShapeCurve: expects a list of Keyframe "

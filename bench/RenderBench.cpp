@@ -1,0 +1,97 @@
+// The window's cost: level 1 drawn at 540 x 960 under whatever GL the display gives (Mesa's
+// software renderer under Xvfb here). Needs a display: run as
+//   tests/window/with-display.sh build/release/bench/pactum_bench --benchmark_filter=Render
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Scene.h"
+#include "engine/data/AssetLoader.h"
+#include "engine/data/Resources.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/scenes/SceneManager.h"
+
+#include "game/GameRegistration.h"
+
+#include "app/desktop/SdlFrontEnd.h"
+#include "bench/AllocCounter.h"
+#include "renderer/Gl.h"
+#include "renderer/RenderStep.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+// Level 1 loaded through the game's start (Boot), in a 540 x 960 window.
+struct LevelWindow {
+    TestEngine engine;
+    std::unique_ptr<SdlFrontEnd> window;
+    std::string error;
+
+    explicit LevelWindow(const char* level) {
+        DesktopOptions options;
+        options.width = 540;
+        options.height = 960;
+        options.dataFolder = engine.dataFolder();
+        window = SdlFrontEnd::Create(engine, options, error);
+        if (window == nullptr) {
+            return;
+        }
+        engine.Module<Resources>().SetContentRoot(PACTUM_SOURCE_DIR "/content");
+        engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
+        AssetLoader::LoadAll(engine);
+        engine.Module<SceneManager>().LoadSceneAsync("Boot");
+        for (int i = 0; i < 600 && !(engine.FindScene(level) && engine.FindScene(level)->isActivated());
+             ++i) {
+            engine.Step(TestEngine::kStep);
+        }
+        if (engine.FindScene(level) == nullptr) {
+            error = std::string(level) + " did not load";
+            window.reset();
+            return;
+        }
+        engine.StepFrames(30);
+    }
+};
+
+// Drawing one frame (the renderer alone, finished on the GPU), with its draw calls and triangles.
+void BM_RenderLevel1Frame(benchmark::State& state) {
+    LevelWindow level("Level1");
+    if (level.window == nullptr) {
+        state.SkipWithError(("needs a display and GL 3.3: " + level.error).c_str());
+        return;
+    }
+    RenderStep& step = level.engine.Module<RenderStep>();
+    {
+        AllocsCounter allocs(state);
+        for (auto _ : state) {
+            step.RunFrameStep(FrameStep::Render);
+            glFinish();
+        }
+    }
+    const RenderStats& stats = level.window->renderer().stats();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["triangles"] = stats.triangles;
+    state.counters["meshes"] = stats.meshes;
+    state.counters["canvases"] = stats.canvases;
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RenderLevel1Frame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A whole frame of play as the window runs it: the engine's step (which draws) and the swap.
+void BM_PlayLevel1Frame(benchmark::State& state) {
+    LevelWindow level("Level1");
+    if (level.window == nullptr) {
+        state.SkipWithError(("needs a display and GL 3.3: " + level.error).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        level.window->Frame(TestEngine::kStep);
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlayLevel1Frame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "game/ui/FillBar.h"
+
+#include <algorithm>
+
+#include "engine/data/TypeBuilder.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+
+namespace Common::UI {
+
+namespace {
+
+constexpr float kFillSeconds = 0.3f;
+
+}  // namespace
+
+void FillBar::Describe(TypeBuilder<FillBar>& type) {
+    type.PACTUM_FIELD(_fillImage).PACTUM_METHOD(SetFill).PACTUM_METHOD(SetFillImmediate);
+}
+
+void FillBar::Start() {
+    SetFillImmediate(0.0f);
+}
+
+void FillBar::SetFill(float fillAmount) {
+    if (Image* image = _fillImage.Get()) {
+        Tweens::FillAmount(*image, std::clamp(fillAmount, 0.0f, 1.0f), kFillSeconds);
+    }
+}
+
+void FillBar::SetFillImmediate(float fillAmount) {
+    if (Image* image = _fillImage.Get()) {
+        image->SetFillAmount(fillAmount);
+    }
+}
+
+}  // namespace Common::UI

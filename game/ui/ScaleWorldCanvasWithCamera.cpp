@@ -1,0 +1,40 @@
+#include "game/ui/ScaleWorldCanvasWithCamera.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Transform.h"
+#include "engine/data/TypeBuilder.h"
+
+namespace {
+
+constexpr float kDegreesToRadians = 0.017453292f;
+
+}  // namespace
+
+void ScaleWorldCanvasWithCamera::Describe(TypeBuilder<ScaleWorldCanvasWithCamera>& type) {
+    type.PACTUM_FIELD(_camera)
+        .PACTUM_FIELD(_screenReferenceDimensions)
+        .PACTUM_FIELD(_scale)
+        .PACTUM_FIELD(_slightScaling);
+}
+
+void ScaleWorldCanvasWithCamera::Rescale() {
+    const Camera* camera = _camera.Value().Get();
+    if (camera == nullptr) {
+        return;
+    }
+    float visibleHeight = 0.0f;
+    if (camera->orthographic()) {
+        visibleHeight = 2.0f * camera->orthographicSize();
+    } else {
+        const float distance = glm::distance(transform().position(), camera->transform().position());
+        visibleHeight = 2.0f * distance * std::tan(camera->fieldOfView() * kDegreesToRadians * 0.5f);
+    }
+    const float referenceHeight = _screenReferenceDimensions.y;
+    _multiplicator = _slightScaling ? referenceHeight / (referenceHeight - visibleHeight)
+                                    : visibleHeight / referenceHeight;
+    transform().SetLocalScale(_scale * _multiplicator);
+}
