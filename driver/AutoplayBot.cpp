@@ -238,6 +238,7 @@ bool AutoplayBot::TalkTo(Character& character) {
     const ScreenReader& screen = _driver.screen();
     const std::string path = std::string(kWorld) + "/" + character.name;
     ++character.attempts;
+    const std::string counted = screen.TextOf(kCounter).value_or("");
     Say("walks to " + character.name + (character.attempts > 1 ? " again" : ""));
     PlayerDriver::DragOptions drag;
     drag.frameLimit = _stuckFrames;
@@ -247,7 +248,6 @@ bool AutoplayBot::TalkTo(Character& character) {
     if (!Await([&] { return screen.IsShown(kCloseUp); }, "the ring of " + character.name + " to fill")) {
         return false;
     }
-    const std::string counted = screen.TextOf(kCounter).value_or("");
     if (!PlayDialogue(character.name, character.attempts > 1)) {
         return false;
     }

@@ -33,7 +33,8 @@ std::vector<std::string> StringValues(const std::string& json, const std::string
 // The characters of the level scenes with the program asset each one plays.
 std::map<std::string, std::string> LevelCharacterPrograms() {
     std::map<std::string, std::string> programs;
-    for (const char* level : {"scenes/Level1.json", "scenes/Level2.json", "scenes/Level3.json"}) {
+    for (const char* level : {"scenes/Level1.json", "scenes/Level2.json", "scenes/Level3.json",
+                              "scenes/Level4.json", "scenes/Level5.json"}) {
         for (const std::string& program : StringValues(ReadContent(level), "_yarnProgram")) {
             if (program != "OpeningDialogue") {
                 programs[program] = level;
@@ -63,10 +64,13 @@ const char* const kCommandsEveryScriptUses[] = {
 TEST(DialogueScripts, EveryLevelCharacterHasAScriptThatCanBeWonAndLost) {
     // The choices (0 is the top option) that lead to a signed contract, and to a refusal.
     const std::map<std::string, std::pair<std::vector<std::size_t>, std::vector<std::size_t>>> ways = {
-        {"BakerDialogue", {{1, 1, 0}, {0, 2}}}, {"GuardDialogue", {{1, 0}, {0, 1}}},
-        {"FisherDialogue", {{0, 1, 1}, {2}}},   {"MillerDialogue", {{0, 0}, {0, 1}}},
-        {"SmithDialogue", {{0, 0}, {0, 1}}},    {"WeaverDialogue", {{0, 0}, {0, 1}}},
-        {"MayorDialogue", {{0, 0}, {0, 1}}},    {"PriestDialogue", {{0, 0}, {0, 1}}},
+        {"BakerDialogue", {{1, 2, 1}, {0, 0}}},  {"GuardDialogue", {{1, 1}, {0, 0}}},
+        {"FisherDialogue", {{1, 2, 1}, {0}}},    {"MillerDialogue", {{1, 1}, {1, 0}}},
+        {"SmithDialogue", {{1, 1}, {1, 0}}},     {"WeaverDialogue", {{1, 1}, {1, 0}}},
+        {"MayorDialogue", {{1, 1}, {1, 0}}},     {"PriestDialogue", {{1, 1}, {1, 0}}},
+        {"PoetDialogue", {{1, 2}, {0, 0}}},      {"SailorDialogue", {{1, 1}, {0, 0, 0}}},
+        {"GardenerDialogue", {{1, 2}, {0, 0}}},  {"KnightDialogue", {{1, 2}, {0, 0, 0}}},
+        {"AlchemistDialogue", {{1, 2}, {0, 0}}},
     };
     const std::map<std::string, std::string> programs = LevelCharacterPrograms();
     EXPECT_EQ(programs.size(), ways.size());
