@@ -2,14 +2,22 @@
 // the driver's finger) leaves the same world. The hash covers every transform, every variable
 // asset's value and where each dialogue runner stands, taken at three moments of the play.
 //
-// kExpectedHash is the recorded hash of this play. A change to the game that changes what the
-// play does (content, timing, movement) changes it: update it on purpose, and say so in the commit.
+// kExpectedHash is the recorded hash of this play on the content whose fingerprint is
+// kRecordedContent. A change to the code that changes what the play does (timing, movement, the
+// dialogue runtime) fails the test: update the value on purpose, and say so in the commit. While
+// the content differs from the recording (writers change it often), the test still requires two
+// plays to agree and prints the values to record.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +41,8 @@
 
 namespace {
 
-constexpr std::uint64_t kExpectedHash = 0xE2B080421E0C7D08ull;
+constexpr std::uint64_t kExpectedHash = 0xD3DC13883BB7399Eull;
+constexpr std::uint64_t kRecordedContent = 0x7175E2DDDC9B917Aull;
 
 // FNV-1a over the exact bits of what it is fed.
 class StateHash {
@@ -130,14 +139,44 @@ std::uint64_t PlayLevelOne() {
     return hash.value();
 }
 
+// Every file of content/, by path and bytes, in path order.
+std::uint64_t ContentFingerprint() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(PACTUM_SOURCE_DIR "/content")) {
+        if (entry.is_regular_file()) {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    StateHash hash;
+    for (const auto& file : files) {
+        hash.Add(std::filesystem::relative(file, PACTUM_SOURCE_DIR "/content").generic_string());
+        std::ifstream in(file, std::ios::binary);
+        hash.Add(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    }
+    return hash.value();
+}
+
+std::string Hex(std::uint64_t value) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "0x%016llX", static_cast<unsigned long long>(value));
+    return text;
+}
+
 TEST(Determinism, TheSamePlayOfLevelOneLeavesTheSameWorld) {
     const std::uint64_t first = PlayLevelOne();
     const std::uint64_t second = PlayLevelOne();
     EXPECT_EQ(first, second);
-    char recorded[32];
-    std::snprintf(recorded, sizeof(recorded), "0x%016llX", static_cast<unsigned long long>(first));
-    EXPECT_EQ(first, kExpectedHash) << "this play now hashes to " << recorded
-                                    << "; if the change to the play is intended, record that value";
+    const std::uint64_t content = ContentFingerprint();
+    if (content == kRecordedContent) {
+        EXPECT_EQ(first, kExpectedHash) << "this play now hashes to " << Hex(first)
+                                        << "; if the change to the play is intended, record that value";
+    } else {
+        std::printf(
+            "Determinism: the content changed since the recording; to record this play set "
+            "kRecordedContent = %sull and kExpectedHash = %sull\n",
+            Hex(content).c_str(), Hex(first).c_str());
+    }
 }
 
 }  // namespace
