@@ -30,6 +30,8 @@ struct AutoplayOptions {
     int attemptsPerCharacter = 8;
     // Each transcript line, as it happens (the bot keeps them too).
     std::function<void(const std::string&)> onLine;
+    // Called after each finished level with its number in the run (1 for the first).
+    std::function<void(int)> onLevelFinished;
     // Asked between actions; a non-empty answer stops the run with that reason (the front end says
     // when an error has been logged).
     std::function<std::string()> stopReason;
