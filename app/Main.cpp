@@ -10,9 +10,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <variant>
-
 #include <unistd.h>
+#include <variant>
 
 #include "engine/core/CommandLine.h"
 #include "engine/core/Culture.h"
@@ -194,6 +193,7 @@ int RunAutoplay(PlayerDriver& driver, AutoplayOptions bot) {
     bot.onLine = [](const std::string& line) {
         std::printf("%s\n", line.c_str());
     };
+    bot.keepTranscript = false;
     const auto start = std::chrono::steady_clock::now();
     const AutoplayResult result = AutoplayBot(driver, std::move(bot)).Run();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -430,7 +430,9 @@ bool AutoplayBot::Fail(std::string reason) {
 void AutoplayBot::Say(const std::string& line) {
     HashInto(_result.hash, line);
     HashInto(_result.hash, "@" + std::to_string(_driver.engine().time().frameCount) + "\n");
-    _result.transcript.push_back(line);
+    if (_options.keepTranscript) {
+        _result.transcript.push_back(line);
+    }
     if (_options.onLine) {
         _options.onLine(line);
     }
