@@ -43,6 +43,6 @@ void BM_AutoplayLevels(benchmark::State& state) {
     }
     state.counters["sim_per_wall"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_AutoplayLevels)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_AutoplayLevels)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 }  // namespace

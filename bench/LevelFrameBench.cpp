@@ -87,17 +87,20 @@ void BM_LevelOneFrameWalking(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelOneFrameWalking)->Unit(benchmark::kMicrosecond);
 
-// One idle frame of the busiest level: the harbour, with three characters and the most props.
-void BM_BusiestLevelFrameIdle(benchmark::State& state) {
+// One idle frame of each level scene of the list, by its place in the list (0 is Level1): the slowest
+// is the busiest level's frame.
+void BM_EveryLevelFrameIdle(benchmark::State& state) {
     TestEngine engine;
-    if (!StartLevel(engine, state, "Level4")) {
+    const std::string scene = "Level" + std::to_string(state.range(0) + 1);
+    if (!StartLevel(engine, state, scene.c_str())) {
         return;
     }
+    state.SetLabel(scene);
     AllocsCounter allocs(state);
     for (auto _ : state) {
         engine.Step(TestEngine::kStep);
     }
 }
-BENCHMARK(BM_BusiestLevelFrameIdle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EveryLevelFrameIdle)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
