@@ -1,5 +1,3 @@
-#include "engine/dialogue/DialogueRegistration.h"
-
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "engine/dialogue/DialogueUI.h"
 #include "engine/dialogue/InMemoryVariableStorage.h"
 #include "engine/dialogue/VariableStorageBehaviour.h"
+#include "engine/dialogue/YarnRegistration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
