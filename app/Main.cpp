@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <unistd.h>
 #include <variant>
 
 #include "engine/core/CommandLine.h"
@@ -57,6 +58,7 @@ constexpr const char* kHelp =
     "  --levels N   levels the bot finishes before it stops (default 3)\n"
     "  --policy P   how the bot answers: evil (the bottom option), good (the top one) or random\n"
     "               (seeded by --seed; default evil)\n"
+    "  --print-memory  the bot prints the resident memory after each level it finished\n"
     "  --stuck-seconds S  simulated seconds without progress before a level counts as stuck (default 60)\n"
     "  --keep-going exit 0 even when errors were logged (by default a run with errors exits 1)\n"
     "  -h, --help   print this help; --version prints the version\n"
@@ -88,8 +90,24 @@ struct Options {
     std::optional<int> level;
     std::int64_t advanceLevelEvery = 0;  // 0: never
     bool autoplay = false;
+    bool printMemory = false;
     AutoplayOptions bot;
 };
+
+// The process's resident memory in KiB (Linux), or -1 where it cannot be read.
+long long ResidentKiB() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr) {
+        return -1;
+    }
+    long long pages = 0;
+    long long resident = -1;
+    if (std::fscanf(statm, "%lld %lld", &pages, &resident) != 2) {
+        resident = -1;
+    }
+    std::fclose(statm);
+    return resident < 0 ? -1 : resident * (static_cast<long long>(sysconf(_SC_PAGESIZE)) / 1024);
+}
 
 // Returns the options, or the exit code when the program ends here (help, version, usage error).
 std::variant<Options, int> ParseOptions(int argc, char** argv) {
@@ -141,6 +159,7 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
         return n ? "" : "needs a number of frames from 1";
     });
     line.Flag("--autoplay", [&] { options.autoplay = true; });
+    line.Flag("--print-memory", [&] { options.printMemory = true; });
     line.Option("--levels", [&](std::string_view value) -> std::string {
         auto n = ParseUnsigned(value, 1, 1000000);
         options.bot.levels = n ? static_cast<int>(*n) : 0;
@@ -160,6 +179,11 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
         return *exit;
     }
     options.bot.seed = options.seed;
+    if (options.printMemory) {
+        options.bot.onLevelFinished = [](int level) {
+            std::printf("autoplay: level %d finished, resident %lld KiB\n", level, ResidentKiB());
+        };
+    }
     return options;
 }
 
@@ -169,6 +193,7 @@ int RunAutoplay(PlayerDriver& driver, AutoplayOptions bot) {
     bot.onLine = [](const std::string& line) {
         std::printf("%s\n", line.c_str());
     };
+    bot.keepTranscript = false;
     const auto start = std::chrono::steady_clock::now();
     const AutoplayResult result = AutoplayBot(driver, std::move(bot)).Run();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

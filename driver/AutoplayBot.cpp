@@ -31,6 +31,7 @@ constexpr const char* kPlayer = "Player";
 constexpr float kTalkDistance = 1.5f;
 constexpr float kLeaveDistance = 3.5f;
 constexpr int kLookAroundFrames = 3 * 60;
+constexpr int kGlanceFrames = 6;
 
 std::uint64_t SplitMix(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
@@ -98,6 +99,9 @@ AutoplayResult AutoplayBot::Run() {
             break;
         }
         ++_result.levelsFinished;
+        if (_options.onLevelFinished) {
+            _options.onLevelFinished(level);
+        }
     }
     _result.ok = _result.failure.empty() && _result.levelsFinished == _options.levels;
     Say("autoplay: " + std::to_string(_result.levelsFinished) + " of " + std::to_string(_options.levels) +
@@ -321,9 +325,17 @@ bool AutoplayBot::PlayDialogue(const std::string& with, bool randomAnswers) {
     _lastDialogueWon = false;
     float evil = -1.0f;
     int stale = 0;
+    int frame = 0;
     while (screen.IsShown(kCloseUp)) {
         if (Stopped()) {
             return false;
+        }
+        // A person glances at the chat a few times a second, not every frame; reading it costs
+        // more than the frame itself.
+        if (frame++ % kGlanceFrames != 0) {
+            ++stale;
+            _driver.Step();
+            continue;
         }
         bool progressed = false;
         const std::vector<ChatReader::Line> lines = _chat.Lines();
@@ -418,7 +430,9 @@ bool AutoplayBot::Fail(std::string reason) {
 void AutoplayBot::Say(const std::string& line) {
     HashInto(_result.hash, line);
     HashInto(_result.hash, "@" + std::to_string(_driver.engine().time().frameCount) + "\n");
-    _result.transcript.push_back(line);
+    if (_options.keepTranscript) {
+        _result.transcript.push_back(line);
+    }
     if (_options.onLine) {
         _options.onLine(line);
     }

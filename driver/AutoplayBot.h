@@ -28,8 +28,12 @@ struct AutoplayOptions {
     // Dialogues with one character before the level counts as stuck (every one after the first is
     // answered at random: a player who lost being nice tries something else).
     int attemptsPerCharacter = 8;
-    // Each transcript line, as it happens (the bot keeps them too).
+    // Each transcript line, as it happens.
     std::function<void(const std::string&)> onLine;
+    // Whether the result keeps the transcript (a long run that prints its lines needs not).
+    bool keepTranscript = true;
+    // Called after each finished level with its number in the run (1 for the first).
+    std::function<void(int)> onLevelFinished;
     // Asked between actions; a non-empty answer stops the run with that reason (the front end says
     // when an error has been logged).
     std::function<std::string()> stopReason;
@@ -39,7 +43,7 @@ struct AutoplayResult {
     bool ok = false;
     std::string failure;  // why the run stopped early, when it did
     int levelsFinished = 0;
-    std::vector<std::string> transcript;
+    std::vector<std::string> transcript;  // empty unless kept
     // FNV-1a of the transcript and the frame of each of its lines: the same seed and content give
     // the same hash, run after run.
     std::uint64_t hash = 0;
