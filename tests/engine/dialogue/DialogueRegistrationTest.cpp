@@ -41,11 +41,11 @@ public:
 };
 
 void RegisterDialogueTestTypes(TypeRegistry& registry) {
-    registry.RegisterComponent<NoteStorage>("NoteStorage").Base<Yarn::VariableStorageBehaviour>();
-    registry.RegisterComponent<Recorder>("Recorder")
-        .Method("Note", &Recorder::Note)
-        .Method("Line", &Recorder::Line)
-        .Method("Command", &Recorder::Command);
+    registry.Add<NoteStorage>(
+        "NoteStorage", [](TypeBuilder<NoteStorage>& type) { type.Base<Yarn::VariableStorageBehaviour>(); });
+    registry.Add<Recorder>("Recorder", [](TypeBuilder<Recorder>& type) {
+        type.PACTUM_METHOD(Note).PACTUM_METHOD(Line).PACTUM_METHOD(Command);
+    });
 }
 
 class DialogueRegistrationTest : public testing::Test {
