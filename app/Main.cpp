@@ -1,5 +1,7 @@
 // pactum: parses the options, picks the front end and runs it.
 
+#include <chrono>
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <unistd.h>
 #include <variant>
 
 #include "engine/core/CommandLine.h"
@@ -29,12 +33,15 @@
 
 #include "app/desktop/SdlFrontEnd.h"
 #include "app/headless/HeadlessFrontEnd.h"
+#include "driver/AutoplayBot.h"
+#include "driver/PlayerDriver.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: pactum [--headless] [--frames N] [--seed S] [--data-folder DIR] [--content DIR] [--level L]\n"
-    "              [--advance-level-every N] [--keep-going] [--window-size WxH] [--screenshot FILE]\n";
+    "              [--advance-level-every N] [--keep-going] [--window-size WxH] [--screenshot FILE]\n"
+    "              [--autoplay [--levels N] [--policy evil|good|random] [--stuck-seconds S]]\n";
 constexpr const char* kHelp =
     "  --headless   run without a window at a fixed 1/60 s step\n"
     "  --frames N   number of frames to run (headless default 600; in a window, until it is closed)\n"
@@ -45,6 +52,14 @@ constexpr const char* kHelp =
     "  --advance-level-every N  add 1 to the current level every N frames (play-testing the level loop)\n"
     "  --window-size WxH  the window's size in pixels (default: as it was last closed, else 540x960)\n"
     "  --screenshot FILE  render --frames frames (default 1) at a fixed 1/60 s, write FILE (PNG), exit\n"
+    "  --autoplay   the QA bot plays, as a person would, and prints what it sees and does, then a\n"
+    "               determinism hash; exit 1 with the reason when a level gets stuck or an error is\n"
+    "               logged. In a window it plays in real time to be watched\n"
+    "  --levels N   levels the bot finishes before it stops (default 3)\n"
+    "  --policy P   how the bot answers: evil (the bottom option), good (the top one) or random\n"
+    "               (seeded by --seed; default evil)\n"
+    "  --print-memory  the bot prints the resident memory after each level it finished\n"
+    "  --stuck-seconds S  simulated seconds without progress before a level counts as stuck (default 60)\n"
     "  --keep-going exit 0 even when errors were logged (by default a run with errors exits 1)\n"
     "  -h, --help   print this help; --version prints the version\n"
     "Options take their value as --name value or --name=value. Exit codes: 0 clean run, 1 errors\n"
@@ -74,7 +89,25 @@ struct Options {
     std::string contentFolder;  // empty: the default content folder
     std::optional<int> level;
     std::int64_t advanceLevelEvery = 0;  // 0: never
+    bool autoplay = false;
+    bool printMemory = false;
+    AutoplayOptions bot;
 };
+
+// The process's resident memory in KiB (Linux), or -1 where it cannot be read.
+long long ResidentKiB() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr) {
+        return -1;
+    }
+    long long pages = 0;
+    long long resident = -1;
+    if (std::fscanf(statm, "%lld %lld", &pages, &resident) != 2) {
+        resident = -1;
+    }
+    std::fclose(statm);
+    return resident < 0 ? -1 : resident * (static_cast<long long>(sysconf(_SC_PAGESIZE)) / 1024);
+}
 
 // Returns the options, or the exit code when the program ends here (help, version, usage error).
 std::variant<Options, int> ParseOptions(int argc, char** argv) {
@@ -125,10 +158,55 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
         options.advanceLevelEvery = n ? static_cast<std::int64_t>(*n) : 0;
         return n ? "" : "needs a number of frames from 1";
     });
+    line.Flag("--autoplay", [&] { options.autoplay = true; });
+    line.Flag("--print-memory", [&] { options.printMemory = true; });
+    line.Option("--levels", [&](std::string_view value) -> std::string {
+        auto n = ParseUnsigned(value, 1, 1000000);
+        options.bot.levels = n ? static_cast<int>(*n) : 0;
+        return n ? "" : "needs a number of levels from 1";
+    });
+    line.Option("--policy", [&](std::string_view value) -> std::string {
+        std::optional<AutoplayPolicy> policy = ParseAutoplayPolicy(value);
+        options.bot.policy = policy.value_or(AutoplayPolicy::Evil);
+        return policy ? "" : "needs evil, good or random";
+    });
+    line.Option("--stuck-seconds", [&](std::string_view value) -> std::string {
+        auto n = ParseUnsigned(value, 1, 86400);
+        options.bot.stuckSeconds = n ? static_cast<float>(*n) : 0.0f;
+        return n ? "" : "needs a number of seconds from 1";
+    });
     if (std::optional<int> exit = line.Parse(argc, argv)) {
         return *exit;
     }
+    options.bot.seed = options.seed;
+    if (options.printMemory) {
+        options.bot.onLevelFinished = [](int level) {
+            std::printf("autoplay: level %d finished, resident %lld KiB\n", level, ResidentKiB());
+        };
+    }
     return options;
+}
+
+// Plays with the QA bot, printing its transcript and, at the end, its determinism hash. Returns the
+// exit code: 0 when every level it was asked for finished, 1 (with the reason) otherwise.
+int RunAutoplay(PlayerDriver& driver, AutoplayOptions bot) {
+    bot.onLine = [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+    };
+    bot.keepTranscript = false;
+    const auto start = std::chrono::steady_clock::now();
+    const AutoplayResult result = AutoplayBot(driver, std::move(bot)).Run();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto& time = driver.engine().time();
+    std::printf("autoplay: frames=%lld simulated=%.1fs wall=%.2fs\n", static_cast<long long>(time.frameCount),
+                static_cast<double>(time.unscaledTime), wall);
+    std::printf("autoplay: hash %016" PRIx64 "\n", result.hash);
+    std::fflush(stdout);
+    if (!result.ok) {
+        std::fprintf(stderr, "pactum: autoplay failed: %s\n", result.failure.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 std::string ContentFolder(const Options& options) {
@@ -196,15 +274,29 @@ int main(int argc, char** argv) {
     SetCurrentCulture(Culture::FromEnvironment());
     // Automated play must see a broken run: any error logged makes the exit code 1.
     std::size_t errors = 0;
-    engine.Logger().SetSink(
-        [&errors](const LogEntry& entry) { errors += entry.level == LogLevel::Error ? 1 : 0; });
+    std::string firstError;
+    engine.Logger().SetSink([&](const LogEntry& entry) {
+        if (entry.level == LogLevel::Error && errors++ == 0) {
+            firstError = entry.message;
+        }
+    });
+    // The bot stops at the first error logged (unless told to keep going) and says which.
+    options->bot.stopReason = [&]() -> std::string {
+        return errors > 0 && !options->keepGoing ? "an error was logged: " + firstError : "";
+    };
     if (!options->dataFolder.empty()) {
         engine.Module<SavedStores>().SetDataFolder(options->dataFolder);
     }
     if (!StartPlay(engine, *options)) {
         return 1;
     }
-    if (options->headless) {
+    if (options->headless && options->autoplay) {
+        PlayerDriver driver(engine);
+        const int code = RunAutoplay(driver, options->bot);
+        if (code != 0) {
+            return code;
+        }
+    } else if (options->headless) {
         HeadlessOptions headless;
         headless.frames = options->frames.value_or(600);
         const HeadlessSummary summary = RunHeadless(engine, headless);
@@ -224,7 +316,30 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "pactum: %s (--headless runs without a window)\n", error.c_str());
             return 1;
         }
-        const int code = window->Run();
+        int code = 0;
+        if (options->autoplay) {
+            // The bot steps the window's frames itself, one 1/60 s frame at a time and no faster,
+            // so the game plays at its own pace while a person watches.
+            PlayerDriver driver(engine);
+            bool closed = false;
+            auto last = std::chrono::steady_clock::now();
+            driver.SetFrameStepper([&](float seconds) {
+                closed = closed || !window->PumpEvents();
+                window->Frame(seconds);
+                const auto due = last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                            std::chrono::duration<float>(seconds));
+                std::this_thread::sleep_until(due);
+                // A long stall (a dragged window) is not made up for with a burst of frames.
+                last = std::max(due, std::chrono::steady_clock::now() - std::chrono::milliseconds(100));
+            });
+            AutoplayOptions bot = options->bot;
+            bot.stopReason = [&, stop = bot.stopReason]() -> std::string {
+                return closed ? "the window was closed" : stop();
+            };
+            code = RunAutoplay(driver, std::move(bot));
+        } else {
+            code = window->Run();
+        }
         if (code != 0) {
             return code;
         }

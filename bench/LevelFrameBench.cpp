@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +14,7 @@
 #include "engine/scenes/SceneManager.h"
 
 #include "game/GameRegistration.h"
+#include "game/levels/LevelList.h"
 #include "game/publisher/sdk/SDKSetup.h"
 #include "game/variables/IntVariable.h"
 
@@ -20,24 +25,31 @@ namespace {
 
 // The real game started headless and stepped until the first level's scene has settled (its
 // characters standing, the camera on the player), so the timed frames are the steady state of play.
-// It is started as level 4, which plays the same scene without the opening dialogue over it (that
-// dialogue hides the level's world while it runs).
-bool StartLevelOne(TestEngine& engine, benchmark::State& state) {
+// It is started as the level after the last of the list, which plays the first scene again without
+// the opening dialogue over it (that dialogue hides the level's world while it runs).
+bool StartLevel(TestEngine& engine, benchmark::State& state, const char* sceneName) {
     engine.Module<Resources>().SetContentRoot(PACTUM_SOURCE_DIR "/content");
     engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
     AssetLoader::LoadAll(engine);
     Quindle::OrvoSDK::SDKSetup::SetupSDK();
+    const auto* list = engine.Module<AssetDatabase>().Find<LevelList>("Levels");
+    const auto& scenes = list != nullptr ? list->_levelScenes : std::vector<std::string>{};
+    const auto at = std::find(scenes.begin(), scenes.end(), sceneName);
+    if (at == scenes.end()) {
+        state.SkipWithError("the level list has no such scene");
+        return false;
+    }
     if (auto* level = engine.Module<AssetDatabase>().Find<IntVariable>("CurrentLevel")) {
-        level->SetValue(4);
+        level->SetValue(static_cast<int>(scenes.size()) + 1 + static_cast<int>(at - scenes.begin()));
     }
     engine.Module<SceneManager>().LoadSceneAsync("Boot");
     engine.StepFrames(600);
     GameObject* world = nullptr;
-    if (Scene* scene = engine.Module<SceneManager>().GetSceneByName("Level1")) {
+    if (Scene* scene = engine.Module<SceneManager>().GetSceneByName(sceneName)) {
         world = scene->Find("World");
     }
     if (world == nullptr || !world->activeInHierarchy()) {
-        state.SkipWithError("the first level's world is not showing");
+        state.SkipWithError("the level's world is not showing");
         return false;
     }
     return true;
@@ -46,7 +58,7 @@ bool StartLevelOne(TestEngine& engine, benchmark::State& state) {
 // One frame with nobody touching the screen.
 void BM_LevelOneFrameIdle(benchmark::State& state) {
     TestEngine engine;
-    if (!StartLevelOne(engine, state)) {
+    if (!StartLevel(engine, state, "Level1")) {
         return;
     }
     AllocsCounter allocs(state);
@@ -60,7 +72,7 @@ BENCHMARK(BM_LevelOneFrameIdle)->Unit(benchmark::kMicrosecond);
 // the camera following, every ring measuring its distance).
 void BM_LevelOneFrameWalking(benchmark::State& state) {
     TestEngine engine;
-    if (!StartLevelOne(engine, state)) {
+    if (!StartLevel(engine, state, "Level1")) {
         return;
     }
     InputModule& input = engine.Module<InputModule>();
@@ -74,5 +86,21 @@ void BM_LevelOneFrameWalking(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelOneFrameWalking)->Unit(benchmark::kMicrosecond);
+
+// One idle frame of each level scene of the list, by its place in the list (0 is Level1): the slowest
+// is the busiest level's frame.
+void BM_EveryLevelFrameIdle(benchmark::State& state) {
+    TestEngine engine;
+    const std::string scene = "Level" + std::to_string(state.range(0) + 1);
+    if (!StartLevel(engine, state, scene.c_str())) {
+        return;
+    }
+    state.SetLabel(scene);
+    AllocsCounter allocs(state);
+    for (auto _ : state) {
+        engine.Step(TestEngine::kStep);
+    }
+}
+BENCHMARK(BM_EveryLevelFrameIdle)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -39,9 +39,11 @@ public:
 };
 
 void RegisterBenchTypes(TypeRegistry& registry) {
-    registry.RegisterComponent<Spin>("Spin").Field("_speed", &Spin::_speed).Field("_axis", &Spin::_axis);
-    registry.RegisterComponent<Label>("Label").Field("_text", &Label::_text).Field("_order", &Label::_order);
-    registry.RegisterComponent<Link>("Link").Field("_target", &Link::_target);
+    registry.Add<Spin>("Spin",
+                       [](TypeBuilder<Spin>& type) { type.PACTUM_FIELD(_speed).PACTUM_FIELD(_axis); });
+    registry.Add<Label>("Label",
+                        [](TypeBuilder<Label>& type) { type.PACTUM_FIELD(_text).PACTUM_FIELD(_order); });
+    registry.Add<Link>("Link", [](TypeBuilder<Link>& type) { type.PACTUM_FIELD(_target); });
 }
 
 std::string ObjectJson(const std::string& name, const std::string& linkPath, int order) {

@@ -43,7 +43,11 @@ void PlayerDriver::Release() {
 
 void PlayerDriver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        _engine.Step(_stepSeconds);
+        if (_stepFrame) {
+            _stepFrame(_stepSeconds);
+        } else {
+            _engine.Step(_stepSeconds);
+        }
     }
 }
 

@@ -30,10 +30,14 @@ struct DriverResult {
 class PlayerDriver {
 public:
     using FailureHandler = std::function<void(const std::string&)>;
+    // Runs one frame of the given seconds; by default the engine's Step. A front end with a window
+    // installs one that also takes its events and shows the frame, so a person can watch.
+    using FrameStepper = std::function<void(float)>;
 
     explicit PlayerDriver(Engine& engine, float stepSeconds = 1.0f / 60.0f);
 
     void SetFailureHandler(FailureHandler handler) { _onFailure = std::move(handler); }
+    void SetFrameStepper(FrameStepper stepper) { _stepFrame = std::move(stepper); }
     const ScreenReader& screen() const { return _screen; }
     Engine& engine() const { return _engine; }
     float stepSeconds() const { return _stepSeconds; }
@@ -84,6 +88,7 @@ private:
     ScreenReader _screen;
     float _stepSeconds;
     FailureHandler _onFailure;
+    FrameStepper _stepFrame;
     bool _pressed = false;
     glm::vec2 _finger{0.0f};
     static constexpr int kFingerId = 0;

@@ -3,7 +3,7 @@
 #include "engine/animation/AnimationRegistration.h"
 #include "engine/camera/CameraRegistration.h"
 #include "engine/data/TypeRegistry.h"
-#include "engine/dialogue/DialogueRegistration.h"
+#include "engine/dialogue/YarnRegistration.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/ui/UiRegistration.h"

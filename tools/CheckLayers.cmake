@@ -18,8 +18,8 @@ set(allowed_engine_animation "engine/core;engine/routines;engine/data")
 set(allowed_engine_physics "engine/core;engine/data")
 set(allowed_engine_render "engine/core;engine/data")
 set(allowed_engine_camera "engine/core;engine/routines;engine/data;engine/animation;engine/render;engine/physics")
-set(allowed_engine_ui "engine/core;engine/routines;engine/data;engine/input;engine/physics;engine/camera;engine/render")
-set(allowed_engine_tween "engine/core;engine/routines;engine/data;engine/animation;engine/ui")
+set(allowed_engine_ui "engine/core;engine/routines;engine/data;engine/input;engine/physics;engine/camera;engine/render;engine/tween;engine/animation")
+set(allowed_engine_tween "engine/core;engine/routines;engine/data;engine/animation")
 set(allowed_engine_dialogue "engine/core;engine/routines;engine/data;engine/ui;engine/input")
 # Inside the game, variables/ is the bottom; publisher/ (the publisher's service layer, which
 # reports to outside services) sits just above it and knows nothing of the other subsystems, which

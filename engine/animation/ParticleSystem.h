@@ -23,12 +23,12 @@ protected:
 struct MinMaxCurve {
     static void Describe(TypeBuilder<MinMaxCurve>& type);
     enum class Mode : std::uint8_t { Constant, TwoConstants, Curve, TwoCurves };
-    PACTUM_ENUM_NAMES(MinMaxCurve::Mode, "MinMaxCurveMode", Constant, TwoConstants, Curve, TwoCurves);
     Mode mode = Mode::Constant;
     float constant = 5.0f;
     float constantMin = 0.0f;
     float constantMax = 5.0f;
 };
+PACTUM_ENUM_NAMES(MinMaxCurve::Mode, "MinMaxCurveMode", Constant, TwoConstants, Curve, TwoCurves);
 
 // Particles as timed records: each lives the system's start lifetime and then goes. Nothing is
 // drawn or moved headless; collisions are reported by the physics side (or a test) through

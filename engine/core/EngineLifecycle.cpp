@@ -180,7 +180,7 @@ void Engine::StopRoutines(Component& component) {
         return;
     }
     for (EngineModule* module : _modules) {
-        module->OnComponentStopped(component);
+        module->StopRoutinesOf(component);
     }
 }
 

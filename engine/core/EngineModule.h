@@ -37,7 +37,7 @@ public:
     virtual void RunFrameStep(FrameStep /*step*/) {}
 
     // A component with attached routines was deactivated or is being destroyed.
-    virtual void OnComponentStopped(Component& /*component*/) {}
+    virtual void StopRoutinesOf(Component& /*component*/) {}
 
     // The engine copied a subtree (`remap` maps each original object and component to its copy):
     // called after the copies' own RemapReferences and before the copy wakes.

@@ -32,8 +32,4 @@ bool ReadEnum(const json& value, FieldReader& reader, const EnumNames* info, std
     return false;
 }
 
-const EnumNames* FindEnumNames(FieldReader& reader, std::type_index type) {
-    return reader.registry().FindEnum(type);
-}
-
 }  // namespace codec_detail

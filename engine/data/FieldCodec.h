@@ -50,8 +50,7 @@ struct FieldCodecTable {
 
     // What tools that describe the content formats read (pactum-check --describe and --schema):
     // the field's C++ type (a record is found in the registry by it); for a list, its items' codec
-    // and a way to reach the items; for an enum, its value names (null for an enum registered the old
-    // way: the registry's FindEnum has them) and the value a field holds.
+    // and a way to reach the items; for an enum, its value names and the value a field holds.
     std::type_index type = typeid(void);
     const FieldCodecTable* (*item)() = nullptr;
     std::size_t (*count)(const void* list) = nullptr;
@@ -74,9 +73,7 @@ concept RecordType = std::is_class_v<R> && std::is_default_constructible_v<R> &&
 namespace codec_detail {
 bool ReadRecord(void* record, const nlohmann::json& value, FieldReader& reader, std::type_index type);
 void RemapRecord(void* record, const ObjectRemap& remap, const TypeRegistry& registry, std::type_index type);
-// `names` null: the enum has no names (reported).
 bool ReadEnum(const nlohmann::json& value, FieldReader& reader, const EnumNames* names, std::int64_t& out);
-const EnumNames* FindEnumNames(FieldReader& reader, std::type_index type);
 // The object at a path of the reader's scope, or its first component that `isInstance` accepts.
 Object* ReadReference(const nlohmann::json& value, FieldReader& reader, bool (*isInstance)(const Object&),
                       std::type_index type, bool& ok);
@@ -140,28 +137,17 @@ struct ReadAsCodec {
 template <class E>
     requires std::is_enum_v<E>
 struct FieldCodec<E> {
+    static_assert(NamedEnum<E>, "content names enum values: write PACTUM_ENUM_NAMES beside the enum");
     static constexpr const char* kDescription = "the name of a value";
     static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
         std::int64_t number = 0;
-        const EnumNames* names = nullptr;
-        if constexpr (NamedEnum<E>) {
-            names = &EnumNamesOf(E{});
-        } else {
-            names = codec_detail::FindEnumNames(reader, typeid(E));  // old registration style
-        }
-        if (!codec_detail::ReadEnum(value, reader, names, number)) {
+        if (!codec_detail::ReadEnum(value, reader, &EnumNamesOf(E{}), number)) {
             return false;
         }
         *static_cast<E*>(field) = static_cast<E>(number);
         return true;
     }
-    static const EnumNames* Names() {
-        if constexpr (NamedEnum<E>) {
-            return &EnumNamesOf(E{});
-        } else {
-            return nullptr;
-        }
-    }
+    static const EnumNames* Names() { return &EnumNamesOf(E{}); }
     static std::int64_t Value(const void* field) {
         return static_cast<std::int64_t>(*static_cast<const E*>(field));
     }
@@ -285,7 +271,7 @@ struct FieldCodec<SceneEvent<Args...>> {
             if constexpr (sizeof...(Args) == 1) {
                 if (call.eventArgument) {
                     if (Object* target = call.target.Get()) {
-                        (call.method->invoke(*target, *call.method, &args), ...);
+                        (call.method->invoke(*target, &args), ...);
                     }
                     return;
                 }

@@ -9,7 +9,9 @@
 class TypeRegistry;
 struct TypeInfo;
 struct FieldInfo;
-struct FieldType;
+struct FieldCodecTable;
+template <class C>
+class TypeBuilder;
 struct MethodInfo;
 class FieldReader;
 class SceneBuilder;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -42,10 +41,7 @@ using MethodArg = std::variant<std::monostate, bool, int, float, std::string>;
 struct MethodInfo {
     std::string name;
     ArgKind argument = ArgKind::None;
-    void (*invoke)(Object& target, const MethodInfo& method, const void* argument) = nullptr;
-    // Old registration style (a member pointer given at run time): removed once every type
-    // describes itself.
-    std::function<void(Object&, const void*)> legacy;
+    void (*invoke)(Object& target, const void* argument) = nullptr;
 };
 
 // One persistent call of a scene event, resolved at load time: the target (an object, a component

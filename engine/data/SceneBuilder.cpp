@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/data/FieldType.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/data/NameHints.h"
 #include "engine/data/PrefabLibrary.h"
 #include "engine/data/Resources.h"

@@ -40,9 +40,9 @@ void ResolvedCall::InvokeWithConstant() const {
         [&](const auto& value) {
             using V = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<V, std::monostate>) {
-                method->invoke(*object, *method, nullptr);
+                method->invoke(*object, nullptr);
             } else {
-                method->invoke(*object, *method, &value);
+                method->invoke(*object, &value);
             }
         },
         constant);

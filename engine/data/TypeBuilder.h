@@ -50,20 +50,6 @@ public:
     template <class B>
     TypeBuilder& Base();
 
-    // ---- Old registration style (member pointers at run time): removed once every type describes
-    // itself. ----
-    template <class F, class Owner>
-    TypeBuilder& Field(std::string name, F Owner::*member);
-    template <class F>
-    TypeBuilder& Property(std::string name, F (*get)(const C&), void (*set)(C&, F));
-    template <class Owner>
-    TypeBuilder& Method(std::string name, void (Owner::*method)());
-    template <class Owner, class A>
-    TypeBuilder& Method(std::string name, void (Owner::*method)(A));
-    TypeBuilder& Method(std::string name, void (*function)(C&));
-    template <class A>
-    TypeBuilder& Method(std::string name, void (*function)(C&, A));
-
 private:
     MethodInfo& AddMethod(std::string name, ArgKind argument);
 
@@ -126,7 +112,7 @@ struct MethodTraits<void (*)(O&, A)> {
 };
 
 template <class C, auto Function>
-void Invoke(Object& target, const MethodInfo& /*method*/, const void* argument) {
+void Invoke(Object& target, const void* argument) {
     using Arg = typename MethodTraits<decltype(Function)>::Arg;
     auto& owner = static_cast<C&>(target);
     if constexpr (std::is_void_v<Arg>) {
@@ -163,8 +149,6 @@ bool ReadProperty(void* owner, const nlohmann::json& value, FieldReader& reader)
 
 // Runs the description of C: its own Describe(TypeBuilder<C>&), or the one it inherits from a base B
 // (which then describes B's part of a C), or nothing.
-void CopyRegisteredBase(TypeInfo& info, const TypeRegistry& registry, std::type_index base);
-
 template <class B>
 void RunInherited(void (*describe)(TypeBuilder<B>&), TypeInfo& info, TypeRegistry& registry) {
     TypeBuilder<B> builder(info, registry);
@@ -229,12 +213,10 @@ TypeBuilder<C>& TypeBuilder<C>::Base() {
         // A base that describes every type built on it (a template Describe): its members are
         // reached through C, which records need (a record's base may not sit at its start).
         B::template Describe<C>(*this);
-    } else if constexpr (requires { &B::Describe; }) {
+    } else {
         static_assert(std::is_base_of_v<Object, C>,
                       "a record's base describes itself with a template Describe");
-        describe_detail::RunDescribe<B>(_info, _registry);
-    } else {
-        describe_detail::CopyRegisteredBase(_info, _registry, typeid(B));  // old registration style
+        describe_detail::RunDescribe<B>(_info, _registry);  // adds nothing when B describes nothing
     }
     return *this;
 }
@@ -245,90 +227,4 @@ MethodInfo& TypeBuilder<C>::AddMethod(std::string name, ArgKind argument) {
     info.name = std::move(name);
     info.argument = argument;
     return info;
-}
-
-// ---- old registration style ----
-
-template <class C>
-template <class F, class Owner>
-TypeBuilder<C>& TypeBuilder<C>::Field(std::string name, F Owner::*member) {
-    FieldInfo& field = _info.fields.emplace_back();
-    field.name = std::move(name);
-    field.codec = &CodecOf<F>();
-    field.legacyAddress = [member](void* owner) -> void* {
-        if constexpr (std::is_base_of_v<Object, C>) {
-            return &(static_cast<C&>(*static_cast<Object*>(owner)).*member);
-        } else {
-            return &(static_cast<C*>(owner)->*member);
-        }
-    };
-    return *this;
-}
-
-template <class C>
-template <class F>
-TypeBuilder<C>& TypeBuilder<C>::Property(std::string name, F (*get)(const C&), void (*set)(C&, F)) {
-    FieldInfo& field = _info.fields.emplace_back();
-    field.name = std::move(name);
-    field.codec = &CodecOf<F>();
-    field.legacyProperty = [get, set](void* owner, const nlohmann::json& value, FieldReader& reader) {
-        auto& target = static_cast<C&>(*static_cast<Object*>(owner));
-        F read = get != nullptr ? get(target) : F{};
-        const bool ok = CodecOf<F>().read(&read, value, reader);
-        set(target, std::move(read));
-        return ok;
-    };
-    return *this;
-}
-
-namespace describe_detail {
-void CopyRegisteredBase(TypeInfo& info, const TypeRegistry& registry, std::type_index base);
-inline void InvokeLegacy(Object& target, const MethodInfo& method, const void* argument) {
-    method.legacy(target, argument);
-}
-}  // namespace describe_detail
-
-template <class C>
-template <class Owner>
-TypeBuilder<C>& TypeBuilder<C>::Method(std::string name, void (Owner::*method)()) {
-    MethodInfo& info = AddMethod(std::move(name), ArgKind::None);
-    info.invoke = &describe_detail::InvokeLegacy;
-    info.legacy = [method](Object& target, const void*) {
-        (static_cast<C&>(target).*method)();
-    };
-    return *this;
-}
-
-template <class C>
-template <class Owner, class A>
-TypeBuilder<C>& TypeBuilder<C>::Method(std::string name, void (Owner::*method)(A)) {
-    using Arg = std::decay_t<A>;
-    MethodInfo& info = AddMethod(std::move(name), ArgKindOf<Arg>());
-    info.invoke = &describe_detail::InvokeLegacy;
-    info.legacy = [method](Object& target, const void* argument) {
-        (static_cast<C&>(target).*method)(*static_cast<const Arg*>(argument));
-    };
-    return *this;
-}
-
-template <class C>
-TypeBuilder<C>& TypeBuilder<C>::Method(std::string name, void (*function)(C&)) {
-    MethodInfo& info = AddMethod(std::move(name), ArgKind::None);
-    info.invoke = &describe_detail::InvokeLegacy;
-    info.legacy = [function](Object& target, const void*) {
-        function(static_cast<C&>(target));
-    };
-    return *this;
-}
-
-template <class C>
-template <class A>
-TypeBuilder<C>& TypeBuilder<C>::Method(std::string name, void (*function)(C&, A)) {
-    using Arg = std::decay_t<A>;
-    MethodInfo& info = AddMethod(std::move(name), ArgKindOf<Arg>());
-    info.invoke = &describe_detail::InvokeLegacy;
-    info.legacy = [function](Object& target, const void* argument) {
-        function(static_cast<C&>(target), *static_cast<const Arg*>(argument));
-    };
-    return *this;
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,13 +33,8 @@ struct FieldInfo {
     const FieldCodecTable* codec = nullptr;
     void* (*address)(void* owner) = nullptr;
     bool (*readProperty)(void* owner, const nlohmann::json& value, FieldReader& reader) = nullptr;
-    // Old registration style (member pointers and functions given at run time): removed once every
-    // type describes itself.
-    std::function<void*(void*)> legacyAddress;
-    std::function<bool(void*, const nlohmann::json&, FieldReader&)> legacyProperty;
-
-    bool IsProperty() const { return readProperty != nullptr || legacyProperty != nullptr; }
-    void* AddressIn(void* owner) const { return address != nullptr ? address(owner) : legacyAddress(owner); }
+    bool IsProperty() const { return readProperty != nullptr; }
+    void* AddressIn(void* owner) const { return address(owner); }
     // Reads `value` into this field of `owner`; false when the value was refused.
     bool Read(void* owner, const nlohmann::json& value, FieldReader& reader) const;
     // Points handles this field of `owner` holds into a copied subtree at the copies (properties

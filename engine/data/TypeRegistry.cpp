@@ -34,9 +34,6 @@ bool FieldInfo::Read(void* owner, const nlohmann::json& value, FieldReader& read
     if (readProperty != nullptr) {
         return readProperty(owner, value, reader);
     }
-    if (legacyProperty) {
-        return legacyProperty(owner, value, reader);
-    }
     return codec->read(AddressIn(owner), value, reader);
 }
 
@@ -117,23 +114,5 @@ void TypeRegistry::RemapTree(GameObject& object, const ObjectRemap& remap) const
     }
     for (const auto& child : object.children()) {
         RemapTree(*child, remap);
-    }
-}
-
-const EnumNames* TypeRegistry::FindEnum(std::type_index type) const {
-    for (const LegacyEnum& info : _legacyEnums) {
-        if (info.type == type) {
-            return &info.names;
-        }
-    }
-    return nullptr;
-}
-
-void describe_detail::CopyRegisteredBase(TypeInfo& info, const TypeRegistry& registry, std::type_index base) {
-    if (const TypeInfo* registered = registry.Find(base)) {
-        info.fields.insert(info.fields.begin(), registered->fields.begin(), registered->fields.end());
-        for (const MethodInfo& method : registered->methods) {
-            info.methods.push_back(method);
-        }
     }
 }

@@ -97,43 +97,7 @@ public:
     // copy. Runs before the copy wakes.
     void OnCopied(GameObject& copy, const ObjectRemap& remap) override;
 
-    // ---- Old registration style: removed once every type describes itself. ----
-    template <class C>
-    TypeBuilder<C> RegisterComponent(std::string name) {
-        return TypeBuilder<C>(AddInfo<C>(std::move(name)), *this);
-    }
-    template <class C>
-    TypeBuilder<C> RegisterAsset(std::string name) {
-        return TypeBuilder<C>(AddInfo<C>(std::move(name)), *this);
-    }
-    template <class C>
-    TypeBuilder<C> RegisterType(std::string name) {
-        if constexpr (std::is_base_of_v<Object, C>) {
-            return TypeBuilder<C>(AddInfo(std::move(name), TypeKind::Abstract, typeid(C), &IsInstance<C>),
-                                  *this);
-        } else {
-            return TypeBuilder<C>(AddInfo<C>(std::move(name)), *this);
-        }
-    }
-    template <class E>
-    void RegisterEnum(std::string name, std::initializer_list<std::pair<const char*, E>> values) {
-        LegacyEnum& info = _legacyEnums.emplace_back();
-        info.name = std::move(name);
-        info.type = typeid(E);
-        for (const auto& [valueName, value] : values) {
-            info.names.values.push_back({valueName, static_cast<std::int64_t>(value)});
-        }
-        info.names.typeName = info.name;
-    }
-    const EnumNames* FindEnum(std::type_index type) const;
-
 private:
-    struct LegacyEnum {
-        std::string name;
-        std::type_index type = typeid(void);
-        EnumNames names;
-    };
-
     template <class C>
     static bool IsInstance(const Object& object) {
         return dynamic_cast<const C*>(&object) != nullptr;
@@ -168,6 +132,5 @@ private:
 
     std::deque<TypeInfo> _types;
     std::unordered_map<std::type_index, const TypeInfo*> _byType;  // the last registered per type
-    std::deque<LegacyEnum> _legacyEnums;
     std::vector<void (*)(TypeRegistry&)> _used;
 };

@@ -63,6 +63,8 @@ public:
     void Stop();
     void Clear();
     bool IsDialogueRunning() const { return _machine.IsRunning(); }
+    // The node the dialogue is in (empty when none has started).
+    std::string_view CurrentNodeName() const { return _machine.CurrentNode(); }
 
     // Refused, with an error in the log, when the name has a handler already (of either kind).
     bool AddCommandHandler(std::string name, CommandHandler handler);

@@ -483,7 +483,7 @@ void NodeCompiler::ParseLinks(const SourceLine& line, std::size_t start) {
         TrimTemplate(text);
         std::uint16_t count = text.valueCount;
         AddReference(line, nameStart, name);
-        std::uint32_t lineIndex = AddLine(line, std::move(text), {});
+        std::uint32_t lineIndex = AddLine(line, std::move(text), std::vector<std::string>());
         optionLines.push_back(lineIndex);
         std::uint32_t added = _code.Emit(OpCode::AddLinkOption, line.number, lineIndex, kNoNode, count);
         _code.code[added].c = _builder.InternString(name);
@@ -625,14 +625,9 @@ void NodeCompiler::AddReference(const SourceLine& line, std::size_t offset, std:
     _references->push_back(std::move(reference));
 }
 
-std::uint32_t NodeCompiler::AddLine(const SourceLine& line, TextTemplate text,
-                                    std::vector<std::string> tags) {
-    LineInfo info;
-    info.text = std::move(text);
-    info.tags = std::move(tags);
-    info.file = _file;
-    info.line = line.number;
-    return _builder.AddLine(std::move(info));
+std::uint32_t NodeCompiler::AddLine(const SourceLine& line, TextTemplate&& text,
+                                    std::vector<std::string>&& tags) {
+    return _builder.AddLine(std::move(text), std::move(tags), _file, line.number);
 }
 
 }  // namespace Yarn

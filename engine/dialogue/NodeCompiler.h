@@ -104,7 +104,7 @@ private:
     bool CheckNodeName(const SourceLine& line, std::size_t offset, std::string_view name);
     void ReportTooDeep(const SourceLine& line, std::size_t start);
     void AddReference(const SourceLine& line, std::size_t offset, std::string_view destination);
-    std::uint32_t AddLine(const SourceLine& line, TextTemplate text, std::vector<std::string> tags);
+    std::uint32_t AddLine(const SourceLine& line, TextTemplate&& text, std::vector<std::string>&& tags);
 
     // Moves to the next statement: the rest of the current line when a statement ended inside
     // it, else the next line that is not blank or a comment. False at the end of the body.

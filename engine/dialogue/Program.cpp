@@ -20,17 +20,32 @@ std::uint32_t ProgramBuilder::AddFile(std::string name) {
 }
 
 std::uint32_t ProgramBuilder::InternString(std::string_view text) {
-    if (auto found = _stringIndex.find(text); found != _stringIndex.end()) {
-        return found->second;
+    const std::vector<std::string>& strings = _program->_strings;
+    for (std::uint32_t recent : _recent) {
+        if (recent < strings.size() && strings[recent] == text) {
+            return recent;
+        }
     }
-    auto index = static_cast<std::uint32_t>(_program->_strings.size());
-    _program->_strings.emplace_back(text);
-    _stringIndex.emplace(std::string(text), index);
+    std::uint32_t index = 0;
+    if (auto found = _stringIndex.find(text); found != _stringIndex.end()) {
+        index = found->second;
+    } else {
+        index = static_cast<std::uint32_t>(strings.size());
+        _program->_strings.emplace_back(text);
+        _stringIndex.emplace(std::string(text), index);
+    }
+    _recent[_nextRecent] = index;
+    _nextRecent = (_nextRecent + 1) % _recent.size();
     return index;
 }
 
-std::uint32_t ProgramBuilder::AddLine(LineInfo line) {
-    _program->_lines.push_back(std::move(line));
+std::uint32_t ProgramBuilder::AddLine(TextTemplate&& text, std::vector<std::string>&& tags,
+                                      std::uint32_t file, std::uint32_t line) {
+    LineInfo& added = _program->_lines.emplace_back();
+    added.text = std::move(text);
+    added.tags = std::move(tags);
+    added.file = file;
+    added.line = line;
     return static_cast<std::uint32_t>(_program->_lines.size() - 1);
 }
 
@@ -52,6 +67,7 @@ std::shared_ptr<const Program> ProgramBuilder::Finish() {
     std::shared_ptr<const Program> done = std::move(_program);
     _program = std::make_shared<Program>();
     _stringIndex.clear();
+    _recent.fill(0);
     return done;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -143,7 +144,8 @@ public:
 
     std::uint32_t AddFile(std::string name);
     std::uint32_t InternString(std::string_view text);
-    std::uint32_t AddLine(LineInfo line);
+    std::uint32_t AddLine(TextTemplate&& text, std::vector<std::string>&& tags, std::uint32_t file,
+                          std::uint32_t line);
     void ReserveLines(std::size_t more) { _program->_lines.reserve(_program->_lines.size() + more); }
     // Returns false when a node of that title exists already.
     bool AddNode(Node node);
@@ -158,6 +160,9 @@ public:
 private:
     std::shared_ptr<Program> _program;
     StringMap<std::uint32_t> _stringIndex;
+    // The last strings interned: scripts name the same few variables over and over.
+    std::array<std::uint32_t, 8> _recent{};
+    std::size_t _nextRecent = 0;
 };
 
 }  // namespace Yarn

@@ -16,7 +16,10 @@ enum class TextMode {
 
 // Parses a text with inline expressions ({$gold}) and, outside commands, format functions
 // ([plural {$n} one="apple" other="apples"]) into a template; each inline value's code goes to
-// `out` in order. There is no escape character: '\', a single '<', '>' or '/' are plain text.
+// `out` in order. There is no escape character: '\', a single '<', '>' or '/' are plain text, and
+// so are a lone '}' and every '[' that does not open [select], [plural] or [ordinal] (rich-text
+// tags such as [b] or [color=red] reach the line view as written). Spaces may stand between the
+// parts of a format function, around its '=' too.
 class TextParser {
 public:
     TextParser(const SourceLine& line, Reporter& reporter, ProgramBuilder& builder, CodeBuffer& out)

@@ -164,7 +164,7 @@ void RoutineScheduler::StopAll(Component& owner) {
     }
 }
 
-void RoutineScheduler::OnComponentStopped(Component& component) {
+void RoutineScheduler::StopRoutinesOf(Component& component) {
     StopOwner(component.Id());
 }
 

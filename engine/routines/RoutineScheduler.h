@@ -43,7 +43,7 @@ public:
 
     std::uint32_t FrameSteps() const override;
     void RunFrameStep(FrameStep step) override;
-    void OnComponentStopped(Component& component) override;
+    void StopRoutinesOf(Component& component) override;
 
     RoutineHandle Start(Component& owner, Routine routine);
     void Stop(const RoutineHandle& handle);

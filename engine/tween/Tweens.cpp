@@ -1,8 +1,6 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/core/Transform.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 
 namespace Tweens {
 
@@ -12,7 +10,8 @@ Transform& AsTransform(Object* target) {
     return *static_cast<Transform*>(target);
 }
 
-// A tween of a property of `target`, read and written through plain functions of the target.
+}  // namespace
+
 Tween TargetTween(Object& target, TweenKind kind, TweenValue end, float duration, TweenGetter getter,
                   TweenSetter setter) {
     TweenSetup setup;
@@ -24,8 +23,6 @@ Tween TargetTween(Object& target, TweenKind kind, TweenValue end, float duration
     setup.target = &target;
     return TweenManager::Current().Create(std::move(setup));
 }
-
-}  // namespace
 
 Tween Move(Transform& transform, glm::vec3 end, float duration) {
     return TargetTween(
@@ -94,20 +91,6 @@ Tween PunchScale(Transform& transform, glm::vec3 punch, float duration, int vibr
     };
     setup.target = &transform;
     return TweenManager::Current().Create(std::move(setup));
-}
-
-Tween FillAmount(Image& image, float end, float duration) {
-    return TargetTween(
-        image, TweenKind::Float, TweenValue::Of(end), duration,
-        [](Object* t) { return TweenValue::Of(static_cast<Image*>(t)->fillAmount()); },
-        [](Object* t, const TweenValue& v) { static_cast<Image*>(t)->SetFillAmount(v.f[0]); });
-}
-
-Tween SizeDelta(RectTransform& rect, glm::vec2 end, float duration) {
-    return TargetTween(
-        rect, TweenKind::Vector, TweenValue::Of(end), duration,
-        [](Object* t) { return TweenValue::Of(static_cast<RectTransform*>(t)->sizeDelta()); },
-        [](Object* t, const TweenValue& v) { static_cast<RectTransform*>(t)->SetSizeDelta(v.Vec2()); });
 }
 
 Sequence MakeSequence() {

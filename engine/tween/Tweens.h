@@ -12,8 +12,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 
-class Image;
-class RectTransform;
 class Transform;
 
 // How each animatable type travels in a TweenValue.
@@ -167,11 +165,11 @@ inline Tween Scale(Transform& transform, float end, float duration) {
 Tween PunchScale(Transform& transform, glm::vec3 punch, float duration, int vibrato = 10,
                  float elasticity = 1.0f);
 
-// UI tweens; each targets its component and stops when it is destroyed.
-// The fill amount of an image (which keeps it within 0 to 1).
-Tween FillAmount(Image& image, float end, float duration);
-// The size of a rectangle relative to its anchors.
-Tween SizeDelta(RectTransform& rect, glm::vec2 end, float duration);
+// A tween of a property of `target`, read and written through plain functions of the target; it
+// stops when the target is destroyed. The tweens of other modules' components are made with it
+// (the UI's are in engine/ui/UiTweens.h).
+Tween TargetTween(Object& target, TweenKind kind, TweenValue end, float duration, TweenGetter getter,
+                  TweenSetter setter);
 
 // An empty sequence to fill with Append, Join, AppendCallback and AppendInterval.
 Sequence MakeSequence();

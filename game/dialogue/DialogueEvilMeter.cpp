@@ -4,6 +4,7 @@
 
 #include "engine/data/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 
 #include "game/variables/FloatVariable.h"
 

@@ -50,8 +50,6 @@ void RegisterLevelCompletionTypes(TypeRegistry& registry) {
 void RegisterLevelsTypes(TypeRegistry& registry) {
     // The level flow's components hold int and bool references and name the variables' assets.
     registry.Use(&RegisterVariablesTypes);
-    if (registry.FindEnum(typeid(LoadSceneMode)) == nullptr) {
-    }
 
     registry.Add<SceneLoader>("SceneLoader");
 

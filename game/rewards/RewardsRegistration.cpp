@@ -4,10 +4,12 @@
 #include "engine/data/TypeRegistry.h"
 
 #include "game/rewards/CoinDoober.h"
+#include "game/rewards/CoinReward.h"
 #include "game/rewards/CounterReferenceBehaviour.h"
 #include "game/rewards/Doober.h"
 #include "game/rewards/DooberParticleSystem.h"
 #include "game/rewards/DooberSpawner.h"
+#include "game/rewards/PlayerSkinView.h"
 #include "game/rewards/Skin.h"
 #include "game/rewards/SkinCollection.h"
 #include "game/rewards/SkinVariable.h"
@@ -24,4 +26,6 @@ void RegisterRewardsTypes(TypeRegistry& registry) {
     registry.Add<SkinVariable>("SkinVariable");
     registry.Add<SkinPreviewVariable>("SkinPreviewVariable");
     registry.Add<SkinCollection>("SkinCollection");
+    registry.Add<CoinReward>("CoinReward");
+    registry.Add<PlayerSkinView>("PlayerSkinView");
 }

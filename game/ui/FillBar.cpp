@@ -5,6 +5,7 @@
 #include "engine/data/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
 
 namespace Common::UI {
 

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,15 +18,26 @@ std::string ReadContent(const std::string& path) {
     return text.str();
 }
 
+// Every value of `"field": "..."` in a JSON text, in order.
+std::vector<std::string> StringValues(const std::string& json, const std::string& field) {
+    std::vector<std::string> values;
+    const std::string key = "\"" + field + "\": \"";
+    for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at)) {
+        at += key.size();
+        const std::size_t end = json.find('"', at);
+        values.push_back(json.substr(at, end - at));
+    }
+    return values;
+}
+
 // The characters of the level scenes with the program asset each one plays.
 std::map<std::string, std::string> LevelCharacterPrograms() {
     std::map<std::string, std::string> programs;
-    const std::regex field("\"_yarnProgram\": \"([A-Za-z]+)\"");
-    for (const char* level : {"scenes/Level1.json", "scenes/Level2.json", "scenes/Level3.json"}) {
-        const std::string scene = ReadContent(level);
-        for (std::sregex_iterator it(scene.begin(), scene.end(), field), end; it != end; ++it) {
-            if ((*it)[1] != "OpeningDialogue") {
-                programs[(*it)[1]] = level;
+    for (const char* level : {"scenes/Level1.json", "scenes/Level2.json", "scenes/Level3.json",
+                              "scenes/Level4.json", "scenes/Level5.json"}) {
+        for (const std::string& program : StringValues(ReadContent(level), "_yarnProgram")) {
+            if (program != "OpeningDialogue") {
+                programs[program] = level;
             }
         }
     }
@@ -54,20 +64,23 @@ const char* const kCommandsEveryScriptUses[] = {
 TEST(DialogueScripts, EveryLevelCharacterHasAScriptThatCanBeWonAndLost) {
     // The choices (0 is the top option) that lead to a signed contract, and to a refusal.
     const std::map<std::string, std::pair<std::vector<std::size_t>, std::vector<std::size_t>>> ways = {
-        {"BakerDialogue", {{1, 1, 0}, {0, 2}}}, {"GuardDialogue", {{1, 0}, {0, 1}}},
-        {"FisherDialogue", {{0, 1, 1}, {2}}},   {"MillerDialogue", {{0, 0}, {0, 1}}},
-        {"SmithDialogue", {{0, 0}, {0, 1}}},    {"WeaverDialogue", {{0, 0}, {0, 1}}},
-        {"MayorDialogue", {{0, 0}, {0, 1}}},    {"PriestDialogue", {{0, 0}, {0, 1}}},
+        {"BakerDialogue", {{1, 2, 1}, {0, 0}}},  {"GuardDialogue", {{1, 1}, {0, 0}}},
+        {"FisherDialogue", {{1, 2, 1}, {0}}},    {"MillerDialogue", {{1, 1}, {1, 0}}},
+        {"SmithDialogue", {{1, 1}, {1, 0}}},     {"WeaverDialogue", {{1, 1}, {1, 0}}},
+        {"MayorDialogue", {{1, 1}, {1, 0}}},     {"PriestDialogue", {{1, 1}, {1, 0}}},
+        {"PoetDialogue", {{1, 2}, {0, 0}}},      {"SailorDialogue", {{1, 1}, {0, 0, 0}}},
+        {"GardenerDialogue", {{1, 2}, {0, 0}}},  {"KnightDialogue", {{1, 2}, {0, 0, 0}}},
+        {"AlchemistDialogue", {{1, 2}, {0, 0}}},
     };
     const std::map<std::string, std::string> programs = LevelCharacterPrograms();
     EXPECT_EQ(programs.size(), ways.size());
     std::vector<std::string> scripts;
     for (const auto& [program, level] : programs) {
         SCOPED_TRACE(program + " in " + level);
-        const std::string asset = ReadContent("assets/dialogue/" + program + ".json");
-        std::smatch found;
-        ASSERT_TRUE(std::regex_search(asset, found, std::regex("\"_script\": \"([^\"]+)\"")));
-        const std::string path = found[1];
+        const std::vector<std::string> found =
+            StringValues(ReadContent("assets/dialogue/" + program + ".json"), "_script");
+        ASSERT_EQ(found.size(), 1u);
+        const std::string path = found[0];
         EXPECT_TRUE(std::find(scripts.begin(), scripts.end(), path) == scripts.end()) << "shared: " << path;
         scripts.push_back(path);
         const std::string source = ReadContent(path);

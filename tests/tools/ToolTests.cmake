@@ -37,6 +37,24 @@ pactum_cli_test(Tools.pactum.KeepGoingExitsCleanDespiteErrors "1 error logged [(
   $<TARGET_FILE:pactum> --headless --frames 3 --keep-going --content ${CMAKE_CURRENT_BINARY_DIR}/empty-content
   --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data-keep-going)
 
+# The QA bot: a level played to its end prints the transcript and the hash and exits 0; a run that
+# logs an error, or a level that shows nothing to do, exits 1 with the reason.
+file(REMOVE_RECURSE ${CMAKE_CURRENT_BINARY_DIR}/cli-data-autoplay)
+pactum_cli_test(Tools.pactum.AutoplayFinishesALevelAndPrintsTheHash
+  "level 1: finished\n.*autoplay: 1 of 1 levels finished\n.*autoplay: hash [0-9a-f]+\nexit=0\n$"
+  $<TARGET_FILE:pactum> --headless --autoplay --levels 1 --policy random --seed 3
+  --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data-autoplay)
+pactum_cli_test(Tools.pactum.AutoplayStopsAtTheFirstErrorLogged
+  "pactum: autoplay failed: an error was logged: [^\n]*Boot[^\n]*\nexit=1\n$"
+  $<TARGET_FILE:pactum> --headless --autoplay --content ${CMAKE_CURRENT_BINARY_DIR}/empty-content
+  --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data-autoplay-error)
+pactum_cli_test(Tools.pactum.AutoplaySaysWhatItAwaitedWhenStuck
+  "pactum: autoplay failed: stuck: no sign of level 1 to show after 2 s\n.*exit=1\n$"
+  $<TARGET_FILE:pactum> --headless --autoplay --keep-going --stuck-seconds 2
+  --content ${CMAKE_CURRENT_BINARY_DIR}/empty-content --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data-autoplay-stuck)
+pactum_cli_test(Tools.pactum.AutoplayPolicyIsNamed "^pactum: --policy needs evil, good or random, not 'nice'\n.*exit=2\n$"
+  $<TARGET_FILE:pactum> --headless --autoplay --policy nice)
+
 if(TARGET pactum-dialogue)
   # A folder is every script in it, each its own program (each of the two scripts has a Start
   # node); the game's commands are checked against the nearest commands.json.

@@ -51,9 +51,7 @@ public:
     explicit Describer(const TypeRegistry& registry) : _registry(registry) {}
 
     const EnumNames* Enum(const FieldCodecTable& codec) const {
-        const EnumNames* names = codec.enumNames != nullptr ? codec.enumNames() : nullptr;
-        return names != nullptr ? names
-                                : (codec.enumNames != nullptr ? _registry.FindEnum(codec.type) : nullptr);
+        return codec.enumNames != nullptr ? codec.enumNames() : nullptr;
     }
 
     const TypeInfo* Record(const FieldCodecTable& codec) const {

@@ -11,11 +11,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/data/Asset.h"
+#include "engine/data/EnumNames.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/SceneEvent.h"
 #include "engine/data/TypeRegistry.h"
 
 enum class Gait { Walk, Run };
+PACTUM_ENUM_NAMES(Gait, "Gait", Walk, Run);
 
 class Counter : public Asset {
 public:
@@ -60,30 +62,29 @@ protected:
 };
 
 inline void RegisterDataTestTypes(TypeRegistry& registry) {
-    registry.RegisterEnum<Gait>("Gait", {{"Walk", Gait::Walk}, {"Run", Gait::Run}});
-    registry.RegisterAsset<Counter>("Counter")
-        .Field("_value", &Counter::_value)
-        .Field("_next", &Counter::_next)
-        .Method("Add", &Counter::Add);
-    registry.RegisterComponent<Mover>("Mover")
-        .Field("_speed", &Mover::_speed)
-        .Field("_count", &Mover::_count)
-        .Field("_flag", &Mover::_flag)
-        .Field("_label", &Mover::_label)
-        .Field("_offset", &Mover::_offset)
-        .Field("_tint", &Mover::_tint)
-        .Field("_shade", &Mover::_shade)
-        .Field("_gait", &Mover::_gait)
-        .Field("_target", &Mover::_target)
-        .Field("_other", &Mover::_other)
-        .Field("_counter", &Mover::_counter)
-        .Field("_prefab", &Mover::_prefab)
-        .Field("_numbers", &Mover::_numbers)
-        .Field("_targets", &Mover::_targets)
-        .Field("onDone", &Mover::onDone)
-        .Field("onScore", &Mover::onScore)
-        .Method("Jump", &Mover::Jump)
-        .Method("SetSpeed", &Mover::SetSpeed)
-        .Method("AddScore", &Mover::AddScore)
-        .Method("Say", &Mover::Say);
+    registry.Add<Counter>("Counter", [](TypeBuilder<Counter>& type) {
+        type.PACTUM_FIELD(_value).PACTUM_FIELD(_next).PACTUM_METHOD(Add);
+    });
+    registry.Add<Mover>("Mover", [](TypeBuilder<Mover>& type) {
+        type.PACTUM_FIELD(_speed)
+            .PACTUM_FIELD(_count)
+            .PACTUM_FIELD(_flag)
+            .PACTUM_FIELD(_label)
+            .PACTUM_FIELD(_offset)
+            .PACTUM_FIELD(_tint)
+            .PACTUM_FIELD(_shade)
+            .PACTUM_FIELD(_gait)
+            .PACTUM_FIELD(_target)
+            .PACTUM_FIELD(_other)
+            .PACTUM_FIELD(_counter)
+            .PACTUM_FIELD(_prefab)
+            .PACTUM_FIELD(_numbers)
+            .PACTUM_FIELD(_targets)
+            .PACTUM_FIELD(onDone)
+            .PACTUM_FIELD(onScore)
+            .PACTUM_METHOD(Jump)
+            .PACTUM_METHOD(SetSpeed)
+            .PACTUM_METHOD(AddScore)
+            .PACTUM_METHOD(Say);
+    });
 }

@@ -77,31 +77,28 @@ public:
 };
 
 void RegisterRecordTestTypes(TypeRegistry& registry) {
-    registry.RegisterType<Range>("Range").Field("Min", &Range::Min).Field("Max", &Range::Max);
-    registry.RegisterType<Entry>("Entry")
-        .Field("kind", &Entry::kind)
-        .Field("name", &Entry::name)
-        .Field("target", &Entry::target);
-    registry.RegisterType<Platform>("Platform")
-        .Field("key", &Platform::key)
-        .Field("range", &Platform::range)
-        .Field("entries", &Platform::entries)
-        .Field("facing", &Platform::facing)
-        .Field("gait", &Platform::gait);
-    registry.RegisterType<Branch>("Branch").Field("name", &Branch::name).Field("children", &Branch::children);
-    registry.RegisterComponent<Holder>("Holder")
-        .Field("_label", &Holder::_label)
-        .Field("_platform", &Holder::_platform)
-        .Field("_entries", &Holder::_entries)
-        .Field("_ranges", &Holder::_ranges)
-        .Field("_tree", &Holder::_tree)
-        .Field("_unregistered", &Holder::_unregistered)
-        .Property<Range>(
-            "_limits", [](const Holder& holder) { return holder.Limits(); },
-            [](Holder& holder, Range limits) { holder.SetLimits(std::move(limits)); });
-    registry.RegisterAsset<RecordSettings>("RecordSettings")
-        .Field("ios", &RecordSettings::ios)
-        .Field("ranges", &RecordSettings::ranges);
+    registry.Add<Range>("Range", [](TypeBuilder<Range>& type) { type.PACTUM_FIELD(Min).PACTUM_FIELD(Max); });
+    registry.Add<Entry>("Entry", [](TypeBuilder<Entry>& type) {
+        type.PACTUM_FIELD(kind).PACTUM_FIELD(name).PACTUM_FIELD(target);
+    });
+    registry.Add<Platform>("Platform", [](TypeBuilder<Platform>& type) {
+        type.PACTUM_FIELD(key).PACTUM_FIELD(range).PACTUM_FIELD(entries).PACTUM_FIELD(facing).PACTUM_FIELD(
+            gait);
+    });
+    registry.Add<Branch>("Branch",
+                         [](TypeBuilder<Branch>& type) { type.PACTUM_FIELD(name).PACTUM_FIELD(children); });
+    registry.Add<Holder>("Holder", [](TypeBuilder<Holder>& type) {
+        type.PACTUM_FIELD(_label)
+            .PACTUM_FIELD(_platform)
+            .PACTUM_FIELD(_entries)
+            .PACTUM_FIELD(_ranges)
+            .PACTUM_FIELD(_tree)
+            .PACTUM_FIELD(_unregistered)
+            .Property<&Holder::Limits, &Holder::SetLimits>("_limits");
+    });
+    registry.Add<RecordSettings>("RecordSettings", [](TypeBuilder<RecordSettings>& type) {
+        type.PACTUM_FIELD(ios).PACTUM_FIELD(ranges);
+    });
 }
 
 class RecordFieldTest : public ::testing::Test {

@@ -1,5 +1,3 @@
-#include "engine/dialogue/DialogueRegistration.h"
-
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "engine/dialogue/DialogueUI.h"
 #include "engine/dialogue/InMemoryVariableStorage.h"
 #include "engine/dialogue/VariableStorageBehaviour.h"
+#include "engine/dialogue/YarnRegistration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -42,11 +41,11 @@ public:
 };
 
 void RegisterDialogueTestTypes(TypeRegistry& registry) {
-    registry.RegisterComponent<NoteStorage>("NoteStorage").Base<Yarn::VariableStorageBehaviour>();
-    registry.RegisterComponent<Recorder>("Recorder")
-        .Method("Note", &Recorder::Note)
-        .Method("Line", &Recorder::Line)
-        .Method("Command", &Recorder::Command);
+    registry.Add<NoteStorage>(
+        "NoteStorage", [](TypeBuilder<NoteStorage>& type) { type.Base<Yarn::VariableStorageBehaviour>(); });
+    registry.Add<Recorder>("Recorder", [](TypeBuilder<Recorder>& type) {
+        type.PACTUM_METHOD(Note).PACTUM_METHOD(Line).PACTUM_METHOD(Command);
+    });
 }
 
 class DialogueRegistrationTest : public testing::Test {

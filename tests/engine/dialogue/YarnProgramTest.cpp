@@ -10,7 +10,7 @@
 #include "engine/data/AssetLoader.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TypeRegistry.h"
-#include "engine/dialogue/DialogueRegistration.h"
+#include "engine/dialogue/YarnRegistration.h"
 
 #include "tests/support/TestEngine.h"
 

@@ -22,6 +22,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 
 #include "tests/support/TestEngine.h"
 

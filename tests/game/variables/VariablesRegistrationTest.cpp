@@ -34,7 +34,8 @@ public:
 };
 
 void RegisterTargetProbe(TypeRegistry& registry) {
-    registry.RegisterComponent<TargetProbe>("TargetProbe").Field("_target", &TargetProbe::_target);
+    registry.Add<TargetProbe>("TargetProbe",
+                              [](TypeBuilder<TargetProbe>& type) { type.PACTUM_FIELD(_target); });
 }
 
 class VariablesFromData : public ::testing::Test {

@@ -1,4 +1,4 @@
-#include "engine/dialogue/DialogueRegistration.h"
+#include "engine/dialogue/YarnRegistration.h"
 
 #include "engine/data/TypeRegistry.h"
 #include "engine/dialogue/DialogueRunner.h"

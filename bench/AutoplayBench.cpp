@@ -1,0 +1,48 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/data/AssetLoader.h"
+#include "engine/data/Resources.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/scenes/SceneManager.h"
+
+#include "game/GameRegistration.h"
+#include "game/publisher/sdk/SDKSetup.h"
+
+#include "driver/AutoplayBot.h"
+#include "driver/PlayerDriver.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+// Headless play speed: the QA bot plays the first levels from a fresh start (the opening dialogue,
+// walking, every dialogue, the contracts, the level swaps). "sim_per_wall" is simulated seconds per
+// wall-clock second; loading the content is not timed.
+void BM_AutoplayLevels(benchmark::State& state) {
+    double simulated = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TestEngine engine;
+        engine.Module<Resources>().SetContentRoot(PACTUM_SOURCE_DIR "/content");
+        engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
+        AssetLoader::LoadAll(engine);
+        Quindle::OrvoSDK::SDKSetup::SetupSDK();
+        engine.Module<SceneManager>().LoadSceneAsync("Boot");
+        PlayerDriver driver(engine);
+        AutoplayOptions options;
+        options.levels = static_cast<int>(state.range(0));
+        options.policy = AutoplayPolicy::Random;
+        state.ResumeTiming();
+        const AutoplayResult result = AutoplayBot(driver, options).Run();
+        state.PauseTiming();
+        if (!result.ok) {
+            state.SkipWithError(result.failure.c_str());
+            break;
+        }
+        simulated += engine.time().unscaledTime;
+        state.ResumeTiming();
+    }
+    state.counters["sim_per_wall"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AutoplayLevels)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+}  // namespace

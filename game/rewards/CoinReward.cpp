@@ -1,0 +1,50 @@
+#include "game/rewards/CoinReward.h"
+
+#include <glm/vec3.hpp>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Handle.h"
+#include "engine/core/HandlerList.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/data/TypeBuilder.h"
+
+#include "game/rewards/CoinDoober.h"
+#include "game/variables/IntVariable.h"
+
+void CoinReward::Describe(TypeBuilder<CoinReward>& type) {
+    type.PACTUM_FIELD(_coinDoober)
+        .PACTUM_FIELD(_source)
+        .PACTUM_FIELD(_camera)
+        .PACTUM_FIELD(_targetViewport)
+        .PACTUM_FIELD(_targetDistance)
+        .PACTUM_FIELD(_target)
+        .PACTUM_FIELD(_balance)
+        .PACTUM_FIELD(_coins)
+        .PACTUM_FIELD(_valuePerCoin)
+        .PACTUM_METHOD(Reward);
+}
+
+void CoinReward::Reward() {
+    Common::Animations::CoinDoober* doober = _coinDoober.Get();
+    Transform* source = _source.Value().Get();
+    Transform* target = _target.Get();
+    if (doober == nullptr || source == nullptr || target == nullptr) {
+        Log::Warning("CoinReward: no coin doober, source or target; the coins are added at once", this);
+        if (_balance != nullptr) {
+            _balance->Add(_coins * _valuePerCoin);
+        }
+        return;
+    }
+    if (const Camera* camera = _camera.Value().Get()) {
+        target->SetPosition(
+            camera->ViewportToWorldPoint({_targetViewport.x, _targetViewport.y, _targetDistance}));
+    }
+    IntVariable* balance = _balance;
+    const int value = _valuePerCoin;
+    doober->DooberCoins(*source, *target, _coins, HandlerList<>([balance, value] {
+        if (balance != nullptr) {
+            balance->Add(value);
+        }
+    }));
+}
