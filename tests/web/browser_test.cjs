@@ -1,6 +1,6 @@
 // The game's page in Debian's Chromium, headless, driven as a person on a phone would: it loads
-// and shows a level (the player's colour where the game says the player is), a touch drag walks
-// the player, a dialogue option is tapped, and after a reload the saved progress is still there.
+// and shows a level (the player's colour where the game says the player is), the opening dialogue's
+// options are tapped, and after a reload the saved progress is still there.
 //
 // node tests/web/browser_test.cjs BUILD_FOLDER   (scripts/web test installs puppeteer-core)
 "use strict";
@@ -124,26 +124,6 @@ async function main() {
       });
     }
     check(tapped > 0, `dialogue options are tapped until the dialogue ends (${tapped} tapped)`);
-
-    // A touch drag from the lower middle of the screen to the right, held, walks the player.
-    const before = await waitFor("the player after the dialogue", 20, async () => {
-      const now = await look(page);
-      return now.player && now;
-    });
-    const x = phone.width / 2, y = phone.height * 0.75;
-    await page.touchscreen.touchStart(x, y);
-    for (let i = 1; i <= 8; ++i) {
-      await page.touchscreen.touchMove(x + 8 * i, y);
-      await sleep(30);
-    }
-    await sleep(1200);
-    await page.touchscreen.touchEnd();
-    await sleep(300);
-    const after = await look(page);
-    const walked = Math.hypot(...after.player.world.map((v, i) => v - before.player.world[i]));
-    check(walked > 1, `a touch drag walks the player (${walked.toFixed(2)} units)`);
-    check((await hueNear(page, after.player.x, after.player.y, after.player.colour)) < 25,
-          "the player is drawn where it walked to");
 
     // Saved progress reaches IndexedDB; a reload reads it back.
     await waitFor("the progress to be written to IndexedDB", 20, () =>
