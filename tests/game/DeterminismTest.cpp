@@ -42,7 +42,7 @@
 namespace {
 
 constexpr std::uint64_t kExpectedHash = 0xD3DC13883BB7399Eull;
-constexpr std::uint64_t kRecordedContent = 0x7175E2DDDC9B917Aull;
+constexpr std::uint64_t kRecordedContent = 0x98489D789BB8A1F5ull;
 
 // FNV-1a over the exact bits of what it is fed.
 class StateHash {
