@@ -36,12 +36,11 @@ void YarnCommandSetInt::SetInt(std::span<const std::string> words) {
     if (_stringVariable == nullptr) {
         return;
     }
-    std::string text = CommandWords::JoinWithTrailingSpace(words);
-    Log::Info("Setting " + _stringVariable->Name() + " to " + text, this);
-    if (text.empty()) {
+    const std::optional<std::string> joined = CommandWords::LogSetting(this, _stringVariable->Name(), words);
+    if (!joined) {
         return;
     }
-    text.pop_back();
+    const std::string& text = *joined;
     int value = 0;
     if (!ParseInteger(text, value)) {
         Log::Warning("set_int: '" + text + "' is not a whole number; " + _stringVariable->Name() + " keeps " +

@@ -1,6 +1,5 @@
 #include "game/dialogue/YarnCommandSetString.h"
 
-#include "engine/core/Log.h"
 #include "engine/data/TypeBuilder.h"
 
 #include "game/dialogue/CommandWords.h"
@@ -10,13 +9,9 @@ void YarnCommandSetString::SetString(std::span<const std::string> words) {
     if (_stringVariable == nullptr) {
         return;
     }
-    std::string text = CommandWords::JoinWithTrailingSpace(words);
-    Log::Info("Setting " + _stringVariable->Name() + " to " + text, this);
-    if (text.empty()) {
-        return;
+    if (std::optional<std::string> text = CommandWords::LogSetting(this, _stringVariable->Name(), words)) {
+        _stringVariable->SetValue(*text);
     }
-    text.pop_back();
-    _stringVariable->SetValue(text);
 }
 
 void YarnCommandSetString::Describe(TypeBuilder<YarnCommandSetString>& type) {
