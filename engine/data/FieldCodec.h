@@ -73,16 +73,16 @@ concept RecordType = std::is_class_v<R> && std::is_default_constructible_v<R> &&
 namespace codec_detail {
 bool ReadRecord(void* record, const nlohmann::json& value, FieldReader& reader, std::type_index type);
 void RemapRecord(void* record, const ObjectRemap& remap, const TypeRegistry& registry, std::type_index type);
-bool ReadEnum(const nlohmann::json& value, FieldReader& reader, const EnumNames* names, std::int64_t& out);
-// The object at a path of the reader's scope, or its first component that `isInstance` accepts.
-Object* ReadReference(const nlohmann::json& value, FieldReader& reader, bool (*isInstance)(const Object&),
-                      std::type_index type, bool& ok);
-Object* ReadAsset(const nlohmann::json& value, FieldReader& reader, bool (*isInstance)(const Object&),
-                  std::type_index type, bool& ok);
-Prefab* ReadPrefab(const nlohmann::json& value, FieldReader& reader, bool& ok);
+bool ReadEnum(const nlohmann::json& value, FieldReader& reader, const EnumNames& names, std::int64_t& out);
+// Sets `found` to what `value` names (null for null) and returns true, or reports and returns false:
+// an asset by name, or the object at a path of the reader's scope (the object itself for GameObject,
+// else its first component that `isInstance` accepts).
+bool ReadReference(const nlohmann::json& value, FieldReader& reader, bool asset, std::type_index type,
+                   bool (*isInstance)(const Object&), Object*& found);
+bool ReadPrefab(const nlohmann::json& value, FieldReader& reader, Prefab*& found);
 bool ReadList(const nlohmann::json& value, FieldReader& reader, void* list,
               void* (*resize)(void* list, std::size_t count), std::size_t elementSize,
-              const FieldCodecTable& element, std::type_index elementType);
+              const FieldCodecTable& element);
 bool ReadCalls(const nlohmann::json& value, FieldReader& reader, ArgKind eventArgument,
                std::vector<ResolvedCall>& calls);
 }  // namespace codec_detail
@@ -141,7 +141,7 @@ struct FieldCodec<E> {
     static constexpr const char* kDescription = "the name of a value";
     static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
         std::int64_t number = 0;
-        if (!codec_detail::ReadEnum(value, reader, &EnumNamesOf(E{}), number)) {
+        if (!codec_detail::ReadEnum(value, reader, EnumNamesOf(E{}), number)) {
             return false;
         }
         *static_cast<E*>(field) = static_cast<E>(number);
@@ -153,68 +153,44 @@ struct FieldCodec<E> {
     }
 };
 
-// A handle to an object or component of the same file, by object path ("Root/Child"); for a
-// component type, the first component of that type on the object.
-template <class T>
-struct FieldCodec<Handle<T>> {
-    static constexpr const char* kDescription = "an object path";
+// A reference content writes as a string: a Handle<T> to an object or component of the same file, by
+// object path ("Root/Child"; for a component type, the first component of that type on the object),
+// or a data asset, held as T* or Handle<T>, by name. Assets live for the whole run, so a pointer is
+// safe to keep, and a copy re-points only object-path handles.
+template <class R, class T>
+struct ReferenceCodec {
+    static constexpr bool kAsset = std::is_base_of_v<Asset, T>;
+    static constexpr const char* kDescription = kAsset ? "an asset name" : "an object path";
     static bool IsInstance(const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }
     static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
-        bool ok = true;
-        Object* found = codec_detail::ReadReference(value, reader, &IsInstance, typeid(T), ok);
-        if (ok) {
-            *static_cast<Handle<T>*>(field) = Handle<T>(dynamic_cast<T*>(found));
+        Object* found = nullptr;
+        if (!codec_detail::ReadReference(value, reader, kAsset, typeid(T), &IsInstance, found)) {
+            return false;
         }
-        return ok;
+        *static_cast<R*>(field) = R(dynamic_cast<T*>(found));
+        return true;
     }
-    static void Remap(void* field, const ObjectRemap& remap, const TypeRegistry& /*registry*/) {
+};
+
+template <class T>
+struct FieldCodec<Handle<T>> : ReferenceCodec<Handle<T>, T> {
+    static void Remap(void* field, const ObjectRemap& remap, const TypeRegistry& /*registry*/)
+        requires(!std::is_base_of_v<Asset, T>)
+    {
         remap.Apply(*static_cast<Handle<T>*>(field));
     }
 };
 
-// A data asset, by name. Assets live for the whole run, so a pointer is safe to keep.
 template <class T>
     requires std::is_base_of_v<Asset, T>
-struct FieldCodec<T*> {
-    static constexpr const char* kDescription = "an asset name";
-    static bool IsInstance(const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }
-    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
-        bool ok = true;
-        Object* found = codec_detail::ReadAsset(value, reader, &IsInstance, typeid(T), ok);
-        if (ok) {
-            *static_cast<T**>(field) = static_cast<T*>(static_cast<Asset*>(found));
-        }
-        return ok;
-    }
-};
-
-// A data asset held by handle, by name (the asset's name, not an object path). Declared beside the
-// object-path handle codec so that every file sees both and picks the same one.
-template <class T>
-    requires std::is_base_of_v<Asset, T>
-struct FieldCodec<Handle<T>> {
-    static constexpr const char* kDescription = "an asset name";
-    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
-        T* asset = nullptr;
-        if (!FieldCodec<T*>::Read(&asset, value, reader)) {
-            return false;
-        }
-        *static_cast<Handle<T>*>(field) = Handle<T>(asset);
-        return true;
-    }
-};
+struct FieldCodec<T*> : ReferenceCodec<T*, T> {};
 
 // A prefab, by name (content/prefabs/<name>.json). Prefabs live for the whole run.
 template <>
 struct FieldCodec<Prefab*> {
     static constexpr const char* kDescription = "a prefab name";
     static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
-        bool ok = true;
-        Prefab* found = codec_detail::ReadPrefab(value, reader, ok);
-        if (ok) {
-            *static_cast<Prefab**>(field) = found;
-        }
-        return ok;
+        return codec_detail::ReadPrefab(value, reader, *static_cast<Prefab**>(field));
     }
 };
 
@@ -239,7 +215,7 @@ struct FieldCodec<std::vector<F>> {
         return typed.data();
     }
     static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
-        return codec_detail::ReadList(value, reader, field, &Resize, sizeof(F), CodecOf<F>(), typeid(F));
+        return codec_detail::ReadList(value, reader, field, &Resize, sizeof(F), CodecOf<F>());
     }
     static const FieldCodecTable* Item() { return &CodecOf<F>(); }
     static std::size_t Count(const void* list) { return static_cast<const std::vector<F>*>(list)->size(); }
@@ -255,49 +231,20 @@ struct FieldCodec<std::vector<F>> {
     }
 };
 
+// A scene event, by its list of calls (SceneEventReader.cpp).
 template <class... Args>
 struct FieldCodec<SceneEvent<Args...>> {
-    static_assert(sizeof...(Args) <= 1, "scene events have zero or one argument");
     static constexpr const char* kDescription = "a list of calls";
-    static constexpr ArgKind EventArgument() {
-        if constexpr (sizeof...(Args) == 0) {
-            return ArgKind::None;
-        } else {
-            return ArgKindOf<Args...>();
-        }
-    }
-    static HandlerList<Args...> MakeHandler(ResolvedCall call) {
-        return HandlerList<Args...>([call = std::move(call)](Args... args) {
-            if constexpr (sizeof...(Args) == 1) {
-                if (call.eventArgument) {
-                    if (Object* target = call.target.Get()) {
-                        (call.method->invoke(*target, &args), ...);
-                    }
-                    return;
-                }
-            }
-            call.InvokeWithConstant();
-        });
-    }
     static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
         std::vector<ResolvedCall> calls;
-        const bool ok = codec_detail::ReadCalls(value, reader, EventArgument(), calls);
-        auto& event = *static_cast<SceneEvent<Args...>*>(field);
+        const bool ok = codec_detail::ReadCalls(value, reader, ArgKindOf<Args...>(), calls);
         for (ResolvedCall& call : calls) {
-            HandlerList<Args...> handler = MakeHandler(call);
-            event.AddPersistentCall(std::move(call), std::move(handler));
+            static_cast<SceneEvent<Args...>*>(field)->AddPersistentCall(std::move(call));
         }
         return ok;
     }
-    // A copy's calls that targeted the original subtree now target the copies.
     static void Remap(void* field, const ObjectRemap& remap, const TypeRegistry& /*registry*/) {
-        auto& event = *static_cast<SceneEvent<Args...>*>(field);
-        event.RebuildPersistentCalls([&](typename SceneEvent<Args...>::PersistentCall& call) {
-            if (Object* copy = remap.Find(call.resolved.target.Id())) {
-                call.resolved.target = Handle<Object>(copy);
-                call.call = MakeHandler(call.resolved);
-            }
-        });
+        static_cast<SceneEvent<Args...>*>(field)->RepointCalls(remap);
     }
 };
 

@@ -73,14 +73,7 @@ bool FieldReader::ReadField(Object& target, const FieldInfo& field, const json& 
     return field.Read(static_cast<Object*>(&target), value, *this);
 }
 
-bool FieldReader::ReadRecordFields(void* record, const TypeInfo& type, const json& fields) {
-    const std::string label = _field;
-    const bool ok = ReadEach(record, type, fields, label);
-    SetField(label);
-    return ok;
-}
-
-bool FieldReader::ReadEach(void* owner, const TypeInfo& type, const json& fields, const std::string& prefix) {
+bool FieldReader::ReadEach(void* owner, const TypeInfo& type, const json& fields, std::string prefix) {
     bool ok = true;
     for (const auto& [name, value] : fields.items()) {
         SetField(prefix + "." + name);
@@ -92,6 +85,7 @@ bool FieldReader::ReadEach(void* owner, const TypeInfo& type, const json& fields
         }
         ok = field->Read(owner, value, *this) && ok;
     }
+    SetField(std::move(prefix));
     return ok;
 }
 

@@ -42,11 +42,12 @@ public:
 
     // Reads {"_speed": 2.5, ...} into `target`, a `type` (or a subclass of it).
     void ReadFields(Object& target, const TypeInfo& type, const nlohmann::json& fields);
-    // Reads one value into one field, with the field label set.
+    // Reads one value into one field.
     bool ReadField(Object& target, const FieldInfo& field, const nlohmann::json& value);
-    // Reads the JSON object `fields` into `record`, a record of type `type`, as the part of the
-    // field being read: its fields are labelled "<field>.<name>". False when anything was refused.
-    bool ReadRecordFields(void* record, const TypeInfo& type, const nlohmann::json& fields);
+    // Reads the JSON object `fields` into `owner` (as FieldInfo takes it: a record, for the record
+    // codec), labelling each field "<prefix>.<name>" and the label put back to `prefix` after.
+    // False when anything was refused.
+    bool ReadEach(void* owner, const TypeInfo& type, const nlohmann::json& fields, std::string prefix);
 
     void Error(std::string_view message);
     // "expects a number, not the string "fast""
@@ -56,9 +57,6 @@ public:
     std::size_t errorCount() const { return _errors; }
 
 private:
-    // `owner` as FieldInfo takes it; each field is labelled "<prefix>.<name>".
-    bool ReadEach(void* owner, const TypeInfo& type, const nlohmann::json& fields, const std::string& prefix);
-
     Engine& _engine;
     TypeRegistry& _registry;
     std::string _file;

@@ -9,9 +9,9 @@ using nlohmann::json;
 namespace codec_detail {
 
 bool ReadList(const json& value, FieldReader& reader, void* list, void* (*resize)(void*, std::size_t),
-              std::size_t elementSize, const FieldCodecTable& element, std::type_index elementType) {
+              std::size_t elementSize, const FieldCodecTable& element) {
     if (!value.is_array()) {
-        const TypeInfo* record = reader.registry().Find(elementType);
+        const TypeInfo* record = reader.registry().Find(element.type);
         if (record != nullptr && record->kind == TypeKind::Record) {
             reader.WrongType(value, "a list of " + record->name + " objects");
         } else {

@@ -12,7 +12,7 @@ class Object;
 // The argument a method called by a scene event takes: none, or one value of these kinds.
 enum class ArgKind : std::uint8_t { None, Bool, Int, Float, String, Unsupported };
 
-template <class A>
+template <class A = void>
 constexpr ArgKind ArgKindOf() {
     using T = std::decay_t<A>;
     if constexpr (std::is_void_v<T>) {
@@ -53,6 +53,7 @@ struct ResolvedCall {
     bool eventArgument = false;
     std::string description;  // "Object/Path.Type.Method" for logs and tools
 
-    // Calls the method with the constant (or no argument). A dead target is skipped.
-    void InvokeWithConstant() const;
+    // Calls the method with the constant, or with `eventValue` (a value of the event's argument
+    // type) when the call passes the event's own argument. A dead target is skipped.
+    void Invoke(const void* eventValue) const;
 };

@@ -21,7 +21,7 @@ bool ReadRecord(void* record, const json& value, FieldReader& reader, std::type_
         reader.WrongType(value, "an object of " + info->name + " fields");
         return false;
     }
-    return reader.ReadRecordFields(record, *info, value);
+    return reader.ReadEach(record, *info, value, reader.field());
 }
 
 void RemapRecord(void* record, const ObjectRemap& remap, const TypeRegistry& registry, std::type_index type) {

@@ -10,7 +10,8 @@
 #include "engine/data/Resources.h"
 #include "engine/data/TypeRegistry.h"
 
-// Object paths, asset names and prefab names: the codecs of Handle<T>, asset pointers and Prefab*.
+// Object paths, asset names and prefab names: the reading side of Handle<T>, asset pointers and
+// Prefab*.
 
 using nlohmann::json;
 
@@ -18,94 +19,94 @@ namespace codec_detail {
 
 namespace {
 
-// The text of a reference (an object path or a name): null when the value is null (the reference
-// stays unset) or not a string (reported, `ok` false).
-const std::string* ReferenceText(const json& value, FieldReader& reader, const char* expected, bool& ok) {
-    if (value.is_null()) {
-        return nullptr;
-    }
-    if (!value.is_string()) {
+// The text of a reference (an object path or a name) in `text`: null when the value is null (the
+// reference is left unset); false, reported, when it is not a string.
+bool ReferenceText(const json& value, FieldReader& reader, const char* expected, const std::string*& text) {
+    if (!value.is_null() && !value.is_string()) {
         reader.WrongType(value, expected);
-        ok = false;
-        return nullptr;
+        return false;
     }
-    return &value.get_ref<const std::string&>();
+    text = value.is_string() ? &value.get_ref<const std::string&>() : nullptr;
+    return true;
 }
 
-}  // namespace
+// The name the registry gives `type`, or `otherwise`.
+std::string NameOf(const TypeRegistry& registry, std::type_index type, const char* otherwise) {
+    const TypeInfo* info = registry.Find(type);
+    return info != nullptr ? info->name : otherwise;
+}
 
-Object* ReadReference(const json& value, FieldReader& reader, bool (*isInstance)(const Object&),
-                      std::type_index type, bool& ok) {
-    const std::string* text = ReferenceText(value, reader, "an object path", ok);
-    if (text == nullptr) {
-        return nullptr;
-    }
-    const std::string& path = *text;
+Object* FindObject(const std::string& path, FieldReader& reader, std::type_index type,
+                   bool (*isInstance)(const Object&)) {
     GameObject* object = reader.scope() != nullptr ? reader.scope()->Find(path) : nullptr;
     if (object == nullptr) {
         reader.Error("no object at path '" + path + "' in this file");
-        ok = false;
         return nullptr;
     }
-    Object* found = nullptr;
     if (type == std::type_index(typeid(GameObject))) {
-        found = object;
-    } else {
-        for (const auto& component : object->components()) {  // the transform first
-            if (isInstance(*component)) {
-                found = component.get();
-                break;
-            }
+        return object;
+    }
+    for (const auto& component : object->components()) {  // the transform first
+        if (isInstance(*component)) {
+            return component.get();
         }
     }
-    if (found == nullptr) {
-        const TypeInfo* info = reader.registry().Find(type);
-        reader.Error("the object '" + path + "' has no " + (info != nullptr ? info->name : "such") +
-                     " component");
-        ok = false;
-    }
-    return found;
+    reader.Error("the object '" + path + "' has no " + NameOf(reader.registry(), type, "such") +
+                 " component");
+    return nullptr;
 }
 
-Object* ReadAsset(const json& value, FieldReader& reader, bool (*isInstance)(const Object&),
-                  std::type_index type, bool& ok) {
-    const std::string* text = ReferenceText(value, reader, "an asset name", ok);
-    if (text == nullptr) {
-        return nullptr;
-    }
-    const std::string& name = *text;
-    Asset* asset = reader.engine().Module<AssetDatabase>().Find<Asset>(name);
+Object* FindAsset(const std::string& name, FieldReader& reader, std::type_index type,
+                  bool (*isInstance)(const Object&)) {
+    auto& assets = reader.engine().Module<AssetDatabase>();
+    Asset* asset = assets.Find<Asset>(name);
     if (asset == nullptr) {
-        reader.Error("no asset named '" + name + "'" +
-                     AssetHint(reader.engine().Module<AssetDatabase>(), name));
-        ok = false;
+        reader.Error("no asset named '" + name + "'" + AssetHint(assets, name));
         return nullptr;
     }
     if (!isInstance(*asset)) {
-        const TypeInfo* expected = reader.registry().Find(type);
         const TypeInfo* actual = reader.registry().TypeOf(*asset);
         reader.Error("the asset '" + name + "' is " +
                      (actual != nullptr ? "a " + actual->name : "of another type") + ", not a " +
-                     (expected != nullptr ? expected->name : "matching type"));
-        ok = false;
+                     NameOf(reader.registry(), type, "matching type"));
         return nullptr;
     }
     return asset;
 }
 
-Prefab* ReadPrefab(const json& value, FieldReader& reader, bool& ok) {
-    const std::string* text = ReferenceText(value, reader, "a prefab name", ok);
-    if (text == nullptr) {
-        return nullptr;
+}  // namespace
+
+bool ReadReference(const json& value, FieldReader& reader, bool asset, std::type_index type,
+                   bool (*isInstance)(const Object&), Object*& found) {
+    const std::string* text = nullptr;
+    if (!ReferenceText(value, reader, asset ? "an asset name" : "an object path", text)) {
+        return false;
     }
-    const std::string& name = *text;
-    Prefab* prefab = reader.engine().Module<PrefabLibrary>().Load(name);
-    if (prefab == nullptr) {
-        reader.Error("no prefab named '" + name + "' (prefabs/" + name + ".json)" +
-                     FileNameHint(reader.engine().Module<Resources>(), "prefabs", ".json", name));
-        ok = false;
+    Object* named = nullptr;
+    if (text != nullptr) {
+        named =
+            asset ? FindAsset(*text, reader, type, isInstance) : FindObject(*text, reader, type, isInstance);
+        if (named == nullptr) {
+            return false;
+        }
     }
-    return prefab;
+    found = named;
+    return true;
+}
+
+bool ReadPrefab(const json& value, FieldReader& reader, Prefab*& found) {
+    const std::string* name = nullptr;
+    if (!ReferenceText(value, reader, "a prefab name", name)) {
+        return false;
+    }
+    Prefab* prefab = name != nullptr ? reader.engine().Module<PrefabLibrary>().Load(*name) : nullptr;
+    if (name != nullptr && prefab == nullptr) {
+        reader.Error("no prefab named '" + *name + "' (prefabs/" + *name + ".json)" +
+                     FileNameHint(reader.engine().Module<Resources>(), "prefabs", ".json", *name));
+        return false;
+    }
+    found = prefab;
+    return true;
 }
 
 }  // namespace codec_detail

@@ -192,8 +192,8 @@ void SceneBuilder::BuildNode(Scene& scene, std::size_t index) {
     GameObject* made = nullptr;
     if (const auto prefabName = object.find("prefab"); prefabName != object.end()) {
         _reader.SetField("prefab");
-        bool ok = true;
-        Prefab* prefab = codec_detail::ReadPrefab(*prefabName, _reader, ok);
+        Prefab* prefab = nullptr;
+        codec_detail::ReadPrefab(*prefabName, _reader, prefab);
         _reader.SetField({});
         if (prefab == nullptr) {
             return;

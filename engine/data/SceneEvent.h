@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/HandlerList.h"
+#include "engine/core/ObjectRemap.h"
 #include "engine/data/MethodInfo.h"
 
 // An editor-configured list of callbacks with zero or one argument: the persistent calls read from
@@ -16,43 +16,55 @@
 // has been destroyed is skipped.
 template <class... Args>
 class SceneEvent {
+    static_assert(sizeof...(Args) <= 1, "scene events have zero or one argument");
+
 public:
-    struct PersistentCall {
-        std::string description;  // "Target.Method", for logs and tools
-        HandlerList<Args...> call;
-        ResolvedCall resolved;  // what the loader read (empty for calls added by code)
+    // A call read from content and the handler that makes it.
+    struct PersistentCall : ResolvedCall {
+        HandlerList<Args...> handler;
     };
 
     void AddListener(const HandlerList<Args...>& listener) { _listeners += listener; }
     void RemoveListener(const HandlerList<Args...>& listener) { _listeners -= listener; }
     void RemoveAllListeners() { _listeners = {}; }
 
-    void AddPersistentCall(std::string description, HandlerList<Args...> call) {
-        _persistent.push_back({std::move(description), std::move(call), {}});
-    }
-    void AddPersistentCall(ResolvedCall resolved, HandlerList<Args...> call) {
-        std::string description = resolved.description;
-        _persistent.push_back({std::move(description), std::move(call), std::move(resolved)});
+    // For the loader: a call it resolved through the registry.
+    void AddPersistentCall(ResolvedCall call) {
+        _persistent.push_back({std::move(call), {}});
+        MakeHandler(_persistent.back());
     }
     std::size_t GetPersistentEventCount() const { return _persistent.size(); }
     const std::vector<PersistentCall>& persistentCalls() const { return _persistent; }
 
-    // For the loader: lets `rebuild` re-point calls of a copied prefab.
-    template <class F>
-    void RebuildPersistentCalls(F&& rebuild) {
+    // For a copy of a subtree: the calls that targeted an object of the original target its copy.
+    void RepointCalls(const ObjectRemap& remap) {
         for (PersistentCall& call : _persistent) {
-            rebuild(call);
+            if (Object* copy = remap.Find(call.target.Id())) {
+                call.target = Handle<Object>(copy);
+                MakeHandler(call);
+            }
         }
     }
 
     void Invoke(Args... args) const {
         for (std::size_t i = 0; i < _persistent.size(); ++i) {
-            _persistent[i].call.Invoke(args...);
+            _persistent[i].handler.Invoke(args...);
         }
         _listeners.Invoke(args...);
     }
 
 private:
+    // The handler holds its own copy of the call, so a copied event keeps calling the targets it was
+    // copied with until it is re-pointed.
+    static void MakeHandler(PersistentCall& call) {
+        call.handler =
+            HandlerList<Args...>([resolved = static_cast<const ResolvedCall&>(call)](Args... args) {
+                const void* argument = nullptr;
+                ((argument = &args), ...);
+                resolved.Invoke(argument);
+            });
+    }
+
     std::vector<PersistentCall> _persistent;
     HandlerList<Args...> _listeners;
 };

@@ -1,6 +1,3 @@
-#include <limits>
-#include <optional>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -14,78 +11,90 @@
 using nlohmann::json;
 
 const char* ToString(ArgKind kind) {
-    switch (kind) {
-        case ArgKind::None:
-            return "no argument";
-        case ArgKind::Bool:
-            return "true or false";
-        case ArgKind::Int:
-            return "a whole number";
-        case ArgKind::Float:
-            return "a number";
-        case ArgKind::String:
-            return "a string";
-        case ArgKind::Unsupported:
-            break;
-    }
-    return "a value scene events cannot pass";
+    static constexpr const char* kNames[] = {"no argument",    "true or false",
+                                             "a whole number", "a number",
+                                             "a string",       "a value scene events cannot pass"};
+    return kNames[static_cast<int>(kind)];
 }
 
-void ResolvedCall::InvokeWithConstant() const {
+void ResolvedCall::Invoke(const void* eventValue) const {
     Object* object = target.Get();
     if (object == nullptr || method == nullptr) {
         return;
     }
-    std::visit(
-        [&](const auto& value) {
-            using V = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<V, std::monostate>) {
-                method->invoke(*object, nullptr);
-            } else {
-                method->invoke(*object, &value);
-            }
-        },
-        constant);
+    // A method with no argument ignores what it is handed (the constant's empty alternative).
+    method->invoke(*object,
+                   eventArgument
+                       ? eventValue
+                       : std::visit([](const auto& value) -> const void* { return &value; }, constant));
 }
 
 namespace codec_detail {
 
 namespace {
 
-bool ReadConstant(const json& value, ArgKind kind, MethodArg& out) {
-    switch (kind) {
-        case ArgKind::Bool:
-            if (value.is_boolean()) {
-                out = value.get<bool>();
-                return true;
-            }
-            return false;
-        case ArgKind::Int:
-            if (const auto number =
-                    IntegerIn(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {
-                out = static_cast<int>(*number);
-                return true;
-            }
-            return false;
-        case ArgKind::Float:
-            if (const std::optional<float> number = SingleOf(value)) {
-                out = *number;
-                return true;
-            }
-            return false;
-        case ArgKind::String:
-            if (value.is_string()) {
-                out = value.get<std::string>();
-                return true;
-            }
-            return false;
-        default:
-            return false;
-    }
+bool AnyObject(const Object& /*object*/) {
+    return true;
 }
 
-// One call: {"object": path, "component": type, "method": name} or {"asset": name, "method": name},
-// with "argument": constant or "eventArgument": true.
+// A constant argument, read as a field of its type is (with that field's messages).
+template <class A>
+bool ReadConstant(const json& value, FieldReader& reader, MethodArg& out) {
+    A read{};
+    if (!CodecOf<A>().read(&read, value, reader)) {
+        return false;
+    }
+    out = std::move(read);
+    return true;
+}
+
+// The target of a call, its type and its name for logs ("Root/Lamp.Light"): {"asset": name}, or
+// {"object": path} with "component": a type name (without one, the object itself).
+bool ReadTarget(const json& entry, FieldReader& reader, ResolvedCall& call, const TypeInfo*& type) {
+    TypeRegistry& registry = reader.registry();
+    const auto asset = entry.find("asset");
+    const auto object = entry.find("object");
+    const auto component = entry.find("component");
+    if (asset == entry.end() && object == entry.end()) {
+        reader.Error("a call needs an \"object\" or an \"asset\" target");
+        return false;
+    }
+    const bool isAsset = asset != entry.end();
+    type = registry.Find(typeid(GameObject));
+    if (!isAsset && component != entry.end()) {
+        if (!component->is_string()) {
+            reader.WrongType(*component, "a component type name");
+            return false;
+        }
+        const auto& typeName = component->get_ref<const std::string&>();
+        type = registry.Find(typeName);
+        if (type == nullptr) {
+            reader.Error("unknown component type '" + typeName + "'" +
+                         TypeHint(registry, typeName, TypeKind::Component));
+            return false;
+        }
+    }
+    Object* target = nullptr;
+    const bool read = isAsset ? ReadReference(*asset, reader, true, typeid(void), &AnyObject, target)
+                              : ReadReference(*object, reader, false, type->type, type->isInstance, target);
+    if (read && target == nullptr) {
+        reader.Error(isAsset ? "a call needs a target asset" : "a call needs a target object");
+    }
+    if (!read || target == nullptr) {
+        return false;
+    }
+    call.target = Handle<Object>(target);
+    call.description = (isAsset ? asset : object)->get<std::string>();
+    if (isAsset) {
+        type = registry.TypeOf(*target);
+    } else if (component != entry.end()) {
+        call.description += "." + type->name;
+    }
+    return true;
+}
+
+// One call: a target (ReadTarget), "method": a name, and "argument": a constant or
+// "eventArgument": true when the method takes an argument.
 bool ReadCall(const json& entry, FieldReader& reader, ArgKind eventArgument, ResolvedCall& call) {
     if (!entry.is_object()) {
         reader.WrongType(entry, "a call {\"object\" or \"asset\", \"method\", ...}");
@@ -104,107 +113,51 @@ bool ReadCall(const json& entry, FieldReader& reader, ArgKind eventArgument, Res
         return false;
     }
     const auto& methodName = method->get_ref<const std::string&>();
-    TypeRegistry& registry = reader.registry();
-    Object* target = nullptr;
     const TypeInfo* type = nullptr;
-    std::string where;
-    if (const auto asset = entry.find("asset"); asset != entry.end()) {
-        bool ok = true;
-        target = ReadAsset(
-            *asset, reader, [](const Object&) { return true; }, typeid(void), ok);
-        if (!ok || target == nullptr) {
-            if (ok) {
-                reader.Error("a call needs a target asset");
-            }
-            return false;
-        }
-        type = registry.TypeOf(*target);
-        where = asset->get<std::string>();
-    } else if (const auto object = entry.find("object"); object != entry.end()) {
-        bool ok = true;
-        Object* found = ReadReference(
-            *object, reader, [](const Object&) { return true; }, typeid(GameObject), ok);
-        if (!ok || found == nullptr) {
-            if (ok) {
-                reader.Error("a call needs a target object");
-            }
-            return false;
-        }
-        auto& gameObject = static_cast<GameObject&>(*found);
-        where = object->get<std::string>();
-        if (const auto component = entry.find("component"); component != entry.end()) {
-            if (!component->is_string()) {
-                reader.WrongType(*component, "a component type name");
-                return false;
-            }
-            const auto& typeName = component->get_ref<const std::string&>();
-            type = registry.Find(typeName);
-            if (type == nullptr) {
-                reader.Error("unknown component type '" + typeName + "'" +
-                             TypeHint(registry, typeName, TypeKind::Component));
-                return false;
-            }
-            for (const auto& candidate : gameObject.components()) {
-                if (type->isInstance(*candidate)) {
-                    target = candidate.get();
-                    break;
-                }
-            }
-            if (target == nullptr) {
-                reader.Error("the object '" + where + "' has no " + typeName + " component");
-                return false;
-            }
-            where += "." + typeName;
-        } else {
-            target = &gameObject;
-            type = registry.Find(typeid(GameObject));
-        }
-    } else {
-        reader.Error("a call needs an \"object\" or an \"asset\" target");
+    if (!ReadTarget(entry, reader, call, type)) {
         return false;
     }
-    const MethodInfo* info = type != nullptr ? type->FindMethod(methodName) : nullptr;
-    if (info == nullptr) {
-        reader.Error("no method '" + methodName + "' on " + (type != nullptr ? type->name : where) +
-                     " that scene events may call" + (type != nullptr ? MethodHint(*type, methodName) : ""));
+    call.method = type != nullptr ? type->FindMethod(methodName) : nullptr;
+    if (call.method == nullptr) {
+        reader.Error("no method '" + methodName + "' on " +
+                     (type != nullptr ? type->name : call.description) + " that scene events may call" +
+                     (type != nullptr ? MethodHint(*type, methodName) : ""));
         return false;
     }
-    call.target = Handle<Object>(target);
-    call.method = info;
-    call.description = where + "." + methodName;
+    const std::string takes = "the method '" + methodName + "' takes " + ToString(call.method->argument);
+    call.description += "." + methodName;
     const auto argument = entry.find("argument");
     const auto fromEvent = entry.find("eventArgument");
-    const bool useEvent = fromEvent != entry.end() && fromEvent->is_boolean() && fromEvent->get<bool>();
-    if (info->argument == ArgKind::None) {
-        if (argument != entry.end() || useEvent) {
-            reader.Error("the method '" + methodName + "' takes no argument");
+    call.eventArgument = fromEvent != entry.end() && fromEvent->is_boolean() && fromEvent->get<bool>();
+    if (call.method->argument == ArgKind::None) {
+        if (argument != entry.end() || call.eventArgument) {
+            reader.Error(takes);
             return false;
         }
         return true;
     }
-    if (useEvent) {
+    if (call.eventArgument) {
         if (argument != entry.end()) {
             reader.Error("a call takes either \"argument\" or \"eventArgument\", not both");
-            return false;
+        } else if (eventArgument != call.method->argument) {
+            reader.Error(takes + " but the event passes " + ToString(eventArgument));
         }
-        if (eventArgument != info->argument) {
-            reader.Error(std::string("the method '") + methodName + "' takes " + ToString(info->argument) +
-                         " but the event passes " + ToString(eventArgument));
-            return false;
-        }
-        call.eventArgument = true;
-        return true;
+        return argument == entry.end() && eventArgument == call.method->argument;
     }
     if (argument == entry.end()) {
-        reader.Error(std::string("the method '") + methodName + "' takes " + ToString(info->argument) +
-                     ": give \"argument\" or \"eventArgument\": true");
+        reader.Error(takes + ": give \"argument\" or \"eventArgument\": true");
         return false;
     }
-    if (!ReadConstant(*argument, info->argument, call.constant)) {
-        reader.WrongType(*argument, ToString(info->argument));
-        return false;
+    switch (call.method->argument) {
+        case ArgKind::Bool:
+            return ReadConstant<bool>(*argument, reader, call.constant);
+        case ArgKind::Int:
+            return ReadConstant<int>(*argument, reader, call.constant);
+        case ArgKind::Float:
+            return ReadConstant<float>(*argument, reader, call.constant);
+        default:
+            return ReadConstant<std::string>(*argument, reader, call.constant);
     }
-    return true;
 }
 
 }  // namespace

@@ -36,10 +36,17 @@ struct FieldInfo {
     bool IsProperty() const { return readProperty != nullptr; }
     void* AddressIn(void* owner) const { return address(owner); }
     // Reads `value` into this field of `owner`; false when the value was refused.
-    bool Read(void* owner, const nlohmann::json& value, FieldReader& reader) const;
+    bool Read(void* owner, const nlohmann::json& value, FieldReader& reader) const {
+        return IsProperty() ? readProperty(owner, value, reader)
+                            : codec->read(AddressIn(owner), value, reader);
+    }
     // Points handles this field of `owner` holds into a copied subtree at the copies (properties
     // hold none).
-    void Remap(void* owner, const ObjectRemap& remap, const TypeRegistry& registry) const;
+    void Remap(void* owner, const ObjectRemap& remap, const TypeRegistry& registry) const {
+        if (codec->remap != nullptr && !IsProperty()) {
+            codec->remap(AddressIn(owner), remap, registry);
+        }
+    }
 };
 
 // Component: content may add it to objects. Asset: content files may create it. Record: a plain

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/data/FieldReader.h"
 
 void RegisterDataTypes(TypeRegistry& registry);
 
@@ -28,19 +25,6 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
         }
     }
     return nullptr;
-}
-
-bool FieldInfo::Read(void* owner, const nlohmann::json& value, FieldReader& reader) const {
-    if (readProperty != nullptr) {
-        return readProperty(owner, value, reader);
-    }
-    return codec->read(AddressIn(owner), value, reader);
-}
-
-void FieldInfo::Remap(void* owner, const ObjectRemap& remap, const TypeRegistry& registry) const {
-    if (codec->remap != nullptr && !IsProperty()) {
-        codec->remap(AddressIn(owner), remap, registry);
-    }
 }
 
 TypeRegistry::TypeRegistry(Engine& /*engine*/) {
@@ -97,22 +81,16 @@ const TypeInfo* TypeRegistry::TypeOf(const Object& object) const {
 }
 
 void TypeRegistry::OnCopied(GameObject& copy, const ObjectRemap& remap) {
-    RemapTree(copy, remap);
-}
-
-void TypeRegistry::RemapTree(GameObject& object, const ObjectRemap& remap) const {
-    for (const auto& component : object.components()) {
-        const TypeInfo* type = TypeOf(*component);
-        if (type == nullptr) {
-            continue;
+    for (const auto& component : copy.components()) {
+        if (const TypeInfo* type = TypeOf(*component)) {
+            Guarded(component.get(), [&] {
+                for (const FieldInfo& field : type->fields) {
+                    field.Remap(static_cast<Object*>(component.get()), remap, *this);
+                }
+            });
         }
-        Guarded(component.get(), [&] {
-            for (const FieldInfo& field : type->fields) {
-                field.Remap(static_cast<Object*>(component.get()), remap, *this);
-            }
-        });
     }
-    for (const auto& child : object.children()) {
-        RemapTree(*child, remap);
+    for (const auto& child : copy.children()) {
+        OnCopied(*child, remap);
     }
 }

@@ -59,30 +59,18 @@ public:
 
     void Use(void (*registration)(TypeRegistry&));
 
-    // A component, data asset or record, by its C++ type; C describes itself.
+    // A component, data asset or record, by its C++ type, described by C itself or, for a type
+    // that cannot describe itself in its own file, by `describe`.
     template <class C>
-    void Add(std::string name) {
-        describe_detail::RunDescribe<C>(AddInfo<C>(std::move(name)), *this);
-    }
-    // The same for a type that cannot describe itself in its own file.
-    template <class C>
-    void Add(std::string name, void (*describe)(TypeBuilder<C>&)) {
-        TypeBuilder<C> builder(AddInfo<C>(std::move(name)), *this);
-        describe(builder);
+    void Add(std::string name, void (*describe)(TypeBuilder<C>&) = nullptr) {
+        describe_detail::Describe<C>(AddInfo<C>(std::move(name)), describe);
     }
     // A type content may name but not create: a base class, or an engine type such as GameObject.
     template <class C>
-    void AddAbstract(std::string name) {
+    void AddAbstract(std::string name, void (*describe)(TypeBuilder<C>&) = nullptr) {
         static_assert(std::is_base_of_v<Object, C>, "a record is added with Add");
-        describe_detail::RunDescribe<C>(
-            AddInfo(std::move(name), TypeKind::Abstract, typeid(C), &IsInstance<C>), *this);
-    }
-    template <class C>
-    void AddAbstract(std::string name, void (*describe)(TypeBuilder<C>&)) {
-        static_assert(std::is_base_of_v<Object, C>, "a record is added with Add");
-        TypeBuilder<C> builder(AddInfo(std::move(name), TypeKind::Abstract, typeid(C), &IsInstance<C>),
-                               *this);
-        describe(builder);
+        describe_detail::Describe<C>(AddInfo(std::move(name), TypeKind::Abstract, typeid(C), &IsInstance<C>),
+                                     describe);
     }
 
     const TypeInfo* Find(std::string_view name) const;
@@ -128,7 +116,6 @@ private:
     }
     TypeInfo& AddInfo(std::string name, TypeKind kind, std::type_index type,
                       bool (*isInstance)(const Object&));
-    void RemapTree(GameObject& object, const ObjectRemap& remap) const;
 
     std::deque<TypeInfo> _types;
     std::unordered_map<std::type_index, const TypeInfo*> _byType;  // the last registered per type
