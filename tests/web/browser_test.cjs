@@ -1,8 +1,9 @@
 // The game's page in Debian's Chromium, headless, driven as a person on a phone would: it loads
 // and shows a level (the player's colour where the game says the player is), nothing moves while
 // the page is hidden, the opening dialogue's options are tapped and its contract signed with a
-// finger, a drag on the screen walks the player that way, after a reload the saved progress is
-// still there, and the canvas follows the page's size and pixel ratio with the game kept portrait.
+// finger, a drag on the screen (touch or mouse) walks the player that way, after a reload the
+// saved progress is still there, and the canvas follows the page's size and pixel ratio with the
+// game kept portrait.
 //
 // node tests/web/browser_test.cjs BUILD_FOLDER   (scripts/web test installs puppeteer-core)
 "use strict";
@@ -111,15 +112,19 @@ const setHidden = (page, hidden) =>
     document.dispatchEvent(new Event("visibilitychange"));
   }, hidden);
 
-// One finger stroke through page points, one point per animation frame.
-async function stroke(page, points) {
-  await page.touchscreen.touchStart(points[0].x, points[0].y);
+// One finger stroke through page points, one point per animation frame, by touch or with the
+// mouse's left button.
+async function stroke(page, points, device = "touch") {
+  const [down, move, up] = device === "touch"
+    ? [(p) => page.touchscreen.touchStart(p.x, p.y), (p) => page.touchscreen.touchMove(p.x, p.y), () => page.touchscreen.touchEnd()]
+    : [async (p) => { await page.mouse.move(p.x, p.y); await page.mouse.down(); }, (p) => page.mouse.move(p.x, p.y), () => page.mouse.up()];
+  await down(points[0]);
   await frames(page, 1);
   for (const p of points.slice(1)) {
-    await page.touchscreen.touchMove(p.x, p.y);
+    await move(p);
     await frames(page, 1);
   }
-  await page.touchscreen.touchEnd();
+  await up();
   await frames(page, 1);
 }
 
@@ -196,31 +201,41 @@ async function main() {
     check(tapped > 0, `a dialogue choice is tapped (${tapped} tapped until the dialogue ended)`);
     check(signed === 1, "the contract is signed with a finger and finished");
 
-    // A drag to the right on the lower part of the screen walks the player to the right.
-    const before = await waitFor("the player after the dialogue", 30, async () => (await look(page)).player);
-    const origin = { x: phone.width * 0.5, y: phone.height * 0.65 };
-    const reach = phone.width * 0.2;
-    const drag = [origin];
-    for (let i = 1; i <= 6; i += 1) drag.push({ x: origin.x + (reach * i) / 6, y: origin.y });
-    for (let i = 0; i < 30; i += 1) drag.push({ x: origin.x + reach, y: origin.y });
-    await stroke(page, drag);
-    const after = (await look(page)).player;
-    const walked = Math.hypot(...after.world.map((v, i) => v - before.world[i]));
-    // Both places as seen from where the camera is now.
-    const [from, to] = [await pagePointOf(page, before.world), await pagePointOf(page, after.world)];
-    const [dx, dy] = [to.x - from.x, to.y - from.y];
-    check(walked > 0.5 && dx > 3 * Math.abs(dy),
-      `a touch drag to the right walks the player to the right (${walked.toFixed(2)} world units, ` +
-        `${dx.toFixed(0)}, ${dy.toFixed(0)} on the page)`);
-    check((await hueNear(page, after.x, after.y, after.colour)) < 25,
-      `the screenshot shows the player's colour where the player now is (${after.x.toFixed(0)}, ${after.y.toFixed(0)})`);
+    // A drag on the lower part of the screen walks the player that way, by touch and by mouse alike.
+    const drags = [
+      { device: "touch", way: "to the right", direction: { x: 1, y: 0 } },
+      { device: "mouse", way: "up the screen", direction: { x: 0, y: -1 } },
+    ];
+    for (const d of drags) {
+      const before = await waitFor("the player to be shown", 30, async () => (await look(page)).player);
+      const origin = { x: phone.width * 0.5, y: phone.height * 0.65 };
+      const reach = phone.width * 0.2;  // a full-speed drag
+      const path = [origin];
+      for (let i = 1; i <= 36; i += 1) {
+        const r = (reach * Math.min(i, 6)) / 6;
+        path.push({ x: origin.x + d.direction.x * r, y: origin.y + d.direction.y * r });
+      }
+      await stroke(page, path, d.device);
+      const after = (await look(page)).player;
+      const walked = Math.hypot(...after.world.map((v, i) => v - before.world[i]));
+      // Both places as seen from where the camera is now.
+      const [from, to] = [await pagePointOf(page, before.world), await pagePointOf(page, after.world)];
+      const [dx, dy] = [to.x - from.x, to.y - from.y];
+      const along = (dx * d.direction.x + dy * d.direction.y) / Math.max(1e-6, Math.hypot(dx, dy));
+      check(walked > 0.5 && along > 0.95,
+        `a ${d.device} drag ${d.way} walks the player ${d.way} (${walked.toFixed(2)} world units, ` +
+          `${dx.toFixed(0)}, ${dy.toFixed(0)} on the page)`);
+      check((await hueNear(page, after.x, after.y, after.colour)) < 25,
+        `the screenshot shows the player's colour where the player now is (${after.x.toFixed(0)}, ${after.y.toFixed(0)})`);
+    }
 
     // Saved progress reaches IndexedDB; a reload reads it back.
-    await waitFor("the progress to be written to IndexedDB", 20, () =>
-      page.evaluate(() => Module.pactumSyncs > 0 && !Module.pactumSyncing));
+    // (A save asks for the write at the end of its frame, so a frame later none is left unasked.)
     const saved = (await look(page)).saved;
     check(saved > savedAtStart, `playing added saved progress (${savedAtStart} -> ${saved} entries)`);
-    await sleep(500);
+    await frames(page, 1);
+    await waitFor("the progress to be written to IndexedDB", 20, () =>
+      page.evaluate(() => Module.pactumSyncs > 0 && !Module.pactumSyncing));
     await page.reload({ waitUntil: "load" });
     await open(page, url);
     const reloaded = (await look(page)).saved;
