@@ -27,10 +27,10 @@
 #include "engine/scenes/SceneManager.h"
 
 #include "game/GameRegistration.h"
-#include "game/levels/LevelAutoAdvance.h"
 #include "game/publisher/sdk/SDKSetup.h"
 #include "game/variables/IntVariable.h"
 
+#include "app/LevelAutoAdvance.h"
 #include "app/desktop/SdlFrontEnd.h"
 #include "app/headless/HeadlessFrontEnd.h"
 #include "driver/AutoplayBot.h"
@@ -248,9 +248,7 @@ bool StartPlay(Engine& engine, const Options& options) {
     if (options.advanceLevelEvery > 0) {
         // A scene of its own, which no level swap unloads.
         GameObject& autoplay = engine.CreateScene("Autoplay").CreateGameObject("Level Auto Advance");
-        auto& advance = autoplay.AddComponent<LevelAutoAdvance>();
-        advance._currentLevel = currentLevel;
-        advance._everyFrames = static_cast<int>(options.advanceLevelEvery);
+        autoplay.AddComponent<LevelAutoAdvance>(*currentLevel, static_cast<int>(options.advanceLevelEvery));
     }
     engine.Module<SceneManager>().LoadSceneAsync(kFirstScene);
     return true;

@@ -118,6 +118,7 @@ struct WebGame {
     double cssWidth = 0.0;
     double cssHeight = 0.0;
     double lastTime = 0.0;
+    long framesStepped = 0;  // the engine's steps so far (none while the page is hidden)
     bool hidden = false;
     bool mouseDown = false;
     long touchId = -1;  // the touch that is the finger, -1 when none is down
@@ -153,6 +154,13 @@ glm::vec2 ToGamePoint(const WebGame& game, double x, double y) {
     const double py = y * game.bufferHeight / game.cssHeight;
     return {static_cast<float>(px - game.viewport.x),
             static_cast<float>(game.bufferHeight - py - game.viewport.y)};
+}
+
+// A point in the game's pixels (from the lower left) on the page: CSS pixels from the canvas's top left.
+nlohmann::json ToPagePoint(const WebGame& game, glm::vec2 p) {
+    return nlohmann::json{
+        {"x", (game.viewport.x + p.x) * game.cssWidth / game.bufferWidth},
+        {"y", (game.bufferHeight - game.viewport.y - p.y) * game.cssHeight / game.bufferHeight}};
 }
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* data) {
@@ -230,6 +238,7 @@ EM_BOOL OnFrame(double time, void* data) {
     game.lastTime = time;
     UpdateLayout(game);
     game.engine.Step(dt);
+    ++game.framesStepped;
     if (game.files->changed) {
         game.files->changed = false;
         SyncDataFolder();
@@ -241,20 +250,29 @@ EM_BOOL OnFrame(double time, void* data) {
 
 extern "C" {
 
-// What a person sees, for the browser test: where the player is on the page (CSS pixels from the
-// canvas's top left) and its body's colour, where the dialogue options' buttons are, whether the chat is
-// shown, and how many entries the saved progress holds. A JSON text, valid until the next call.
+// What a person sees, for the browser test, as a JSON text valid until the next call: where the
+// player is on the page (CSS pixels from the canvas's top left), its body's colour and its place in
+// the world; whether the chat and the dialogue are shown, where the dialogue options' buttons are,
+// the contract's corners and its finish button while they are shown; how many entries the saved
+// progress holds; how many frames the game has stepped; the canvas's drawing buffer and the game's
+// area in it (device pixels).
 EMSCRIPTEN_KEEPALIVE const char* PactumWebLook() {
     static std::string text;
     WebGame& game = *gGame;
     const ScreenReader screen(game.engine);
     const auto toPage = [&game](glm::vec2 p) {
-        return nlohmann::json{
-            {"x", (game.viewport.x + p.x) * game.cssWidth / game.bufferWidth},
-            {"y", (game.bufferHeight - game.viewport.y - p.y) * game.cssHeight / game.bufferHeight}};
+        return ToPagePoint(game, p);
     };
     nlohmann::json look = {{"saved", game.engine.Module<SavedStores>().SavePrefsStore().Count()},
-                           {"chat", screen.IsShown("Messages")}};
+                           {"chat", screen.IsShown("Messages")},
+                           {"dialogue", screen.IsShown("Close-up")},
+                           {"frames", game.framesStepped},
+                           {"buffer", {game.bufferWidth, game.bufferHeight}},
+                           {"area",
+                            {{"x", game.viewport.x},
+                             {"y", game.viewport.y},
+                             {"width", game.viewport.width},
+                             {"height", game.viewport.height}}}};
     if (GameObject* player = screen.FindObject("Player")) {
         if (const auto* body = player->GetComponentInChildren<MeshRenderer>();
             body != nullptr && screen.RenderingCamera() != nullptr) {
@@ -279,7 +297,36 @@ EMSCRIPTEN_KEEPALIVE const char* PactumWebLook() {
             }
         }
     }
+    if (GameObject* contract = screen.FindObject("Contract Paper")) {
+        if (auto rect = screen.ScreenRectOfUi(*contract)) {
+            const nlohmann::json topLeft = toPage({rect->min.x, rect->max.y});
+            const nlohmann::json bottomRight = toPage({rect->max.x, rect->min.y});
+            look["contract"] = {{"left", topLeft["x"]},
+                                {"top", topLeft["y"]},
+                                {"right", bottomRight["x"]},
+                                {"bottom", bottomRight["y"]}};
+        }
+    }
+    if (auto finish = screen.ScreenPointOfUiObject("Finish Button")) {
+        look["finish"] = toPage(*finish);
+    }
     text = look.dump();
+    return text.c_str();
+}
+
+// Where a world point shows on the page (as in PactumWebLook), "null" when it is behind the camera
+// or there is no camera. A JSON text, valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* PactumWebPagePointOf(float x, float y, float z) {
+    static std::string text;
+    const WebGame& game = *gGame;
+    const ScreenReader screen(gGame->engine);
+    nlohmann::json point;
+    if (const Camera* camera = screen.RenderingCamera()) {
+        if (const glm::vec3 p = camera->WorldToScreenPoint({x, y, z}); p.z > 0) {
+            point = ToPagePoint(game, {p.x, p.y});
+        }
+    }
+    text = point.dump();
     return text.c_str();
 }
 

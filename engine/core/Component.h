@@ -82,6 +82,7 @@ protected:
 private:
     friend class Engine;
     friend class GameObject;
+    friend class RoutineScheduler;
 
     enum TickFlags : std::uint8_t { kTicksUpdate = 1, kTicksLateUpdate = 2 };
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
@@ -96,11 +97,9 @@ private:
     bool _started = false;
     bool _startPending = false;
     bool _isEnabledActive = false;
-
-public:
     // Routines attached to this component (kept by the routine scheduler, so that deactivation and
     // destruction only ask it when there is something to stop).
-    std::uint32_t attachedRoutines = 0;
+    std::uint32_t _attachedRoutines = 0;
 };
 
 template <class T, class... Args>

@@ -176,7 +176,7 @@ void Engine::ActivateObjectTree(GameObject& object) {
 }
 
 void Engine::StopRoutines(Component& component) {
-    if (component.attachedRoutines == 0) {
+    if (component._attachedRoutines == 0) {
         return;
     }
     for (EngineModule* module : _modules) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,8 +25,11 @@ struct CodeBuffer {
     // Expression code never jumps, so it can be moved from one buffer to another as it is.
     void Append(const CodeBuffer& other) { AppendRange(other, 0, other.Size()); }
     void AppendRange(const CodeBuffer& other, std::uint32_t begin, std::uint32_t end) {
-        code.insert(code.end(), other.code.begin() + begin, other.code.begin() + end);
-        lines.insert(lines.end(), other.lines.begin() + begin, other.lines.begin() + end);
+        // (Iterator offsets are signed; on 32-bit targets a uint32 does not convert to them quietly.)
+        const auto from = static_cast<std::ptrdiff_t>(begin);
+        const auto to = static_cast<std::ptrdiff_t>(end);
+        code.insert(code.end(), other.code.begin() + from, other.code.begin() + to);
+        lines.insert(lines.end(), other.lines.begin() + from, other.lines.begin() + to);
     }
 
     // Drops the instructions from `size` on: what a statement emitted before it failed.

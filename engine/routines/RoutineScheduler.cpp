@@ -77,7 +77,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     record.root.promise()._scheduler = this;
     record.root.promise()._record = index;
     LinkOwner(index);
-    ++owner.attachedRoutines;
+    ++owner._attachedRoutines;
     ++_alive;
     const RoutineHandle handle(this, index, record.generation);
     Resume(index);
@@ -118,7 +118,7 @@ void RoutineScheduler::End(std::uint32_t index) {
     }
     UnlinkOwner(index);
     if (Component* owner = FindOwner(record)) {
-        --owner->attachedRoutines;
+        --owner->_attachedRoutines;
     }
     record.root = {};
     record.current = {};
@@ -159,7 +159,7 @@ bool RoutineScheduler::IsDone(const RoutineHandle& handle) const {
 }
 
 void RoutineScheduler::StopAll(Component& owner) {
-    if (owner.attachedRoutines > 0) {
+    if (owner._attachedRoutines > 0) {
         StopOwner(owner.Id());
     }
 }

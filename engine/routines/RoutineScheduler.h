@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/ObjectId.h"
 #include "engine/routines/Routine.h"
@@ -52,6 +53,8 @@ public:
 
     // Routines started and not yet ended.
     std::size_t RunningCount() const { return _alive; }
+    // Routines started on `owner` and not yet ended.
+    static std::uint32_t AttachedTo(const Component& owner) { return owner._attachedRoutines; }
 
     // Registering the current wait of routine `record`; called by awaiters in await_suspend.
     void WaitNextFrame(std::uint32_t record);

@@ -14,7 +14,6 @@
 #include "game/levels/CharacterCountViewVariable.h"
 #include "game/levels/InteractableCharacterDooberSpawner.h"
 #include "game/levels/LevelAnalytics.h"
-#include "game/levels/LevelAutoAdvance.h"
 #include "game/levels/LevelDoneListener.h"
 #include "game/levels/LevelList.h"
 #include "game/levels/LevelLoader.h"
@@ -62,8 +61,6 @@ void RegisterLevelsTypes(TypeRegistry& registry) {
 
     registry.Add<LevelList>("LevelList");
     registry.Add<LevelLoader>("LevelLoader");
-
-    registry.Add<LevelAutoAdvance>("LevelAutoAdvance");
 
     RegisterLevelCompletionTypes(registry);
 }

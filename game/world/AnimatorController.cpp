@@ -16,6 +16,9 @@ void AnimatorController::SwapVisibility(GameObject* object) {
     }
 }
 
+// The parsers are handed in as lambdas that call them, not as their addresses: clang for
+// WebAssembly gives a function whose address is taken before its return type (an optional) is
+// instantiated a placeholder signature, and the linker then binds the call to a stub that traps.
 template <class T, class Parse, class Apply>
 void AnimatorController::SetValue(const char* operation, const char* example, const std::string& parameter,
                                   Parse parse, Apply apply) {
@@ -39,19 +42,19 @@ void AnimatorController::SetValue(const char* operation, const char* example, co
 
 void AnimatorController::SetFloat(const std::string& parameter) {
     SetValue<float>(
-        "SetFloat", "Speed,1.5", parameter, &ParseParameterFloat,
+        "SetFloat", "Speed,1.5", parameter, [](std::string_view text) { return ParseParameterFloat(text); },
         [](Animator& animator, const std::string& name, float value) { animator.SetFloat(name, value); });
 }
 
 void AnimatorController::SetInt(const std::string& parameter) {
     SetValue<int>(
-        "SetInt", "Count,2", parameter, &ParseParameterInt,
+        "SetInt", "Count,2", parameter, [](std::string_view text) { return ParseParameterInt(text); },
         [](Animator& animator, const std::string& name, int value) { animator.SetInteger(name, value); });
 }
 
 void AnimatorController::SetBool(const std::string& parameter) {
     SetValue<bool>(
-        "SetBool", "Open,true", parameter, &ParseParameterBool,
+        "SetBool", "Open,true", parameter, [](std::string_view text) { return ParseParameterBool(text); },
         [](Animator& animator, const std::string& name, bool value) { animator.SetBool(name, value); });
 }
 

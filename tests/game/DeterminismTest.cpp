@@ -42,7 +42,7 @@
 namespace {
 
 constexpr std::uint64_t kExpectedHash = 0xD3DC13883BB7399Eull;
-constexpr std::uint64_t kRecordedContent = 0x98489D789BB8A1F5ull;
+constexpr std::uint64_t kRecordedContent = 0x6F9A05D7C6A2E37Dull;
 
 // FNV-1a over the exact bits of what it is fed.
 class StateHash {
@@ -139,11 +139,14 @@ std::uint64_t PlayLevelOne() {
     return hash.value();
 }
 
-// Every file of content/, by path and bytes, in path order.
+// Every file of content/ the game may load, by path and bytes, in path order. The notes for writers
+// (*.md) and the schema their editors read are left out: the game never opens them, and they change
+// with every new type or how-to.
 std::uint64_t ContentFingerprint() {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(PACTUM_SOURCE_DIR "/content")) {
-        if (entry.is_regular_file()) {
+        const std::filesystem::path& path = entry.path();
+        if (entry.is_regular_file() && path.extension() != ".md" && path.filename() != "pactum.schema.json") {
             files.push_back(entry.path());
         }
     }

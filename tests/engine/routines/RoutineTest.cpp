@@ -100,7 +100,7 @@ TEST_F(RoutineTest, FirstStepRunsInsideStartRoutine) {
     const RoutineHandle handle = StartRoutine(probe, LogEachFrame(&events, "step"));
     EXPECT_EQ(events, (Events{"step 0"}));
     EXPECT_TRUE(handle.IsRunning());
-    EXPECT_EQ(probe.attachedRoutines, 1u);
+    EXPECT_EQ(RoutineScheduler::AttachedTo(probe), 1u);
     engine.StepFrames(2);
     EXPECT_EQ(events, (Events{"step 0", "step 1", "step 2"}));
 }
@@ -232,7 +232,7 @@ TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingTheComponentDoesNot) {
         if (row.stops) {
             EXPECT_EQ(log, (Events{"tick 0", "tick 1", "~tick 1"}));
             EXPECT_TRUE(handle.IsDone());
-            EXPECT_EQ(owner.attachedRoutines, 0u);
+            EXPECT_EQ(RoutineScheduler::AttachedTo(owner), 0u);
         } else {
             EXPECT_EQ(log, (Events{"tick 0", "tick 1", "tick 2", "tick 3"}));
             EXPECT_TRUE(handle.IsRunning());
@@ -281,7 +281,7 @@ TEST_F(RoutineTest, StopRoutineMidWaitDestroysTheFrameAndItsLocals) {
     EXPECT_EQ(events, (Events{"~other 1", "~third 1"}));
     EXPECT_TRUE(other.IsDone());
     EXPECT_TRUE(third.IsDone());
-    EXPECT_EQ(probe.attachedRoutines, 0u);
+    EXPECT_EQ(RoutineScheduler::AttachedTo(probe), 0u);
     EXPECT_EQ(RoutineFramePool::LiveBlocks(), blocksBefore);
     engine.StepFrames(700);
     EXPECT_EQ(events.size(), 2u);
@@ -339,7 +339,7 @@ TEST_F(RoutineTest, ARoutineStoppedFromItsOwnStepEndsAtItsNextWait) {
         EXPECT_EQ(log, row.events);
         EXPECT_TRUE(self.IsDone());
         if (alive) {
-            EXPECT_EQ(alive->attachedRoutines, 0u);
+            EXPECT_EQ(RoutineScheduler::AttachedTo(*alive), 0u);
         }
     }
 }
@@ -385,7 +385,7 @@ TEST_F(RoutineTest, AwaitingARoutineRunsItToItsEnd) {
     EXPECT_EQ(events, (Events{"outer begins 0", "inner done 2", "~inner 2", "outer goes on 2", "inner done 2",
                               "~inner 2", "outer done 2", "~outer 2"}));
     EXPECT_TRUE(handle.IsDone());
-    EXPECT_EQ(probe.attachedRoutines, 0u);
+    EXPECT_EQ(RoutineScheduler::AttachedTo(probe), 0u);
 }
 
 TEST_F(RoutineTest, ANestedRoutineEndsWithItsOwner) {
@@ -428,7 +428,7 @@ TEST_F(RoutineTest, AnExceptionIsLoggedWithTheOwnerAndEndsOnlyThatRoutine) {
     EXPECT_TRUE(survivor.IsRunning());
     EXPECT_EQ(events, (Events{"inner done 0", "~inner 0", "survivor 0", "~thrower 1", "~nested thrower 1",
                               "survivor 1", "survivor 2"}));
-    EXPECT_EQ(probe.attachedRoutines, 1u);
+    EXPECT_EQ(RoutineScheduler::AttachedTo(probe), 1u);
 }
 
 TEST_F(RoutineTest, AHandleReadsDoneOnceItsRoutineEnds) {
@@ -462,7 +462,7 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectLogsAnErrorAndRunsNothing) {
                                   "inactive"}));
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(handle.IsDone());
-    EXPECT_EQ(probe.attachedRoutines, 0u);
+    EXPECT_EQ(RoutineScheduler::AttachedTo(probe), 0u);
     EXPECT_EQ(RoutineFramePool::LiveBlocks(), blocksBefore);
 }
 

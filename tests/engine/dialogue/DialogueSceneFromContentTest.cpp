@@ -48,9 +48,9 @@ void RegisterDialogueTestTypes(TypeRegistry& registry) {
     });
 }
 
-class DialogueRegistrationTest : public testing::Test {
+class DialogueSceneFromContent : public testing::Test {
 protected:
-    DialogueRegistrationTest() {
+    DialogueSceneFromContent() {
         engine.Module<TypeRegistry>().Use(&RegisterYarnTypes);
         engine.Module<TypeRegistry>().Use(&RegisterDialogueTestTypes);
         engine.Module<Resources>().SetContentRoot(PACTUM_FIXTURES_DIR "/dialogue");
@@ -80,7 +80,7 @@ protected:
     TestEngine engine;
 };
 
-TEST_F(DialogueRegistrationTest, ADialogueSceneFromContentPlaysTheProgramOfItsAsset) {
+TEST_F(DialogueSceneFromContent, ADialogueSceneFromContentPlaysTheProgramOfItsAsset) {
     Scene& scene = LoadScene("Tavern");
     ASSERT_EQ(engine.Errors(), std::vector<std::string>{});
     auto* runner = scene.Find("Dialogue")->GetComponent<Yarn::DialogueRunner>();

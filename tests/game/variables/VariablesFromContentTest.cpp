@@ -1,5 +1,3 @@
-#include "game/variables/VariablesRegistration.h"
-
 #include <string>
 #include <vector>
 
@@ -22,6 +20,7 @@
 #include "game/variables/IntVariable.h"
 #include "game/variables/TextReferenceBehaviour.h"
 #include "game/variables/TransformReference.h"
+#include "game/variables/VariablesRegistration.h"
 
 #include "tests/support/TestEngine.h"
 

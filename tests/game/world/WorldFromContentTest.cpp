@@ -1,5 +1,3 @@
-#include "game/world/WorldRegistration.h"
-
 #include <string>
 #include <vector>
 
@@ -13,14 +11,15 @@
 #include "game/world/BroadcastAnimationEvents.h"
 #include "game/world/CharacterView.h"
 #include "game/world/ConstrainInBounds.h"
+#include "game/world/WorldRegistration.h"
 
 #include "tests/support/TestEngine.h"
 
 namespace {
 
-class WorldRegistrationTest : public ::testing::Test {
+class WorldFromContent : public ::testing::Test {
 protected:
-    WorldRegistrationTest() { engine.Module<TypeRegistry>().Use(&RegisterWorldTypes); }
+    WorldFromContent() { engine.Module<TypeRegistry>().Use(&RegisterWorldTypes); }
 
     Scene& Load(const std::string& text) {
         Scene& scene = engine.CreateScene("Case", false);
@@ -35,7 +34,7 @@ protected:
     TestEngine engine;
 };
 
-TEST_F(WorldRegistrationTest, ReadsBoxesCurvesAndRecordsWithTheirEvents) {
+TEST_F(WorldFromContent, ReadsBoxesCurvesAndRecordsWithTheirEvents) {
     Scene& scene = Load(R"({"objects": [
         {"name": "Box", "components": [{"type": "ConstrainInBounds",
             "fields": {"_bounds": {"center": [1, 0, 1], "extents": [2, 1, 2]}}}]},
@@ -68,7 +67,7 @@ TEST_F(WorldRegistrationTest, ReadsBoxesCurvesAndRecordsWithTheirEvents) {
     EXPECT_FALSE(scene.Find("Panel")->activeSelf());
 }
 
-TEST_F(WorldRegistrationTest, ReportsUnknownMembersAndValuesWithTheirPlace) {
+TEST_F(WorldFromContent, ReportsUnknownMembersAndValuesWithTheirPlace) {
     Load(R"({"objects": [
         {"name": "Bad", "components": [
             {"type": "ConstrainInBounds", "fields": {"_bounds": {"centre": [0, 0, 0]}}},

@@ -1,5 +1,3 @@
-#include "engine/ui/UiRegistration.h"
-
 #include <string>
 #include <vector>
 
@@ -26,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRegistration.h"
 
 #include "tests/support/TestEngine.h"
 

@@ -1,5 +1,3 @@
-#include "game/publisher/PublisherRegistration.h"
-
 #include <string>
 #include <vector>
 
@@ -9,6 +7,7 @@
 #include "engine/data/Resources.h"
 #include "engine/data/TypeRegistry.h"
 
+#include "game/publisher/PublisherRegistration.h"
 #include "game/publisher/internal/GameInfos.h"
 #include "game/publisher/internal/PublisherSettings.h"
 
