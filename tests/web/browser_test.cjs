@@ -151,13 +151,21 @@ async function main() {
   });
   try {
     const page = await browser.newPage();
-    // The game's log goes to the console; its info lines are left out.
-    page.on("console", (m) => m.type() === "error" && !m.text().startsWith("[info]") && console.log("page: " + m.text()));
-    page.on("pageerror", (e) => console.log("page error: " + (e.stack || e.message)));
+    // The game's log goes to the console; its info lines are left out. An error the game logs (or
+    // the page's own saving code) or an uncaught exception fails the run, as errors fail the
+    // desktop's automated play; the browser's own messages are only shown.
+    page.on("console", (m) => {
+      const text = m.text();
+      if (m.type() !== "error" || text.startsWith("[info]")) return;
+      if (text.startsWith("[error]") || text.startsWith("pactum:")) check(false, "page: " + text);
+      else console.log("page: " + text);
+    });
+    page.on("pageerror", (e) => check(false, "page error: " + (e.stack || e.message)));
     await page.setViewport(phone);
 
     const first = await open(page, url);
-    check(true, `the page loads and shows a level (player at ${first.x.toFixed(0)}, ${first.y.toFixed(0)})`);
+    check(first.x >= 0 && first.x <= phone.width && first.y >= 0 && first.y <= phone.height,
+          `the page loads and shows a level with the player on the page (at ${first.x.toFixed(0)}, ${first.y.toFixed(0)})`);
     const savedAtStart = (await look(page)).saved;
     check((await hueNear(page, first.x, first.y, first.colour)) < 25, "the screenshot shows the player's colour where the player is");
 
