@@ -100,21 +100,22 @@ struct FieldCodec {
     }
 };
 
-#define PACTUM_PLAIN_CODEC(Type)                                                         \
+#define PACTUM_PLAIN_CODEC(Type, description)                                            \
     template <>                                                                          \
     struct FieldCodec<Type> {                                                            \
-        static const char* const kDescription;                                           \
+        static constexpr const char* kDescription = description;                         \
         static bool Read(void* field, const nlohmann::json& value, FieldReader& reader); \
     }
-PACTUM_PLAIN_CODEC(bool);
-PACTUM_PLAIN_CODEC(int);
-PACTUM_PLAIN_CODEC(float);
-PACTUM_PLAIN_CODEC(std::string);
-PACTUM_PLAIN_CODEC(glm::vec2);
-PACTUM_PLAIN_CODEC(glm::vec3);
-PACTUM_PLAIN_CODEC(glm::vec4);
-PACTUM_PLAIN_CODEC(Color);
-PACTUM_PLAIN_CODEC(glm::quat);  // Euler angles in degrees, [x, y, z], as the transform applies them
+PACTUM_PLAIN_CODEC(bool, "true or false");
+PACTUM_PLAIN_CODEC(int, "a whole number");
+PACTUM_PLAIN_CODEC(float, "a number");
+PACTUM_PLAIN_CODEC(std::string, "a string");
+PACTUM_PLAIN_CODEC(glm::vec2, "a list of 2 numbers");
+PACTUM_PLAIN_CODEC(glm::vec3, "a list of 3 numbers");
+PACTUM_PLAIN_CODEC(glm::vec4, "a list of 4 numbers");
+PACTUM_PLAIN_CODEC(Color, "a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a])");
+// [x, y, z], applied as the transform applies them
+PACTUM_PLAIN_CODEC(glm::quat, "Euler angles in degrees, a list of 3 numbers");
 #undef PACTUM_PLAIN_CODEC
 
 // For a type content writes as another field type `As` (a curve as its list of keys): a codec
@@ -251,15 +252,11 @@ struct FieldCodec<SceneEvent<Args...>> {
 template <class F>
 const FieldCodecTable& CodecOf() {
     static const FieldCodecTable table = [] {
-        FieldCodecTable made;
-        if constexpr (requires { FieldCodec<F>::kDescription; }) {
-            made.description = FieldCodec<F>::kDescription;
-        }
-        made.read = &FieldCodec<F>::Read;
+        FieldCodecTable made{
+            .description = FieldCodec<F>::kDescription, .read = &FieldCodec<F>::Read, .type = typeid(F)};
         if constexpr (kMayHoldHandles<F>) {
             made.remap = &FieldCodec<F>::Remap;
         }
-        made.type = typeid(F);
         if constexpr (requires { FieldCodec<F>::Item(); }) {
             made.item = &FieldCodec<F>::Item;
             made.count = &FieldCodec<F>::Count;

@@ -26,24 +26,13 @@ std::string FormatContentError(std::string_view file, std::string_view objectPat
 }
 
 std::string DescribeJson(const json& value) {
-    switch (value.type()) {
-        case json::value_t::null:
-            return "null";
-        case json::value_t::boolean:
-            return value.get<bool>() ? "true" : "false";
-        case json::value_t::string:
-            return "the string " + value.dump();
-        case json::value_t::number_integer:
-        case json::value_t::number_unsigned:
-        case json::value_t::number_float:
-            return "the number " + value.dump();
-        case json::value_t::array:
-            return "a list";
-        case json::value_t::object:
-            return "an object";
-        default:
-            return "an unreadable value";
+    if (value.is_number() || value.is_string()) {
+        return (value.is_number() ? "the number " : "the string ") + value.dump();
     }
+    if (value.is_boolean() || value.is_null()) {
+        return value.dump();
+    }
+    return value.is_array() ? "a list" : value.is_object() ? "an object" : "an unreadable value";
 }
 
 FieldReader::FieldReader(Engine& engine, std::string file)
@@ -90,19 +79,12 @@ bool FieldReader::ReadEach(void* owner, const TypeInfo& type, const json& fields
 }
 
 std::optional<std::int64_t> IntegerIn(const json& value, std::int64_t min, std::int64_t max) {
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (max < 0 || number > static_cast<std::uint64_t>(max)) {
-            return std::nullopt;
-        }
-        const auto signedNumber = static_cast<std::int64_t>(number);
-        return signedNumber >= min ? std::optional<std::int64_t>(signedNumber) : std::nullopt;
+    constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (!value.is_number_integer() || (value.is_number_unsigned() && value.get<std::uint64_t>() > kLargest)) {
+        return std::nullopt;
     }
-    if (value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
-        return number >= min && number <= max ? std::optional<std::int64_t>(number) : std::nullopt;
-    }
-    return std::nullopt;
+    const auto number = value.get<std::int64_t>();
+    return number >= min && number <= max ? std::optional<std::int64_t>(number) : std::nullopt;
 }
 
 std::optional<float> SingleOf(const json& value) {

@@ -15,19 +15,12 @@ enum class ArgKind : std::uint8_t { None, Bool, Int, Float, String, Unsupported 
 template <class A = void>
 constexpr ArgKind ArgKindOf() {
     using T = std::decay_t<A>;
-    if constexpr (std::is_void_v<T>) {
-        return ArgKind::None;
-    } else if constexpr (std::is_same_v<T, bool>) {
-        return ArgKind::Bool;
-    } else if constexpr (std::is_same_v<T, int>) {
-        return ArgKind::Int;
-    } else if constexpr (std::is_same_v<T, float>) {
-        return ArgKind::Float;
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        return ArgKind::String;
-    } else {
-        return ArgKind::Unsupported;
-    }
+    return std::is_void_v<T>                ? ArgKind::None
+           : std::is_same_v<T, bool>        ? ArgKind::Bool
+           : std::is_same_v<T, int>         ? ArgKind::Int
+           : std::is_same_v<T, float>       ? ArgKind::Float
+           : std::is_same_v<T, std::string> ? ArgKind::String
+                                            : ArgKind::Unsupported;
 }
 
 const char* ToString(ArgKind kind);

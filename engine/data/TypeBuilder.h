@@ -8,23 +8,16 @@
 #include "engine/data/TypeInfo.h"
 
 // How a type describes itself to the registry: its fields, properties, methods and base, written once
-// in the type's own file (TypeRegistry.h has the whole how-to).
-//
-//     void Image::Describe(TypeBuilder<Image>& type) {
-//         type.Base<Graphic>().PACTUM_FIELD(_sprite).PACTUM_FIELD(_fillAmount).PACTUM_METHOD(SetFillAmount);
-//     }
-//
-// Member pointers are template arguments, so each field and method gets its own small accessor and
-// nothing is stored but function pointers. The builder's parameter is always named `type`: the
-// macros read the described class from it.
+// in the type's own file (TypeRegistry.h has the whole how-to). Member pointers are template arguments, so
+// each field and method gets its own small accessor and nothing is stored but function pointers. The
+// builder's parameter is always named `type`: the macros read the described class from it.
+template <class C>
+class TypeBuilder;
+
 namespace describe_detail {
 
-// The value a property's setter takes, and the argument a method scene events may call takes
-// (void for none). Only declared: they are read through decltype.
-template <class O, class F>
-std::decay_t<F> SetterValue(void (O::*)(F));
-template <class O, class F>
-std::decay_t<F> SetterValue(void (*)(O&, F));
+// The argument a method scene events may call (or a property's setter) takes, void for none. Only
+// declared: it is read through decltype.
 template <class O>
 std::type_identity<void> MethodArgument(void (O::*)());
 template <class O, class A>
@@ -33,6 +26,25 @@ template <class O>
 std::type_identity<void> MethodArgument(void (*)(O&));
 template <class O, class A>
 std::type_identity<std::decay_t<A>> MethodArgument(void (*)(O&, A));
+
+template <class B>
+void Run(void (*describe)(TypeBuilder<B>&), TypeInfo& info) {
+    TypeBuilder<B> builder(info);
+    describe(builder);
+}
+
+// Runs `describe` when given, else the description of C: its own Describe(TypeBuilder<C>&), the one
+// it inherits from a base B (which then describes B's part of a C), or nothing.
+template <class C>
+void Describe(TypeInfo& info, void (*describe)(TypeBuilder<C>&) = nullptr) {
+    if (describe != nullptr) {
+        Run(describe, info);
+    } else if constexpr (requires(TypeBuilder<C> & builder) { C::Describe(builder); }) {
+        Run<C>(&C::Describe, info);
+    } else if constexpr (requires { &C::Describe; }) {
+        Run(&C::Describe, info);
+    }
+}
 
 }  // namespace describe_detail
 
@@ -67,7 +79,7 @@ public:
     template <auto Get, auto Set>
     TypeBuilder& Property(std::string name) {
         static_assert(std::is_base_of_v<Object, C>, "record values are plain fields");
-        using F = decltype(describe_detail::SetterValue(Set));
+        using F = typename decltype(describe_detail::MethodArgument(Set))::type;
         FieldInfo& field = _info.fields.emplace_back();
         field.name = std::move(name);
         field.codec = &CodecOf<F>();
@@ -115,7 +127,19 @@ public:
     // to describe each type built on it as that type (needed for records' bases, and for class
     // templates whose fields depend on the final type).
     template <class B>
-    TypeBuilder& Base();
+    TypeBuilder& Base() {
+        static_assert(std::is_base_of_v<B, C>, "Base<B>() needs a base class of the type");
+        if constexpr (requires(TypeBuilder<C> & builder) { B::template Describe<C>(builder); }) {
+            // A base that describes every type built on it (a template Describe): its members are
+            // reached through C, which records need (a record's base may not sit at its start).
+            B::template Describe<C>(*this);
+        } else {
+            static_assert(std::is_base_of_v<Object, C>,
+                          "a record's base describes itself with a template Describe");
+            describe_detail::Describe<B>(_info);  // adds nothing when B describes nothing
+        }
+        return *this;
+    }
 
 private:
     // The described value in an owner as FieldInfo passes it: an Object* for objects, else the record.
@@ -135,42 +159,3 @@ private:
 #define PACTUM_FIELD_AS(member, name) template Field<&std::remove_cvref_t<decltype(type)>::Self::member>(name)
 #define PACTUM_METHOD(function) \
     template Method<&std::remove_cvref_t<decltype(type)>::Self::function>(#function)
-
-namespace describe_detail {
-
-template <class B>
-void Run(void (*describe)(TypeBuilder<B>&), TypeInfo& info) {
-    TypeBuilder<B> builder(info);
-    describe(builder);
-}
-
-// Runs `describe` when given, else the description of C: its own Describe(TypeBuilder<C>&), the one
-// it inherits from a base B (which then describes B's part of a C), or nothing.
-template <class C>
-void Describe(TypeInfo& info, void (*describe)(TypeBuilder<C>&) = nullptr) {
-    if (describe != nullptr) {
-        Run(describe, info);
-    } else if constexpr (requires(TypeBuilder<C> & builder) { C::Describe(builder); }) {
-        Run<C>(&C::Describe, info);
-    } else if constexpr (requires { &C::Describe; }) {
-        Run(&C::Describe, info);
-    }
-}
-
-}  // namespace describe_detail
-
-template <class C>
-template <class B>
-TypeBuilder<C>& TypeBuilder<C>::Base() {
-    static_assert(std::is_base_of_v<B, C>, "Base<B>() needs a base class of the type");
-    if constexpr (requires(TypeBuilder<C> & builder) { B::template Describe<C>(builder); }) {
-        // A base that describes every type built on it (a template Describe): its members are
-        // reached through C, which records need (a record's base may not sit at its start).
-        B::template Describe<C>(*this);
-    } else {
-        static_assert(std::is_base_of_v<Object, C>,
-                      "a record's base describes itself with a template Describe");
-        describe_detail::Describe<B>(_info);  // adds nothing when B describes nothing
-    }
-    return *this;
-}

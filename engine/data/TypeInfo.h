@@ -65,7 +65,7 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::deque<MethodInfo> methods;  // a deque: scene events keep pointers to its entries
 
+    // The last added wins, so a type may replace a field or method its base described.
     const FieldInfo* FindField(std::string_view fieldName) const;
-    // The last added wins, so a type may replace a method its base described.
     const MethodInfo* FindMethod(std::string_view methodName) const;
 };

@@ -9,22 +9,24 @@
 
 void RegisterDataTypes(TypeRegistry& registry);
 
+namespace {
+
+// The last entry named `name`, so that a later description replaces an earlier one; or null.
+template <class Entries>
+auto FindLast(const Entries& entries, std::string_view name) -> decltype(&entries.back()) {
+    const auto it =
+        std::find_if(entries.rbegin(), entries.rend(), [&](const auto& entry) { return entry.name == name; });
+    return it != entries.rend() ? &*it : nullptr;
+}
+
+}  // namespace
+
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
-    for (const FieldInfo& field : fields) {
-        if (field.name == fieldName) {
-            return &field;
-        }
-    }
-    return nullptr;
+    return FindLast(fields, fieldName);
 }
 
 const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
-    for (auto it = methods.rbegin(); it != methods.rend(); ++it) {
-        if (it->name == methodName) {
-            return &*it;
-        }
-    }
-    return nullptr;
+    return FindLast(methods, methodName);
 }
 
 TypeRegistry::TypeRegistry(Engine& /*engine*/) {
@@ -54,12 +56,7 @@ TypeInfo& TypeRegistry::AddInfo(std::string name, TypeKind kind, std::type_index
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
-    for (auto it = _types.rbegin(); it != _types.rend(); ++it) {
-        if (it->name == name) {
-            return &*it;
-        }
-    }
-    return nullptr;
+    return FindLast(_types, name);
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
