@@ -54,8 +54,17 @@ private:
 
 // An AnimationCurve field is read as its list of keys, in any order (the curve sorts them):
 //   [{"time": 0, "value": 0}, {"time": 1, "value": 1, "inTangent": 2, "outTangent": 2}]
-// Tangents left out are 0. Keyframe is a record the animation module adds.
+// Tangents left out are 0; a refused list leaves the curve as it was. Keyframe is a record the
+// animation module adds.
 template <>
-struct FieldCodec<AnimationCurve> : ReadAsCodec<AnimationCurve, std::vector<Keyframe>> {
+struct FieldCodec<AnimationCurve> {
     static constexpr const char* kDescription = "a list of keys";
+    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
+        std::vector<Keyframe> keys;
+        if (!CodecOf<std::vector<Keyframe>>().read(&keys, value, reader)) {
+            return false;
+        }
+        *static_cast<AnimationCurve*>(field) = AnimationCurve(keys);
+        return true;
+    }
 };

@@ -114,25 +114,9 @@ PACTUM_PLAIN_CODEC(glm::vec2, "a list of 2 numbers");
 PACTUM_PLAIN_CODEC(glm::vec3, "a list of 3 numbers");
 PACTUM_PLAIN_CODEC(glm::vec4, "a list of 4 numbers");
 PACTUM_PLAIN_CODEC(Color, "a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a])");
-// [x, y, z], applied as the transform applies them
+// [x, y, z], in the order the transform applies them
 PACTUM_PLAIN_CODEC(glm::quat, "Euler angles in degrees, a list of 3 numbers");
 #undef PACTUM_PLAIN_CODEC
-
-// For a type content writes as another field type `As` (a curve as its list of keys): a codec
-// derived from ReadAsCodec<F, As> (giving its own kDescription) reads an `As`, then sets the field
-// to F(std::move(as)); a refused value leaves the field as it was. F must hold no handles: a copy
-// re-points nothing in it.
-template <class F, class As>
-struct ReadAsCodec {
-    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
-        As read{};
-        if (!CodecOf<As>().read(&read, value, reader)) {
-            return false;
-        }
-        *static_cast<F*>(field) = F(std::move(read));
-        return true;
-    }
-};
 
 // An enum, by the name of a value (EnumNames.h).
 template <class E>
@@ -171,16 +155,15 @@ struct ReferenceCodec {
         *static_cast<R*>(field) = R(dynamic_cast<T*>(found));
         return true;
     }
+    static void Remap(void* field, const ObjectRemap& remap, const TypeRegistry& /*registry*/)
+        requires(!kAsset)
+    {
+        remap.Apply(*static_cast<R*>(field));
+    }
 };
 
 template <class T>
-struct FieldCodec<Handle<T>> : ReferenceCodec<Handle<T>, T> {
-    static void Remap(void* field, const ObjectRemap& remap, const TypeRegistry& /*registry*/)
-        requires(!std::is_base_of_v<Asset, T>)
-    {
-        remap.Apply(*static_cast<Handle<T>*>(field));
-    }
-};
+struct FieldCodec<Handle<T>> : ReferenceCodec<Handle<T>, T> {};
 
 template <class T>
     requires std::is_base_of_v<Asset, T>

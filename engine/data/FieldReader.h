@@ -44,9 +44,9 @@ public:
     void ReadFields(Object& target, const TypeInfo& type, const nlohmann::json& fields);
     // Reads one value into one field.
     bool ReadField(Object& target, const FieldInfo& field, const nlohmann::json& value);
-    // Reads the JSON object `fields` into `owner` (as FieldInfo takes it: a record, for the record
-    // codec), labelling each field "<prefix>.<name>" and the label put back to `prefix` after.
-    // False when anything was refused.
+    // Reads the JSON object `fields` into `owner` (as FieldInfo takes it; the record codec passes a
+    // record), labelling each field "<prefix>.<name>" and leaving the label at `prefix`. False when
+    // anything was refused.
     bool ReadEach(void* owner, const TypeInfo& type, const nlohmann::json& fields, std::string prefix);
 
     void Error(std::string_view message);
