@@ -21,8 +21,8 @@
 #include "engine/data/TypeBuilder.h"
 #include "engine/data/TypeRegistry.h"
 
-#include "tests/engine/data/BuildScene.h"
 #include "tests/engine/data/TempFolder.h"
+#include "tests/support/BuildScene.h"
 #include "tests/support/TestEngine.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRegistration.h"
 
-#include "tests/engine/data/BuildScene.h"
+#include "tests/support/BuildScene.h"
 #include "tests/support/TestEngine.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "engine/data/PrefabLibrary.h"
 #include "engine/data/Resources.h"
 
-#include "tests/engine/data/BuildScene.h"
 #include "tests/engine/data/DataTestTypes.h"
+#include "tests/support/BuildScene.h"
 #include "tests/support/TestEngine.h"
 
 namespace {

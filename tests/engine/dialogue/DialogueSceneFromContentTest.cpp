@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+#include "tests/support/BuildScene.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -57,15 +58,7 @@ protected:
         AssetLoader::LoadAll(engine);
     }
 
-    Scene& LoadScene(const std::string& name) {
-        Scene& scene = engine.CreateScene(name, false);
-        SceneBuilder builder(engine, "scenes/" + name + ".json");
-        if (builder.ParseText(engine.Module<Resources>().LoadText("scenes/" + name + ".json").value_or(""))) {
-            builder.BuildAll(scene);
-        }
-        scene.Activate();
-        return scene;
-    }
+    Scene& LoadScene(const std::string& name) { return BuildSceneFile(engine, name); }
 
     static void Click(Scene& scene, const std::string& path) {
         GameObject* object = scene.Find(path);

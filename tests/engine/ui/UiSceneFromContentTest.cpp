@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRegistration.h"
 
+#include "tests/support/BuildScene.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -40,15 +41,7 @@ protected:
         registry.Use(&RegisterUiTypes);
         ring = &engine.Module<AssetDatabase>().Create<Sprite>("Ring");
     }
-    Scene& Load(const std::string& text) {
-        Scene& scene = engine.CreateScene("Content", false);
-        SceneBuilder builder(engine, "scenes/Content.json");
-        if (builder.ParseText(text)) {
-            builder.BuildAll(scene);
-        }
-        scene.Activate();
-        return scene;
-    }
+    Scene& Load(const std::string& text) { return BuildScene(engine, "Content", text); }
 
     TestEngine engine;
     Sprite* ring = nullptr;

@@ -22,6 +22,7 @@
 #include "game/variables/TransformReference.h"
 #include "game/variables/VariablesRegistration.h"
 
+#include "tests/support/BuildScene.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -46,19 +47,6 @@ protected:
         AssetLoader::LoadAll(engine);
     }
 
-    // Builds scenes/<name>.json (or `text` as that file) into a scene; `beforeActivation` may add
-    // what content cannot name yet.
-    template <class F>
-    Scene& Load(const std::string& name, const std::string& text, F&& beforeActivation) {
-        Scene& scene = engine.CreateScene(name, false);
-        SceneBuilder builder(engine, "scenes/" + name + ".json");
-        if (builder.ParseText(text)) {
-            builder.BuildAll(scene);
-        }
-        beforeActivation(scene);
-        scene.Activate();
-        return scene;
-    }
     template <class V>
     V& Asset(const char* name) {
         V* asset = engine.Module<AssetDatabase>().Find<V>(name);
@@ -71,7 +59,7 @@ protected:
 
 TEST_F(VariablesFromData, AssetsAndComponentsAreWiredFromData) {
     const std::string hud = engine.Module<Resources>().LoadText("scenes/Hud.json").value_or("");
-    Scene& scene = Load("Hud", hud, [](Scene& built) {
+    Scene& scene = BuildScene(engine, "Hud", hud, [](Scene& built) {
         // Text components are not named by content yet: the behaviour finds the one on its object.
         built.Find("Label")->AddComponent<Text>();
     });
@@ -129,7 +117,7 @@ TEST_F(VariablesFromData, MistakesInsideAReferenceOrMaskNameTheirField) {
         engine.ClearLog();
         const std::string text = std::string(R"({"objects": [{"name": "A", "components": [{"type": ")") +
                                  c.type + R"(", "fields": )" + c.fields + "}]}]}";
-        Scene& scene = Load("Case", text, [](Scene&) {});
+        Scene& scene = BuildScene(engine, "Case", text);
         EXPECT_EQ(engine.Errors(),
                   std::vector<std::string>{std::string("Data: scenes/Case.json: A: ") + c.error});
         engine.UnloadScene(scene);

@@ -13,6 +13,7 @@
 #include "game/world/ConstrainInBounds.h"
 #include "game/world/WorldRegistration.h"
 
+#include "tests/support/BuildScene.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -21,15 +22,7 @@ class WorldFromContent : public ::testing::Test {
 protected:
     WorldFromContent() { engine.Module<TypeRegistry>().Use(&RegisterWorldTypes); }
 
-    Scene& Load(const std::string& text) {
-        Scene& scene = engine.CreateScene("Case", false);
-        SceneBuilder builder(engine, "scenes/Case.json");
-        if (builder.ParseText(text)) {
-            builder.BuildAll(scene);
-        }
-        scene.Activate();
-        return scene;
-    }
+    Scene& Load(const std::string& text) { return BuildScene(engine, "Case", text); }
 
     TestEngine engine;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -7,12 +8,17 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneBuilder.h"
 
-// Builds `text` as the content file scenes/<name>.json into a new scene, then activates it.
-inline Scene& BuildScene(Engine& engine, const std::string& name, const std::string& text) {
+// Builds `text` as the content file scenes/<name>.json into a new scene, then activates it;
+// `beforeActivation` may add what content cannot name.
+inline Scene& BuildScene(Engine& engine, const std::string& name, const std::string& text,
+                         const std::function<void(Scene&)>& beforeActivation = {}) {
     Scene& scene = engine.CreateScene(name, false);
     SceneBuilder builder(engine, "scenes/" + name + ".json");
     if (builder.ParseText(text)) {
         builder.BuildAll(scene);
+    }
+    if (beforeActivation) {
+        beforeActivation(scene);
     }
     scene.Activate();
     return scene;
