@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -14,7 +16,8 @@ const char* ToString(ArgKind kind) {
     static constexpr const char* kNames[] = {"no argument",    "true or false",
                                              "a whole number", "a number",
                                              "a string",       "a value scene events cannot pass"};
-    return kNames[static_cast<int>(kind)];
+    static_assert(std::size(kNames) == static_cast<std::size_t>(ArgKind::Unsupported) + 1);
+    return kNames[static_cast<std::size_t>(kind)];
 }
 
 void ResolvedCall::Invoke(const void* eventValue) const {
