@@ -43,8 +43,13 @@ float Camera::aspect() const {
 }
 
 glm::vec2 Camera::HalfExtent() const {
-    const float halfHeight = _orthographic ? _orthographicSize : std::tan(glm::radians(_fieldOfView) * 0.5f);
+    const float halfHeight = VisibleHeightAt(1.0f) * 0.5f;
     return {halfHeight * aspect(), halfHeight};
+}
+
+float Camera::VisibleHeightAt(float distance) const {
+    return _orthographic ? 2.0f * _orthographicSize
+                         : 2.0f * distance * std::tan(glm::radians(_fieldOfView) * 0.5f);
 }
 
 glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const {

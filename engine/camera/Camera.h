@@ -69,6 +69,9 @@ public:
     float pixelWidth() const;
     float pixelHeight() const;
     float aspect() const;
+    // The height of the world the camera shows at `distance` in front of it (the same at every
+    // distance for an orthographic camera).
+    float VisibleHeightAt(float distance) const;
 
     glm::vec3 WorldToViewportPoint(glm::vec3 world) const;
     glm::vec3 ViewportToWorldPoint(glm::vec3 viewport) const;

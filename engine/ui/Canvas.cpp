@@ -83,10 +83,7 @@ void Canvas::UpdatePlacement() {
     }
     // In front of the camera, scaled so that the canvas exactly fills the camera's view there.
     const Transform& eye = camera->transform();
-    const float visibleHeight =
-        camera->orthographic() ? 2.0f * camera->orthographicSize()
-                               : 2.0f * _planeDistance * std::tan(glm::radians(camera->fieldOfView()) * 0.5f);
-    const float unitsPerCanvasUnit = visibleHeight / (screen.y / _scaleFactor);
+    const float unitsPerCanvasUnit = camera->VisibleHeightAt(_planeDistance) / (screen.y / _scaleFactor);
     rect->SetPosition(eye.position() + eye.forward() * _planeDistance);
     rect->SetRotation(eye.rotation());
     rect->SetLocalScale(glm::vec3(unitsPerCanvasUnit));

@@ -8,12 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/data/TypeBuilder.h"
 
-namespace {
-
-constexpr float kDegreesToRadians = 0.017453292f;
-
-}  // namespace
-
 void ScaleWorldCanvasWithCamera::Describe(TypeBuilder<ScaleWorldCanvasWithCamera>& type) {
     type.PACTUM_FIELD(_camera)
         .PACTUM_FIELD(_screenReferenceDimensions)
@@ -26,13 +20,8 @@ void ScaleWorldCanvasWithCamera::Rescale() {
     if (camera == nullptr) {
         return;
     }
-    float visibleHeight = 0.0f;
-    if (camera->orthographic()) {
-        visibleHeight = 2.0f * camera->orthographicSize();
-    } else {
-        const float distance = glm::distance(transform().position(), camera->transform().position());
-        visibleHeight = 2.0f * distance * std::tan(camera->fieldOfView() * kDegreesToRadians * 0.5f);
-    }
+    const float visibleHeight =
+        camera->VisibleHeightAt(glm::distance(transform().position(), camera->transform().position()));
     const float referenceHeight = _screenReferenceDimensions.y;
     _multiplicator = _slightScaling ? referenceHeight / (referenceHeight - visibleHeight)
                                     : visibleHeight / referenceHeight;
