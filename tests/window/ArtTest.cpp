@@ -12,23 +12,6 @@ namespace {
 // colour where it stands.
 class ArtTest : public ContentWindowTest {};
 
-float Hue(glm::vec3 c) {
-    const float mx = std::max({c.r, c.g, c.b});
-    const float mn = std::min({c.r, c.g, c.b});
-    if (mx - mn < 1.0f) {
-        return -1.0f;
-    }
-    float h = 0.0f;
-    if (mx == c.r) {
-        h = std::fmod((c.g - c.b) / (mx - mn), 6.0f);
-    } else if (mx == c.g) {
-        h = (c.b - c.r) / (mx - mn) + 2.0f;
-    } else {
-        h = (c.r - c.g) / (mx - mn) + 4.0f;
-    }
-    return std::fmod(h * 60.0f + 360.0f, 360.0f);
-}
-
 TEST_F(ArtTest, ThePlayerEachCharacterThePortalAndTheCoinsShowTheirOwnColours) {
     LoadScene("Gallery");
     Render();
@@ -45,7 +28,7 @@ TEST_F(ArtTest, ThePlayerEachCharacterThePortalAndTheCoinsShowTheirOwnColours) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.object);
         const glm::vec3 seen = Around(ScreenPointOf(row.object));
-        const float hue = Hue(seen);
+        const float hue = Hue(seen, 1.0f);
         EXPECT_GE(hue, row.hueFrom) << seen.r << " " << seen.g << " " << seen.b;
         EXPECT_LE(hue, row.hueTo) << seen.r << " " << seen.g << " " << seen.b;
     }

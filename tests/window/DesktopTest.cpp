@@ -37,22 +37,6 @@ TEST(Letterbox, KeepsNineBySixteenInTheMiddle) {
 
 class DesktopTest : public WindowTest {
 protected:
-    void PushMouse(Uint32 type, int x, int y, Uint32 which = 0) {
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.which = which;
-            event.motion.x = x;
-            event.motion.y = y;
-            event.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            event.button.which = which;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = x;
-            event.button.y = y;
-        }
-        SDL_PushEvent(&event);
-    }
     void PushEmulatedFinger(Uint32 type, float x, float y) {
         SDL_Event event{};
         event.type = type;

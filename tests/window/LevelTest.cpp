@@ -14,23 +14,6 @@
 
 namespace {
 
-float Hue(glm::vec3 c) {
-    const float mx = std::max({c.r, c.g, c.b});
-    const float mn = std::min({c.r, c.g, c.b});
-    if (mx - mn < 1e-3f) {
-        return -1.0f;
-    }
-    float h = mx == c.r   ? std::fmod((c.g - c.b) / (mx - mn), 6.0f)
-              : mx == c.g ? (c.b - c.r) / (mx - mn) + 2.0f
-                          : (c.r - c.g) / (mx - mn) + 4.0f;
-    return std::fmod(h * 60.0f + 360.0f, 360.0f);
-}
-
-float HueDistance(float a, float b) {
-    const float d = std::fabs(a - b);
-    return std::min(d, 360.0f - d);
-}
-
 // Level 1 as the game starts it: the player and every character on the screen are drawn in their
 // own colours where the camera shows them.
 class LevelTest : public ContentWindowTest {
@@ -43,29 +26,11 @@ protected:
         }
         ASSERT_NE(engine.FindScene("Level1"), nullptr);
     }
-    static void PushMouse(Uint32 type, int x, int y) {
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.x = x;
-            event.motion.y = y;
-        } else {
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = x;
-            event.button.y = y;
-        }
-        SDL_PushEvent(&event);
-    }
 };
 
 TEST_F(LevelTest, ThePlayerAndTheCharactersAreDrawnWhereTheCameraShowsThem) {
-    LoadScene("Boot");
+    ASSERT_NO_FATAL_FAILURE(StartLevelOne());
     ScreenReader screen(engine);
-    for (int i = 0; i < 300 && !(engine.FindScene("Level1") && engine.FindScene("Level1")->isActivated());
-         ++i) {
-        engine.Step(TestEngine::kStep);
-    }
-    ASSERT_NE(engine.FindScene("Level1"), nullptr);
     Render(60);
     SavePicture("level1");
     int checked = 0;
@@ -85,12 +50,13 @@ TEST_F(LevelTest, ThePlayerAndTheCharactersAreDrawnWhereTheCameraShowsThem) {
             continue;  // off the screen
         }
         const Color c = mesh->color();
-        const float expected = Hue({c.r, c.g, c.b});
+        const float expected = Hue({c.r, c.g, c.b}, 1e-3f);
         const glm::vec3 seen = Around({p.x, p.y});
         const float saturation =
             (std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b})) / std::max({c.r, c.g, c.b, 1e-3f});
         if (saturation > 0.25f) {
-            EXPECT_LT(HueDistance(Hue(seen), expected), 25.0f) << seen.r << " " << seen.g << " " << seen.b;
+            EXPECT_LT(HueDistance(Hue(seen, 1e-3f), expected), 25.0f)
+                << seen.r << " " << seen.g << " " << seen.b;
         } else {
             // A grey or white mesh shows grey under the light.
             EXPECT_LT(std::max({seen.r, seen.g, seen.b}) - std::min({seen.r, seen.g, seen.b}), 45.0f)
@@ -107,7 +73,7 @@ namespace {
 
 // The mouse in the window walks the player of the real level: the joystick is the finger.
 TEST_F(LevelTest, AMouseDragInTheWindowWalksThePlayerOnTheScreen) {
-    StartLevelOne();
+    ASSERT_NO_FATAL_FAILURE(StartLevelOne());
     ScreenReader screen(engine);
     Render(30);
     const glm::vec3 start = screen.WorldPositionOf("Player").value_or(glm::vec3(0));
@@ -127,7 +93,7 @@ TEST_F(LevelTest, AMouseDragInTheWindowWalksThePlayerOnTheScreen) {
     const MeshRenderer* body = screen.FindObject("Player")->GetComponentInChildren<MeshRenderer>();
     const glm::vec3 p = screen.RenderingCamera()->WorldToScreenPoint(body->transform().position());
     const Color c = body->color();
-    EXPECT_LT(HueDistance(Hue(Around({p.x, p.y})), Hue({c.r, c.g, c.b})), 25.0f);
+    EXPECT_LT(HueDistance(Hue(Around({p.x, p.y}), 1e-3f), Hue({c.r, c.g, c.b}, 1e-3f)), 25.0f);
 }
 
 }  // namespace

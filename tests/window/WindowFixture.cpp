@@ -1,6 +1,9 @@
 #include "tests/window/WindowFixture.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <SDL.h>
 
 #include "renderer/Screenshot.h"
 
@@ -52,6 +55,40 @@ glm::vec3 WindowTest::Around(glm::vec2 at, int r) const {
 bool WindowTest::Near(glm::vec3 a, glm::vec3 b, float tolerance) {
     const glm::vec3 d = glm::abs(a - b);
     return d.x <= tolerance && d.y <= tolerance && d.z <= tolerance;
+}
+
+float WindowTest::Hue(glm::vec3 c, float greyBelow) {
+    const float mx = std::max({c.r, c.g, c.b});
+    const float mn = std::min({c.r, c.g, c.b});
+    if (mx - mn < greyBelow) {
+        return -1.0f;
+    }
+    float h = mx == c.r   ? std::fmod((c.g - c.b) / (mx - mn), 6.0f)
+              : mx == c.g ? (c.b - c.r) / (mx - mn) + 2.0f
+                          : (c.r - c.g) / (mx - mn) + 4.0f;
+    return std::fmod(h * 60.0f + 360.0f, 360.0f);
+}
+
+float WindowTest::HueDistance(float a, float b) {
+    const float d = std::fabs(a - b);
+    return std::min(d, 360.0f - d);
+}
+
+void WindowTest::PushMouse(std::uint32_t type, int x, int y, std::uint32_t which) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.which = which;
+        event.motion.x = x;
+        event.motion.y = y;
+        event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        event.button.which = which;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    SDL_PushEvent(&event);
 }
 
 void WindowTest::SavePicture(const std::string& name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,14 @@ protected:
     glm::vec3 Around(glm::vec2 at, int r = 2) const;
     // Whether a colour is within `tolerance` (0..255 per channel) of another.
     static bool Near(glm::vec3 a, glm::vec3 b, float tolerance = 40.0f);
+    // The hue of a colour in degrees, or -1 for a grey (channels spread less than `greyBelow`, in the
+    // colour's own units: 1 for pixels in 0..255, a small fraction for colours in 0..1).
+    static float Hue(glm::vec3 colour, float greyBelow);
+    // How far apart two hues are, around the colour circle (0..180 degrees).
+    static float HueDistance(float a, float b);
+    // Queues a left-button mouse event as the window would send it (`which`: the mouse, or
+    // SDL_TOUCH_MOUSEID for one SDL made from a touch); a motion has the button held.
+    static void PushMouse(std::uint32_t type, int x, int y, std::uint32_t which = 0);
     // Counts pixels in a rectangle (game pixels, lower left `from`) for which `test` holds.
     template <class F>
     int Count(glm::vec2 from, glm::vec2 to, F&& test) const {
