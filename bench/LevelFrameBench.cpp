@@ -55,19 +55,6 @@ bool StartLevel(TestEngine& engine, benchmark::State& state, const char* sceneNa
     return true;
 }
 
-// One frame with nobody touching the screen.
-void BM_LevelOneFrameIdle(benchmark::State& state) {
-    TestEngine engine;
-    if (!StartLevel(engine, state, "Level1")) {
-        return;
-    }
-    AllocsCounter allocs(state);
-    for (auto _ : state) {
-        engine.Step(TestEngine::kStep);
-    }
-}
-BENCHMARK(BM_LevelOneFrameIdle)->Unit(benchmark::kMicrosecond);
-
 // One frame with a finger held down, walking the player away from the characters (the joystick,
 // the camera following, every ring measuring its distance).
 void BM_LevelOneFrameWalking(benchmark::State& state) {
@@ -87,8 +74,8 @@ void BM_LevelOneFrameWalking(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelOneFrameWalking)->Unit(benchmark::kMicrosecond);
 
-// One idle frame of each level scene of the list, by its place in the list (0 is Level1): the slowest
-// is the busiest level's frame.
+// One frame with nobody touching the screen, for each level scene of the list by its place in the
+// list (0 is Level1, the idle twin of the walking frame above): the slowest is the busiest level's.
 void BM_EveryLevelFrameIdle(benchmark::State& state) {
     TestEngine engine;
     const std::string scene = "Level" + std::to_string(state.range(0) + 1);
