@@ -20,14 +20,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Asset.h"
-#include "engine/data/AssetLoader.h"
-#include "engine/data/Resources.h"
 #include "engine/data/SavedStores.h"
-#include "engine/data/TypeRegistry.h"
 #include "engine/scenes/SceneManager.h"
 
-#include "game/GameRegistration.h"
-#include "game/publisher/sdk/SDKSetup.h"
+#include "game/GameContent.h"
 #include "game/variables/IntVariable.h"
 
 #include "app/LevelAutoAdvance.h"
@@ -229,11 +225,7 @@ bool StartPlay(Engine& engine, const Options& options) {
         std::fprintf(stderr, "pactum: the content folder %s does not exist\n", content.c_str());
         return false;
     }
-    engine.Module<Resources>().SetContentRoot(content);
-    engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
-    AssetLoader::LoadAll(engine);
-    // The publisher's persistent objects read their settings assets, so they come after the assets.
-    Quindle::OrvoSDK::SDKSetup::SetupSDK();
+    LoadGameContent(engine, content);
 
     auto* currentLevel = engine.Module<AssetDatabase>().Find<IntVariable>(kCurrentLevelAsset);
     if ((options.level || options.advanceLevelEvery > 0) && currentLevel == nullptr) {

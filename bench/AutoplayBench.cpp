@@ -1,12 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/data/AssetLoader.h"
-#include "engine/data/Resources.h"
-#include "engine/data/TypeRegistry.h"
 #include "engine/scenes/SceneManager.h"
 
-#include "game/GameRegistration.h"
-#include "game/publisher/sdk/SDKSetup.h"
+#include "game/GameContent.h"
 
 #include "driver/AutoplayBot.h"
 #include "driver/PlayerDriver.h"
@@ -22,10 +18,7 @@ void BM_AutoplayLevels(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         TestEngine engine;
-        engine.Module<Resources>().SetContentRoot(PACTUM_SOURCE_DIR "/content");
-        engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
-        AssetLoader::LoadAll(engine);
-        Quindle::OrvoSDK::SDKSetup::SetupSDK();
+        LoadGameContent(engine, PACTUM_SOURCE_DIR "/content");
         engine.Module<SceneManager>().LoadSceneAsync("Boot");
         PlayerDriver driver(engine);
         AutoplayOptions options;

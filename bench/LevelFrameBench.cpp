@@ -7,15 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Asset.h"
-#include "engine/data/AssetLoader.h"
-#include "engine/data/Resources.h"
-#include "engine/data/TypeRegistry.h"
 #include "engine/input/InputModule.h"
 #include "engine/scenes/SceneManager.h"
 
-#include "game/GameRegistration.h"
+#include "game/GameContent.h"
 #include "game/levels/LevelList.h"
-#include "game/publisher/sdk/SDKSetup.h"
 #include "game/variables/IntVariable.h"
 
 #include "bench/AllocCounter.h"
@@ -28,10 +24,7 @@ namespace {
 // It is started as the level after the last of the list, which plays the first scene again without
 // the opening dialogue over it (that dialogue hides the level's world while it runs).
 bool StartLevel(TestEngine& engine, benchmark::State& state, const char* sceneName) {
-    engine.Module<Resources>().SetContentRoot(PACTUM_SOURCE_DIR "/content");
-    engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
-    AssetLoader::LoadAll(engine);
-    Quindle::OrvoSDK::SDKSetup::SetupSDK();
+    LoadGameContent(engine, PACTUM_SOURCE_DIR "/content");
     const auto* list = engine.Module<AssetDatabase>().Find<LevelList>("Levels");
     const auto& scenes = list != nullptr ? list->_levelScenes : std::vector<std::string>{};
     const auto at = std::find(scenes.begin(), scenes.end(), sceneName);

@@ -13,18 +13,14 @@
 #include "engine/core/Culture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/AssetLoader.h"
 #include "engine/data/FileSystem.h"
-#include "engine/data/Resources.h"
 #include "engine/data/SavedStores.h"
-#include "engine/data/TypeRegistry.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scenes/SceneManager.h"
 
-#include "game/GameRegistration.h"
-#include "game/publisher/sdk/SDKSetup.h"
+#include "game/GameContent.h"
 
 #include "driver/ScreenReader.h"
 #include "renderer/RenderStep.h"
@@ -366,10 +362,7 @@ EMSCRIPTEN_KEEPALIVE void PactumWebStart() {
     game.engine.Module<RenderStep>().Attach(game.renderer.get());
     UpdateLayout(game);
 
-    game.engine.Module<Resources>().SetContentRoot(kContentFolder);
-    game.engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
-    AssetLoader::LoadAll(game.engine);
-    Quindle::OrvoSDK::SDKSetup::SetupSDK();
+    LoadGameContent(game.engine, kContentFolder);
     game.engine.Module<SceneManager>().LoadSceneAsync(kFirstScene);
 
     emscripten_set_touchstart_callback(kCanvas, &game, EM_FALSE, &OnTouch);

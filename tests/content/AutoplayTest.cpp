@@ -10,9 +10,9 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/scenes/SceneManager.h"
 
+#include "game/GameContent.h"
 #include "game/GameRegistration.h"
 #include "game/levels/LevelList.h"
-#include "game/publisher/sdk/SDKSetup.h"
 
 #include "driver/AutoplayBot.h"
 #include "driver/PlayerDriver.h"
@@ -29,10 +29,7 @@ struct BotRun {
 
 BotRun RunBot(AutoplayPolicy policy, std::uint64_t seed, int levels) {
     TestEngine engine(seed);
-    engine.Module<Resources>().SetContentRoot(PACTUM_SOURCE_DIR "/content");
-    engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
-    AssetLoader::LoadAll(engine);
-    Quindle::OrvoSDK::SDKSetup::SetupSDK();
+    LoadGameContent(engine, PACTUM_SOURCE_DIR "/content");
     engine.Module<SceneManager>().LoadSceneAsync("Boot");
     BotRun run;
     const LevelList* list = engine.Module<AssetDatabase>().Find<LevelList>("Levels");

@@ -6,14 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/data/AssetLoader.h"
-#include "engine/data/Resources.h"
 #include "engine/data/SavedStores.h"
-#include "engine/data/TypeRegistry.h"
 #include "engine/scenes/SceneManager.h"
 
-#include "game/GameRegistration.h"
-#include "game/publisher/sdk/SDKSetup.h"
+#include "game/GameContent.h"
 
 #include "driver/ChatReader.h"
 #include "driver/PlayerDriver.h"
@@ -27,10 +23,7 @@ struct GameRun {
     explicit GameRun(const std::string& dataFolder) : driver(engine), chat(driver) {
         driver.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
         engine.Module<SavedStores>().SetDataFolder(dataFolder);
-        engine.Module<Resources>().SetContentRoot(PACTUM_SOURCE_DIR "/content");
-        engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
-        AssetLoader::LoadAll(engine);
-        Quindle::OrvoSDK::SDKSetup::SetupSDK();
+        LoadGameContent(engine, PACTUM_SOURCE_DIR "/content");
         engine.Module<SceneManager>().LoadSceneAsync("Boot");
     }
     std::string Coins() const { return driver.screen().TextOf("Coin Counter/Amount").value_or("?"); }

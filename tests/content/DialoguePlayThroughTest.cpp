@@ -3,13 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/data/AssetLoader.h"
-#include "engine/data/Resources.h"
-#include "engine/data/TypeRegistry.h"
 #include "engine/scenes/SceneManager.h"
 
-#include "game/GameRegistration.h"
-#include "game/publisher/sdk/SDKSetup.h"
+#include "game/GameContent.h"
 
 #include "driver/ChatReader.h"
 #include "driver/PlayerDriver.h"
@@ -26,10 +22,7 @@ class DialoguePlayThrough : public testing::Test {
 protected:
     DialoguePlayThrough() : _driver(_engine), _chat(_driver) {
         _driver.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
-        _engine.Module<Resources>().SetContentRoot(PACTUM_SOURCE_DIR "/content");
-        _engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
-        AssetLoader::LoadAll(_engine);
-        Quindle::OrvoSDK::SDKSetup::SetupSDK();
+        LoadGameContent(_engine, PACTUM_SOURCE_DIR "/content");
         _engine.Module<SceneManager>().LoadSceneAsync("Boot");
     }
 

@@ -5,15 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/data/AssetLoader.h"
-#include "engine/data/Resources.h"
-#include "engine/data/TypeRegistry.h"
 #include "engine/scenes/SceneManager.h"
 
-#include "game/GameRegistration.h"
+#include "game/GameContent.h"
 #include "game/publisher/internal/AnalyticsManager.h"
 #include "game/publisher/internal/QuindleInternal.h"
-#include "game/publisher/sdk/SDKSetup.h"
 
 #include "driver/ChatReader.h"
 #include "driver/PlayerDriver.h"
@@ -27,10 +23,7 @@ class PlayLevelOneTest : public ::testing::Test {
 protected:
     PlayLevelOneTest() : driver(engine), chat(driver) {
         driver.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
-        engine.Module<Resources>().SetContentRoot(PACTUM_SOURCE_DIR "/content");
-        engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
-        AssetLoader::LoadAll(engine);
-        Quindle::OrvoSDK::SDKSetup::SetupSDK();
+        LoadGameContent(engine, PACTUM_SOURCE_DIR "/content");
         Quindle::Internal::QuindleInternal::Analytics().AddMember(
             std::make_unique<RecordingAnalytics>("", reports));
         engine.Module<SceneManager>().LoadSceneAsync("Boot");

@@ -25,14 +25,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Asset.h"
-#include "engine/data/AssetLoader.h"
-#include "engine/data/Resources.h"
-#include "engine/data/TypeRegistry.h"
 #include "engine/dialogue/DialogueRunner.h"
 #include "engine/scenes/SceneManager.h"
 
-#include "game/GameRegistration.h"
-#include "game/publisher/sdk/SDKSetup.h"
+#include "game/GameContent.h"
 #include "game/variables/VariableBase.h"
 
 #include "driver/ChatReader.h"
@@ -114,10 +110,7 @@ std::uint64_t PlayLevelOne() {
     PlayerDriver driver(engine);
     ChatReader chat(driver);
     driver.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
-    engine.Module<Resources>().SetContentRoot(PACTUM_SOURCE_DIR "/content");
-    engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
-    AssetLoader::LoadAll(engine);
-    Quindle::OrvoSDK::SDKSetup::SetupSDK();
+    LoadGameContent(engine, PACTUM_SOURCE_DIR "/content");
     engine.Module<SceneManager>().LoadSceneAsync("Boot");
 
     StateHash hash;
