@@ -43,6 +43,17 @@ protected:
     V& Make(const std::string& name) {
         return engine.Module<AssetDatabase>().Create<V>(name);
     }
+    // Makes `reference` format "{0}/{1}" over two new variables, Done = 2 and Total = 5; gives Total.
+    IntVariable& FormatDoneOfTotal(StringReference& reference) {
+        auto& done = Make<IntVariable>("Done");
+        auto& total = Make<IntVariable>("Total");
+        done._value = 2;
+        total._value = 5;
+        reference._mode = StringReference::Mode::Format;
+        reference._format = "{0}/{1}";
+        reference._formatArguments = {{"", &done}, {"", &total}};
+        return total;
+    }
     TestEngine engine;
 };
 
@@ -328,14 +339,8 @@ TEST_F(ComputedReferenceTest, DeepOperandChangeReachesTheTop) {
 }
 
 TEST_F(ComputedReferenceTest, FormatReformatsWhenAnArgumentChanges) {
-    auto& done = Make<IntVariable>("Done");
-    auto& total = Make<IntVariable>("Total");
-    done._value = 2;
-    total._value = 5;
     StringReference reference;
-    reference._mode = StringReference::Mode::Format;
-    reference._format = "{0}/{1}";
-    reference._formatArguments = {{"", &done}, {"", &total}};
+    IntVariable& total = FormatDoneOfTotal(reference);
     EXPECT_EQ(reference.Value(), "2/5");
     auto changes = Listen(reference);
     total.SetValue(6);
@@ -346,14 +351,8 @@ TEST_F(ComputedReferenceTest, FormatReformatsWhenAnArgumentChanges) {
 // A handler that changes an argument during the raise causes a nested raise; the handlers after it
 // in the outer raise still get the outer pair, as plain variables give theirs.
 TEST_F(ComputedReferenceTest, ANestedReformatLeavesTheOuterRaiseItsOwnPair) {
-    auto& done = Make<IntVariable>("Done");
-    auto& total = Make<IntVariable>("Total");
-    done._value = 2;
-    total._value = 5;
     StringReference reference;
-    reference._mode = StringReference::Mode::Format;
-    reference._format = "{0}/{1}";
-    reference._formatArguments = {{"", &done}, {"", &total}};
+    IntVariable& total = FormatDoneOfTotal(reference);
     EXPECT_EQ(reference.Value(), "2/5");
     auto list = reference.EventValueChanged();
     list += [&](const std::string& /*oldText*/, const std::string& newText) {
