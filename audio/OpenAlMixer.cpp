@@ -31,7 +31,7 @@ bool OpenAlMixer::Open() {
         }
         // Said once: a game without a sound card plays on, silent.
         _failed = true;
-        Log::Warning("Audio: no sound device could be opened; the game plays without sound");
+        Log::Info("Audio: no sound device could be opened; the game plays without sound");
         return false;
     }
     _device = device;

@@ -20,7 +20,7 @@ class Engine;
 // waits for sound.
 //
 // Open() opens the default device. With no device (no sound card, a server that refuses) it logs
-// one warning and the game plays silent; nothing else changes. The browser front end opens it at
+// one info line and the game plays silent; nothing else changes. The browser front end opens it at
 // the first touch, because browsers start audio only after a gesture.
 class OpenAlMixer : public EngineModule {
 public:
