@@ -117,5 +117,3 @@ private:
     std::string _warning;  // for the owner's log, see TakeWarning
     int _readError = 0;    // the last read error of the load in progress
 };
-
-std::uint64_t Fnv1a64(std::string_view bytes);
