@@ -13,8 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-#include "game/dialogue/ChatMessageView.h"
 #include "game/GameRegistration.h"
+#include "game/dialogue/ChatMessageView.h"
 #include "game/dialogue/ChatParser.h"
 
 #include "bench/AllocCounter.h"
