@@ -79,7 +79,7 @@ public:
         Listen("level", 0.8);
         if (run.tapOption) {
             _chat.WaitForOptions(1200);
-            Listen("options", 0.5);
+            Listen("options", 0.8);
             Mark("tap");
             _realTime = true;
             _due = Clock::now();
@@ -177,8 +177,11 @@ Heard Hear(const Session& run, const std::string& name) {
     return heard;
 }
 
-// Windows are trimmed at both ends, for the writer's buffering and the moment a sound starts.
+// Windows are trimmed at their start: the writer mixes in periods and, on a busy machine, catches up
+// late, so a sound can land in the file a little off the moment it was played.
 constexpr double kMargin = 0.1;
+// The sounds just before the options (the last bubble's pop) have this long to be over.
+constexpr double kSettleSeconds = 0.4;
 // What counts as hearing something: the quietest sound the game makes is well above this.
 constexpr double kAudible = 0.01;
 
@@ -197,7 +200,7 @@ TEST(HearTheGameTest, ATappedOptionIsHeardOverSilentMusic) {
     const Heard heard = Hear(run, "option");
     ASSERT_TRUE(heard.marks.count("after tap to"));
     const double waiting =
-        heard.RmsBetween(heard.marks.at("options from") + kMargin, heard.marks.at("options to"));
+        heard.RmsBetween(heard.marks.at("options from") + kSettleSeconds, heard.marks.at("options to"));
     const double tapped = heard.RmsBetween(heard.marks.at("tap"), heard.marks.at("after tap to"));
     EXPECT_LT(waiting, kAudible / 10) << "nothing plays while the options wait, with the music at 0";
     EXPECT_GT(tapped, kAudible);
