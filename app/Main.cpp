@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Asset.h"
+#include "engine/data/DataFolder.h"
 #include "engine/data/SavedStores.h"
 #include "engine/scenes/SceneManager.h"
 
@@ -27,6 +28,7 @@
 #include "game/variables/IntVariable.h"
 
 #include "app/LevelAutoAdvance.h"
+#include "app/StoryCoverageRun.h"
 #include "app/desktop/SdlFrontEnd.h"
 #include "app/headless/HeadlessFrontEnd.h"
 #include "driver/AutoplayBot.h"
@@ -37,7 +39,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: pactum [--headless] [--frames N] [--seed S] [--data-folder DIR] [--content DIR] [--level L]\n"
     "              [--advance-level-every N] [--keep-going] [--window-size WxH] [--screenshot FILE]\n"
-    "              [--autoplay [--levels N] [--policy evil|good|random] [--stuck-seconds S]]\n";
+    "              [--autoplay [--levels N] [--policy evil|good|random] [--stuck-seconds S]]\n"
+    "              [--coverage N [--coverage-json FILE]]\n";
 constexpr const char* kHelp =
     "  --headless   run without a window at a fixed 1/60 s step\n"
     "  --frames N   number of frames to run (headless default 600; in a window, until it is closed)\n"
@@ -56,6 +59,10 @@ constexpr const char* kHelp =
     "               (seeded by --seed; default evil)\n"
     "  --print-memory  the bot prints the resident memory after each level it finished\n"
     "  --stuck-seconds S  simulated seconds without progress before a level counts as stuck (default 60)\n"
+    "  --coverage N  with --headless --autoplay: the bot plays every level N times per policy and\n"
+    "               prints, per script, the nodes, lines and options reached and never reached\n"
+    "  --coverage-json FILE  where the coverage report's JSON goes (default: story-coverage.json in\n"
+    "               the data folder)\n"
     "  --keep-going exit 0 even when errors were logged (by default a run with errors exits 1)\n"
     "  -h, --help   print this help; --version prints the version\n"
     "Options take their value as --name value or --name=value. Exit codes: 0 clean run, 1 errors\n"
@@ -87,6 +94,9 @@ struct Options {
     std::int64_t advanceLevelEvery = 0;  // 0: never
     bool autoplay = false;
     bool printMemory = false;
+    int coverageRuns = 0;  // 0: no coverage run
+    std::string coverageJson;
+    bool levelsGiven = false;
     AutoplayOptions bot;
 };
 
@@ -159,6 +169,7 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
     line.Option("--levels", [&](std::string_view value) -> std::string {
         auto n = ParseUnsigned(value, 1, 1000000);
         options.bot.levels = n ? static_cast<int>(*n) : 0;
+        options.levelsGiven = true;
         return n ? "" : "needs a number of levels from 1";
     });
     line.Option("--policy", [&](std::string_view value) -> std::string {
@@ -170,6 +181,15 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
         auto n = ParseUnsigned(value, 1, 86400);
         options.bot.stuckSeconds = n ? static_cast<float>(*n) : 0.0f;
         return n ? "" : "needs a number of seconds from 1";
+    });
+    line.Option("--coverage", [&](std::string_view value) -> std::string {
+        auto n = ParseUnsigned(value, 1, 10000);
+        options.coverageRuns = n ? static_cast<int>(*n) : 0;
+        return n ? "" : "needs a number of runs from 1";
+    });
+    line.Option("--coverage-json", [&](std::string_view value) -> std::string {
+        options.coverageJson = value;
+        return value.empty() ? "needs a file" : "";
     });
     if (std::optional<int> exit = line.Parse(argc, argv)) {
         return *exit;
@@ -246,6 +266,45 @@ bool StartPlay(Engine& engine, const Options& options) {
     return true;
 }
 
+// Story coverage: every run in an engine of its own, its log echoing only warnings and errors (the
+// bot's transcript and the game's info lines of a dozen runs would bury the report).
+int RunCoverage(const Options& options) {
+    StoryCoverageOptions coverage;
+    coverage.runs = options.coverageRuns;
+    coverage.levels = options.levelsGiven ? options.bot.levels : 0;
+    coverage.bot = options.bot;
+    std::size_t errors = 0;
+    std::string firstError;
+    coverage.bot.stopReason = [&]() -> std::string {
+        return errors > 0 && !options.keepGoing ? "an error was logged: " + firstError : "";
+    };
+    coverage.start = [&](Engine& engine, const std::string& dataFolder) {
+        errors = 0;
+        engine.Logger().SetEcho(false);
+        engine.Logger().SetSink([&](const LogEntry& entry) {
+            if (entry.level == LogLevel::Info) {
+                return;
+            }
+            std::fprintf(stderr, "[%s] %s\n", std::string(ToString(entry.level)).c_str(),
+                         entry.message.c_str());
+            if (entry.level == LogLevel::Error && errors++ == 0) {
+                firstError = entry.message;
+            }
+        });
+        engine.Module<SavedStores>().SetDataFolder(dataFolder);
+        return StartPlay(engine, options);
+    };
+    if (!options.coverageJson.empty()) {
+        coverage.jsonPath = options.coverageJson;
+    } else {
+        const std::string folder = options.dataFolder.empty() ? DataFolder() : options.dataFolder;
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+        coverage.jsonPath = folder + "/story-coverage.json";
+    }
+    return RunStoryCoverage(coverage);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -254,6 +313,15 @@ int main(int argc, char** argv) {
         return *exit;
     }
     Options* options = &std::get<Options>(parsed);
+    if (options->coverageRuns > 0) {
+        if (!options->headless || !options->autoplay) {
+            std::fputs("pactum: --coverage is a run of the bot: it needs --headless --autoplay\n", stderr);
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        SetCurrentCulture(Culture::FromEnvironment());
+        return RunCoverage(*options);
+    }
     if (options->headless && (!options->screenshot.empty() || options->windowWidth > 0)) {
         std::fputs("pactum: --screenshot and --window-size need the window; leave out --headless\n", stderr);
         std::fputs(kUsage, stderr);

@@ -52,6 +52,15 @@ pactum_cli_test(Tools.pactum.AutoplaySaysWhatItAwaitedWhenStuck
   "pactum: autoplay failed: stuck: no sign of level 1 to show after 2 s\n.*exit=1\n$"
   $<TARGET_FILE:pactum> --headless --autoplay --keep-going --stuck-seconds 2
   --content ${CMAKE_CURRENT_BINARY_DIR}/empty-content --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data-autoplay-stuck)
+# Story coverage: one level per run, each policy once; what the level's scripts reach is counted, and
+# the scripts of levels not played are listed as never reached.
+file(REMOVE_RECURSE ${CMAKE_CURRENT_BINARY_DIR}/cli-data-coverage)
+pactum_cli_test(Tools.pactum.CoverageCountsWhatEachPolicyReached
+  "coverage: evil run 1 [(]seed 1[)]: 1 of 1 levels finished\ncoverage: good run 1 .*coverage: random run 1 .*\ndialogue/Baker.yarn +evil +[1-9][0-9]*/[0-9]+ .*\n +good .*never reached:\n.*  dialogue/Knight.yarn:1: node Start\n.*story coverage: written to [^\n]*cli-data-coverage/story-coverage.json\nexit=0\n$"
+  $<TARGET_FILE:pactum> --headless --autoplay --coverage 1 --levels 1
+  --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data-coverage)
+pactum_cli_test(Tools.pactum.CoverageNeedsTheHeadlessBot "^pactum: --coverage is a run of the bot: it needs --headless --autoplay\n.*exit=2\n$"
+  $<TARGET_FILE:pactum> --headless --coverage 2)
 pactum_cli_test(Tools.pactum.AutoplayPolicyIsNamed "^pactum: --policy needs evil, good or random, not 'nice'\n.*exit=2\n$"
   $<TARGET_FILE:pactum> --headless --autoplay --policy nice)
 
