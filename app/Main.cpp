@@ -22,6 +22,7 @@
 #include "engine/data/Asset.h"
 #include "engine/data/DataFolder.h"
 #include "engine/data/SavedStores.h"
+#include "engine/render/Screen.h"
 #include "engine/scenes/SceneManager.h"
 
 #include "game/GameContent.h"
@@ -38,7 +39,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: pactum [--headless] [--frames N] [--seed S] [--data-folder DIR] [--content DIR] [--level L]\n"
-    "              [--advance-level-every N] [--keep-going] [--window-size WxH] [--screenshot FILE]\n"
+    "              [--advance-level-every N] [--keep-going] [--window-size WxH] [--safe-area T,R,B,L]\n"
+    "              [--screenshot FILE]\n"
     "              [--autoplay [--levels N] [--policy evil|good|random] [--stuck-seconds S]]\n"
     "              [--coverage N [--coverage-json FILE]]\n";
 constexpr const char* kHelp =
@@ -50,6 +52,8 @@ constexpr const char* kHelp =
     "  --level L    start at level L (1 or more); the saved current level becomes L\n"
     "  --advance-level-every N  add 1 to the current level every N frames (play-testing the level loop)\n"
     "  --window-size WxH  the window's size in pixels (default: as it was last closed, else 540x960)\n"
+    "  --safe-area T,R,B,L  the screen's safe-area insets in pixels (top, right, bottom, left), as a\n"
+    "               phone's notch and home indicator give them (default: none)\n"
     "  --screenshot FILE  render --frames frames (default 1) at a fixed 1/60 s, write FILE (PNG), exit\n"
     "  --autoplay   the QA bot plays, as a person would, and prints what it sees and does, then a\n"
     "               determinism hash; exit 1 with the reason when a level gets stuck or an error is\n"
@@ -87,6 +91,7 @@ struct Options {
     int windowWidth = 0;                 // 0: the remembered size
     int windowHeight = 0;
     std::string screenshot;
+    std::optional<ScreenInsets> safeArea;
     std::uint64_t seed = 1;
     std::string dataFolder;     // empty: the default data folder
     std::string contentFolder;  // empty: the default content folder
@@ -133,6 +138,20 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
         options.windowWidth = w ? static_cast<int>(*w) : 0;
         options.windowHeight = h ? static_cast<int>(*h) : 0;
         return w && h ? "" : "needs a size WxH from 90x160 to 16384x16384";
+    });
+    line.Option("--safe-area", [&](std::string_view value) -> std::string {
+        float edges[4] = {};
+        for (float& edge : edges) {
+            const std::size_t comma = value.find(',');
+            auto n = ParseUnsigned(value.substr(0, comma), 0, 16384);
+            if (!n || (comma == std::string_view::npos) != (&edge == &edges[3])) {
+                return "needs four pixel counts T,R,B,L from 0 to 16384";
+            }
+            edge = static_cast<float>(*n);
+            value = comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
+        }
+        options.safeArea = ScreenInsets{edges[0], edges[1], edges[2], edges[3]};
+        return "";
     });
     line.Option("--screenshot", [&](std::string_view value) -> std::string {
         options.screenshot = value;
@@ -342,6 +361,9 @@ int main(int argc, char** argv) {
     options->bot.stopReason = [&]() -> std::string {
         return errors > 0 && !options->keepGoing ? "an error was logged: " + firstError : "";
     };
+    if (options->safeArea) {
+        Screen::SetSafeAreaInsets(*options->safeArea);
+    }
     if (!options->dataFolder.empty()) {
         engine.Module<SavedStores>().SetDataFolder(options->dataFolder);
     }

@@ -17,10 +17,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 
-#include "game/dialogue/YarnProgramVariable.h"
-#include "game/levels/SceneLoader.h"
 #include "game/rewards/DooberSpawner.h"
+#include "game/scenes/SceneLoader.h"
 #include "game/variables/BoolVariable.h"
+#include "game/variables/YarnProgramVariable.h"
 #include "game/world/CharacterViewController.h"
 #include "game/world/CharacterViewVariable.h"
 #include "game/world/InteractableCharacterCollection.h"
