@@ -28,6 +28,7 @@
 #include "game/GameContent.h"
 #include "game/variables/IntVariable.h"
 
+#include "app/DialoguePreview.h"
 #include "app/LevelAutoAdvance.h"
 #include "app/StoryCoverageRun.h"
 #include "app/desktop/SdlFrontEnd.h"
@@ -42,7 +43,8 @@ constexpr const char* kUsage =
     "              [--advance-level-every N] [--keep-going] [--window-size WxH] [--safe-area T,R,B,L]\n"
     "              [--screenshot FILE]\n"
     "              [--autoplay [--levels N] [--policy evil|good|random] [--stuck-seconds S]]\n"
-    "              [--coverage N [--coverage-json FILE]]\n";
+    "              [--coverage N [--coverage-json FILE]]\n"
+    "              [--dialogue FILE [--start NODE] [--character NAME]]\n";
 constexpr const char* kHelp =
     "  --headless   run without a window at a fixed 1/60 s step\n"
     "  --frames N   number of frames to run (headless default 600; in a window, until it is closed)\n"
@@ -67,6 +69,10 @@ constexpr const char* kHelp =
     "               prints, per script, the nodes, lines and options reached and never reached\n"
     "  --coverage-json FILE  where the coverage report's JSON goes (default: story-coverage.json in\n"
     "               the data folder)\n"
+    "  --dialogue FILE  the dialogue scene plays the script FILE (from anywhere) and nothing else, in\n"
+    "               the window or, with --headless --autoplay, with the bot answering\n"
+    "  --start NODE  the node the --dialogue script begins at (default Start)\n"
+    "  --character NAME  whose look the --dialogue close-up shows (default: the one named like FILE)\n"
     "  --keep-going exit 0 even when errors were logged (by default a run with errors exits 1)\n"
     "  -h, --help   print this help; --version prints the version\n"
     "Options take their value as --name value or --name=value. Exit codes: 0 clean run, 1 errors\n"
@@ -102,6 +108,7 @@ struct Options {
     int coverageRuns = 0;  // 0: no coverage run
     std::string coverageJson;
     bool levelsGiven = false;
+    DialoguePreviewOptions preview;  // a script: the dialogue preview instead of the levels
     AutoplayOptions bot;
 };
 
@@ -210,6 +217,18 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
         options.coverageJson = value;
         return value.empty() ? "needs a file" : "";
     });
+    line.Option("--dialogue", [&](std::string_view value) -> std::string {
+        options.preview.script = value;
+        return value.empty() ? "needs a script file" : "";
+    });
+    line.Option("--start", [&](std::string_view value) -> std::string {
+        options.preview.startNode = value;
+        return value.empty() ? "needs a node's title" : "";
+    });
+    line.Option("--character", [&](std::string_view value) -> std::string {
+        options.preview.character = value;
+        return value.empty() ? "needs a character's name" : "";
+    });
     if (std::optional<int> exit = line.Parse(argc, argv)) {
         return *exit;
     }
@@ -224,13 +243,14 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
 
 // Plays with the QA bot, printing its transcript and, at the end, its determinism hash. Returns the
 // exit code: 0 when every level it was asked for finished, 1 (with the reason) otherwise.
-int RunAutoplay(PlayerDriver& driver, AutoplayOptions bot) {
+int RunAutoplay(PlayerDriver& driver, AutoplayOptions bot, bool oneDialogue) {
     bot.onLine = [](const std::string& line) {
         std::printf("%s\n", line.c_str());
     };
     bot.keepTranscript = false;
     const auto start = std::chrono::steady_clock::now();
-    const AutoplayResult result = AutoplayBot(driver, std::move(bot)).Run();
+    AutoplayBot player(driver, std::move(bot));
+    const AutoplayResult result = oneDialogue ? player.RunDialogue("the preview") : player.Run();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto& time = driver.engine().time();
     std::printf("autoplay: frames=%lld simulated=%.1fs wall=%.2fs\n", static_cast<long long>(time.frameCount),
@@ -265,6 +285,14 @@ bool StartPlay(Engine& engine, const Options& options) {
         return false;
     }
     LoadGameContent(engine, content);
+    if (!options.preview.script.empty()) {
+        std::string why;
+        if (!StartDialoguePreview(engine, options.preview, why)) {
+            std::fprintf(stderr, "pactum: %s\n", why.c_str());
+            return false;
+        }
+        return true;
+    }
 
     auto* currentLevel = engine.Module<AssetDatabase>().Find<IntVariable>(kCurrentLevelAsset);
     if ((options.level || options.advanceLevelEvery > 0) && currentLevel == nullptr) {
@@ -332,6 +360,12 @@ int main(int argc, char** argv) {
         return *exit;
     }
     Options* options = &std::get<Options>(parsed);
+    if ((!options->preview.startNode.empty() || !options->preview.character.empty()) &&
+        options->preview.script.empty()) {
+        std::fputs("pactum: --start and --character go with --dialogue FILE\n", stderr);
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
     if (options->coverageRuns > 0) {
         if (!options->headless || !options->autoplay) {
             std::fputs("pactum: --coverage is a run of the bot: it needs --headless --autoplay\n", stderr);
@@ -372,7 +406,7 @@ int main(int argc, char** argv) {
     }
     if (options->headless && options->autoplay) {
         PlayerDriver driver(engine);
-        const int code = RunAutoplay(driver, options->bot);
+        const int code = RunAutoplay(driver, options->bot, !options->preview.script.empty());
         if (code != 0) {
             return code;
         }
@@ -416,7 +450,7 @@ int main(int argc, char** argv) {
             bot.stopReason = [&, stop = bot.stopReason]() -> std::string {
                 return closed ? "the window was closed" : stop();
             };
-            code = RunAutoplay(driver, std::move(bot));
+            code = RunAutoplay(driver, std::move(bot), !options->preview.script.empty());
         } else {
             code = window->Run();
         }
