@@ -71,7 +71,8 @@ bool StartDialoguePreview(Engine& engine, const DialoguePreviewOptions& options,
             for (const Yarn::Node& node : program.GetProgram()->Nodes()) {
                 titles.push_back(node.title);
             }
-            error = options.script + " has no node '" + options.startNode + "'" + DidYouMean(options.startNode, titles);
+            error = options.script + " has no node '" + options.startNode + "'" +
+                    DidYouMean(options.startNode, titles);
             return false;
         }
         program.SetStartNode(options.startNode);

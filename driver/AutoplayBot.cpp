@@ -19,6 +19,9 @@ constexpr const char* kCounter = "Character Counter";
 constexpr const char* kCoins = "Coin Counter";
 constexpr const char* kCloseUp = "Close-up";
 constexpr const char* kObjective = "Objective";
+// The meter shows evil as the width of its bar against the whole meter (its image is never
+// "filled": the bar grows), so that is what the bot reads, as a person would judge it by eye.
+constexpr const char* kEvilMeter = "Evil Meter";
 constexpr const char* kEvilMeterFill = "Evil Meter/Fill";
 constexpr const char* kWinBanner = "Win Banner";
 constexpr const char* kLoseBanner = "Lose Banner";
@@ -359,8 +362,8 @@ bool AutoplayBot::PlayDialogue(const std::string& with, bool randomAnswers) {
             objective = *now;
             Say("  objective: " + objective);
         }
-        if (std::optional<float> fill = screen.FillAmountOf(kEvilMeterFill)) {
-            evil = *fill;
+        if (std::optional<float> shown = screen.WidthFractionOf(kEvilMeterFill, kEvilMeter)) {
+            evil = *shown;
         }
         if (!winShown && screen.IsShown(kWinBanner)) {
             winShown = true;

@@ -58,7 +58,7 @@ struct AutoplayResult {
 //
 // What it expects of the scenes (the names a person would see): characters are the children of
 // `World` that show a `Ring Canvas`; the level's counter is `Character Counter`; the dialogue shows
-// `Close-up`, its chat `Messages`/`Options`, `Objective`, `Evil Meter/Fill`, `Win Banner`,
+// `Close-up`, its chat `Messages`/`Options`, `Objective`, `Evil Meter` and its bar `Fill`, `Win Banner`,
 // `Lose Banner`; a contract shows `Contract Paper` and `Finish Button`; a bonus level shows
 // `Bonus Button`; a `Coin Counter` is read when shown.
 class AutoplayBot {
@@ -98,6 +98,6 @@ private:
     AutoplayResult _result;
     std::uint64_t _random;
     int _stuckFrames;
-    bool _lastDialogueWon = false;  // the last dialogue showed its win banner
+    bool _lastDialogueWon = false;      // the last dialogue showed its win banner
     bool _levelBehindDialogues = true;  // a dialogue ends when the level shows again (not in a preview)
 };
