@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/StateHash.h"
 #include "engine/data/FileSystem.h"
 #include "engine/data/LittleEndian.h"
 
@@ -18,15 +19,6 @@ std::string ErrorText(int error) {
 }
 
 }  // namespace
-
-std::uint64_t Fnv1a64(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
 
 std::string_view ToString(SaveStep step) {
     switch (step) {
@@ -241,6 +233,14 @@ SaveFailure SavedFile::Abandon(SaveStep step, int error, int descriptor) {
 }
 
 std::optional<SaveFailure> SavedFile::Write(std::string_view payload) {
+    std::optional<SaveFailure> failure = WriteWithoutLog(payload);
+    if (!_warning.empty()) {
+        Log::Warning(TakeWarning());
+    }
+    return failure;
+}
+
+std::optional<SaveFailure> SavedFile::WriteWithoutLog(std::string_view payload) {
     if (_heldError != 0) {
         return SaveFailure{SaveStep::Held, _heldError};
     }
@@ -284,8 +284,8 @@ std::optional<SaveFailure> SavedFile::Write(std::string_view payload) {
         }
         if (!_warnedNoBackup) {
             _warnedNoBackup = true;
-            Log::Warning(_logName + ": could not keep '" + BackupPath() + "' (" + ErrorText(error) +
-                         "); saving without a backup generation.");
+            _warning = _logName + ": could not keep '" + BackupPath() + "' (" + ErrorText(error) +
+                       "); saving without a backup generation.";
         }
     }
     if (const int error = _files.Rename(temporary, current); error != 0) {
