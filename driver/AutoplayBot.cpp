@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/EngineStateHash.h"
 
 namespace {
 
@@ -41,13 +42,6 @@ std::uint64_t SplitMix(std::uint64_t& state) {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
-}
-
-void HashInto(std::uint64_t& hash, std::string_view text) {
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001B3ull;
-    }
 }
 
 std::string Percent(float fill) {
@@ -88,9 +82,7 @@ AutoplayBot::AutoplayBot(PlayerDriver& driver, AutoplayOptions options)
       _chat(driver),
       _options(std::move(options)),
       _random(_options.seed),
-      _stuckFrames(std::max(1, static_cast<int>(std::ceil(_options.stuckSeconds / driver.stepSeconds())))) {
-    _result.hash = 0xCBF29CE484222325ull;
-}
+      _stuckFrames(std::max(1, static_cast<int>(std::ceil(_options.stuckSeconds / driver.stepSeconds())))) {}
 
 AutoplayResult AutoplayBot::Run() {
     // The bot reads every failed wait as its own result; nothing goes to the log from the driver.
@@ -102,6 +94,8 @@ AutoplayResult AutoplayBot::Run() {
             break;
         }
         ++_result.levelsFinished;
+        AddEngineState(_driver.engine(), _world);
+        _result.worldHash = _world.Value();
         if (_options.onLevelFinished) {
             _options.onLevelFinished(level);
         }
@@ -431,8 +425,9 @@ bool AutoplayBot::Fail(std::string reason) {
 }
 
 void AutoplayBot::Say(const std::string& line) {
-    HashInto(_result.hash, line);
-    HashInto(_result.hash, "@" + std::to_string(_driver.engine().time().frameCount) + "\n");
+    _transcript.AddBytes(line);
+    _transcript.AddBytes("@" + std::to_string(_driver.engine().time().frameCount) + "\n");
+    _result.hash = _transcript.Value();
     if (_options.keepTranscript) {
         _result.transcript.push_back(line);
     }

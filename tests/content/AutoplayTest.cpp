@@ -91,11 +91,14 @@ TEST(Autoplay, TheSameSeedPlaysTheSameGameAndAnotherSeedAnotherOne) {
     const BotRun again = RunBot(AutoplayPolicy::Random, 11, 1);
     ASSERT_TRUE(first.result.ok) << first.result.failure;
     EXPECT_EQ(first.result.hash, again.result.hash);
+    EXPECT_NE(first.result.worldHash, 0u);
+    EXPECT_EQ(first.result.worldHash, again.result.worldHash);
     EXPECT_EQ(Transcript(first.result), Transcript(again.result));
     const BotRun other = RunBot(AutoplayPolicy::Random, 12, 1);
     ASSERT_TRUE(other.result.ok) << other.result.failure;
     EXPECT_NE(Choices(first.result), Choices(other.result));
     EXPECT_NE(first.result.hash, other.result.hash);
+    EXPECT_NE(first.result.worldHash, other.result.worldHash);
 }
 
 TEST(Autoplay, KindAndWickedAnswersReachDifferentEndings) {
