@@ -73,6 +73,10 @@ broken_copy(
   dialogue/Poet.yarn "$poet_kind to true" "$poet_kindly to true" 0
   "dialogue/Poet[.]yarn:[0-9]+:[0-9]+: warning: [$]poet_kindly is set but never read by any script or the game [(]did you mean '[$]poet_kind'[?][)]")
 broken_copy(
+  "an endif after a line's text, as other runtimes write it"
+  dialogue/Alchemist.yarn "I sold him soup.\n<<endif>>" "I sold him soup.<<endif>>" 0
+  "dialogue/Alchemist[.]yarn:9:75: warning: this <<endif>> follows the line's text: it is read as if it began the next line. put it on a line of its own")
+broken_copy(
   "a level sharing another level's characters"
   scenes/Level4.json "Level4Characters" "Level3Characters" 1
   "scenes/Level4[.]json: Level Flow/Level Done: LevelDoneListener[.]_collection: 'Level3Characters' is already Level3's: two levels that share it share their progress; give Level4 its own [(]Level4Characters, a copy of Level3Characters[)]")
