@@ -24,9 +24,9 @@
 #include "game/GameRegistration.h"
 
 #include "ContentDialogues.h"
-#include "ContentReferences.h"
 #include "ContentSchema.h"
 #include "LevelAssets.h"
+#include "tools/pactum-check/ContentReferences.h"
 
 namespace {
 
