@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/FileSystem.h"
+#include "engine/data/SavedStores.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/Screen.h"
 
@@ -241,6 +242,10 @@ bool SdlFrontEnd::HandleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     // A scripted run (a screenshot) keeps going: nobody is there to come back.
                     _paused = _options.screenshotPath.empty() && !_options.hidden;
+                    if (_paused) {
+                        // The player may not come back (a closed laptop, a killed session).
+                        _engine.Module<SavedStores>().Save();
+                    }
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     _paused = false;
