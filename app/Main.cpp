@@ -22,12 +22,11 @@
 #include "engine/data/Asset.h"
 #include "engine/data/SavedStores.h"
 #include "engine/render/Screen.h"
-#include "engine/scenes/SceneManager.h"
 
-#include "game/GameContent.h"
 #include "game/variables/IntVariable.h"
 
 #include "app/LevelAutoAdvance.h"
+#include "app/core/FrontEndCore.h"
 #include "app/desktop/SdlFrontEnd.h"
 #include "app/headless/HeadlessFrontEnd.h"
 #include "driver/AutoplayBot.h"
@@ -69,8 +68,7 @@ constexpr const char* kHelp =
     "In the window the mouse is one finger; F11 toggles fullscreen; F12 saves a screenshot in the data\n"
     "folder; the game pauses while the window is not focused.\n";
 
-// Start of play: the first scene, and the current-level variable that --level sets.
-constexpr const char* kFirstScene = "Boot";
+// The current-level variable that --level sets.
 constexpr const char* kCurrentLevelAsset = "CurrentLevel";
 
 #ifdef PACTUM_CONTENT_DIR
@@ -252,25 +250,27 @@ bool StartPlay(Engine& engine, const Options& options) {
         std::fprintf(stderr, "pactum: the content folder %s does not exist\n", content.c_str());
         return false;
     }
-    LoadGameContent(engine, content);
-
-    auto* currentLevel = engine.Module<AssetDatabase>().Find<IntVariable>(kCurrentLevelAsset);
-    if ((options.level || options.advanceLevelEvery > 0) && currentLevel == nullptr) {
-        std::fprintf(stderr, "pactum: the content has no %s variable to set the level with\n",
-                     kCurrentLevelAsset);
-        return false;
-    }
-    if (options.level) {
-        // Before any scene exists, so the first level loader already sees the new number.
-        currentLevel->SetValue(*options.level);
-    }
-    if (options.advanceLevelEvery > 0) {
-        // A scene of its own, which no level swap unloads.
-        GameObject& autoplay = engine.CreateScene("Autoplay").CreateGameObject("Level Auto Advance");
-        autoplay.AddComponent<LevelAutoAdvance>(*currentLevel, static_cast<int>(options.advanceLevelEvery));
-    }
-    engine.Module<SceneManager>().LoadSceneAsync(kFirstScene);
-    return true;
+    bool ready = true;
+    StartPlay(engine, content, [&] {
+        auto* currentLevel = engine.Module<AssetDatabase>().Find<IntVariable>(kCurrentLevelAsset);
+        if ((options.level || options.advanceLevelEvery > 0) && currentLevel == nullptr) {
+            std::fprintf(stderr, "pactum: the content has no %s variable to set the level with\n",
+                         kCurrentLevelAsset);
+            ready = false;
+            return;
+        }
+        if (options.level) {
+            // Before any scene exists, so the first level loader already sees the new number.
+            currentLevel->SetValue(*options.level);
+        }
+        if (options.advanceLevelEvery > 0) {
+            // A scene of its own, which no level swap unloads.
+            GameObject& autoplay = engine.CreateScene("Autoplay").CreateGameObject("Level Auto Advance");
+            autoplay.AddComponent<LevelAutoAdvance>(*currentLevel,
+                                                    static_cast<int>(options.advanceLevelEvery));
+        }
+    });
+    return ready;
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/scenes/SceneManager.h"
-
-#include "game/GameContent.h"
-
+#include "app/core/FrontEndCore.h"
 #include "driver/AutoplayBot.h"
 #include "driver/PlayerDriver.h"
 #include "tests/support/TestEngine.h"
@@ -18,8 +15,7 @@ void BM_AutoplayLevels(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         TestEngine engine;
-        LoadGameContent(engine, PACTUM_SOURCE_DIR "/content");
-        engine.Module<SceneManager>().LoadSceneAsync("Boot");
+        StartPlay(engine, PACTUM_SOURCE_DIR "/content");
         PlayerDriver driver(engine);
         AutoplayOptions options;
         options.levels = static_cast<int>(state.range(0));
