@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Asset.h"
+#include "engine/data/DataFolder.h"
 #include "engine/data/SavedStores.h"
 #include "engine/render/Screen.h"
 
@@ -43,7 +44,8 @@ constexpr const char* kHelp =
     "  --headless   run without a window at a fixed 1/60 s step\n"
     "  --frames N   number of frames to run (headless default 600; in a window, until it is closed)\n"
     "  --seed S     seed of the engine's random numbers (default 1)\n"
-    "  --data-folder DIR  where saved progress lives (default $XDG_DATA_HOME/pactum)\n"
+    "  --data-folder DIR  where saved progress lives (default $XDG_DATA_HOME/pactum; the bot's default\n"
+    "               is a fresh temporary folder, so it never plays into the player's saves)\n"
     "  --content DIR  the game's content folder (default: the source tree's content/, else ./content)\n"
     "  --level L    start at level L (1 or more); the saved current level becomes L\n"
     "  --advance-level-every N  add 1 to the current level every N frames (play-testing the level loop)\n"
@@ -291,6 +293,21 @@ int main(int argc, char** argv) {
         std::fputs("pactum: --screenshot needs --frames of 1 or more\n", stderr);
         std::fputs(kUsage, stderr);
         return 2;
+    }
+    // The bot never plays into the player's own saves (it would leave them at its level with its
+    // coins, past the opening): unless a data folder is named, it plays in a fresh one of its own,
+    // removed when the run ends. Made before the engine, so it outlives the engine's last save.
+    std::optional<ScratchDataFolder> botData;
+    if (options->autoplay && options->dataFolder.empty()) {
+        botData.emplace("pactum-autoplay");
+        if (botData->path().empty()) {
+            std::fputs("pactum: cannot make a temporary data folder for the bot (--data-folder names one)\n",
+                       stderr);
+            return 1;
+        }
+        options->dataFolder = botData->path();
+        std::printf(
+            "autoplay: plays in a fresh data folder, removed at the end (--data-folder DIR keeps it)\n");
     }
     Engine engine(options->seed);
     // Text order and number formats follow the user's culture (the invariant one under C/POSIX).

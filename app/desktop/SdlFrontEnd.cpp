@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/FileSystem.h"
@@ -19,6 +20,7 @@
 #include "engine/render/Screen.h"
 
 #include "app/desktop/WindowPlacement.h"
+#include "audio/OpenAlMixer.h"
 #include "renderer/RenderStep.h"
 #include "renderer/Screenshot.h"
 
@@ -115,6 +117,8 @@ bool SdlFrontEnd::Open(std::string& error) {
     SDL_GetWindowSize(_window, &_placeWidth, &_placeHeight);
     _engine.Module<RenderStep>().Attach(_renderer.get());
     UpdateViewport();
+    // Sound is not needed to play: without a device the mixer says so once and the game is silent.
+    _engine.Module<OpenAlMixer>().Open();
     return true;
 }
 
@@ -220,9 +224,14 @@ bool SdlFrontEnd::HandleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     // A scripted run (a screenshot) keeps going: nobody is there to come back.
                     _core.SetPaused(_options.screenshotPath.empty() && !_options.hidden);
+                    // No frame runs while paused, so the mixer is told at once.
+                    _engine.Module<AudioModule>().SetFocusMuted(_core.IsPaused());
+                    _engine.Module<OpenAlMixer>().Sync();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     _core.SetPaused(false);
+                    _engine.Module<AudioModule>().SetFocusMuted(false);
+                    _engine.Module<OpenAlMixer>().Sync();
                     break;
                 default:
                     break;

@@ -118,13 +118,19 @@ TEST_F(FrontEndCoreTest, TheSaveSyncHookRunsAfterTheFrameThatFinishedASave) {
     core.Step(TestEngine::kStep);
     EXPECT_EQ(syncs, 0);  // nothing was saved
 
-    engine.Module<SavedStores>().SavePrefsStore().SetInt("Coins", 3);
-    for (int frame = 0; frame < 60 && syncs == 0; ++frame) {
-        core.Step(TestEngine::kStep);
-    }
-    EXPECT_EQ(syncs, 1);
+    SavedStores& stores = engine.Module<SavedStores>();
+    stores.SavePrefsStore().SetInt("Coins", 3);
+    core.Step(TestEngine::kStep);  // hands the save over (or writes it, without a writer thread)
+    stores.WaitForWrites();
     core.Step(TestEngine::kStep);
     EXPECT_EQ(syncs, 1);
+    core.Step(TestEngine::kStep);
+    EXPECT_EQ(syncs, 1);  // once per save
+
+    // Pausing saves at once, and no frame follows to sync after: it syncs there and then.
+    stores.SavePrefsStore().SetInt("Coins", 4);
+    core.SetPaused(true);
+    EXPECT_EQ(syncs, 2);
 }
 
 }  // namespace

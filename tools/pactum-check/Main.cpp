@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/ContentCheck.h"
+#include "engine/data/DataFolder.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SavedStores.h"
 #include "engine/data/TypeRegistry.h"
@@ -41,22 +42,6 @@ constexpr const char* kHelp =
     "                   is this output, kept current by a test)\n"
     "  -h, --help   print this help; --version prints the version\n"
     "Exit codes: 0 clean content, 1 problems found, 2 usage error.\n";
-
-struct ScratchFolder {
-    std::string path;
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pactum-check-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            path = pattern;
-        }
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!path.empty()) {
-            std::filesystem::remove_all(path, ignored);
-        }
-    }
-};
 
 // --describe TYPE or --schema: what the registry knows, with no content loaded.
 int DescribeContent(const CommandLine& line, const std::string& typeName) {
@@ -119,7 +104,7 @@ int main(int argc, char** argv) {
 
     // Assets get their enable step as in play (so dialogue programs compile and persisted variables
     // read their stores), against a throw-away data folder: checking never touches saved progress.
-    ScratchFolder scratch;
+    ScratchDataFolder scratch("pactum-check");
     Engine engine;
     engine.Logger().SetCapture(true);
     engine.Logger().SetEcho(false);
@@ -129,10 +114,10 @@ int main(int argc, char** argv) {
     Resources& resources = engine.Module<Resources>();
     resources.SetContentRoot(root);
 
-    if (!scratch.path.empty()) {
-        engine.Module<SavedStores>().SetDataFolder(scratch.path);
+    if (!scratch.path().empty()) {
+        engine.Module<SavedStores>().SetDataFolder(scratch.path());
     }
-    const ContentCounts counts = LoadAllContent(engine, !scratch.path.empty());
+    const ContentCounts counts = LoadAllContent(engine, !scratch.path().empty());
 
     std::size_t problems = 0;
     for (const LogEntry& entry : engine.Logger().Entries()) {
