@@ -13,12 +13,8 @@
 
 #include "game/GameContent.h"
 
-void StartPlay(Engine& engine, const std::string& contentFolder,
-               const std::function<void()>& beforeFirstScene) {
+void StartPlay(Engine& engine, const std::string& contentFolder) {
     LoadGameContent(engine, contentFolder);
-    if (beforeFirstScene) {
-        beforeFirstScene();
-    }
     StartFirstScene(engine);
 }
 

@@ -18,12 +18,12 @@ class Engine;
 inline constexpr const char* kFirstScene = "Boot";
 
 // Start of play: readies the engine for the content in `contentFolder` (LoadGameContent: the
-// game's types, every asset, the publisher's objects), runs `beforeFirstScene` when given (the
-// desktop's --level sets the saved level there, so the first level loader sees it), then starts
-// loading the first scene. The front ends, the window tests and the benchmarks all start this way.
-void StartPlay(Engine& engine, const std::string& contentFolder,
-               const std::function<void()>& beforeFirstScene = {});
-// Its last part alone, for an engine whose content is loaded: starts loading the first scene.
+// game's types, every asset, the publisher's objects), then starts loading the first scene. The
+// front ends, the window tests and the benchmarks all start this way; one that acts in between
+// (the desktop's --level sets the saved level before the first level loader reads it) calls the
+// two parts itself.
+void StartPlay(Engine& engine, const std::string& contentFolder);
+// The last part alone, for an engine whose content is loaded: starts loading the first scene.
 void StartFirstScene(Engine& engine);
 
 // A rectangle of device pixels, from the lower left of what the platform draws on.
