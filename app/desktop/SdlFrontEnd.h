@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct DesktopOptions {
     // Where the window's placement and F12 screenshots are kept.
     std::string dataFolder;
     bool hidden = false;  // no window on the desktop (tests drive a hidden window)
+    // F10 writes a replay of the play for a bug report to the path given (in the data folder's
+    // replays/); false when it could not. None: F10 does nothing.
+    std::function<bool(const std::string& path)> saveReplay;
 };
 
 // The game in an SDL2 window with a GL 3.3 core context:
@@ -33,7 +37,8 @@ struct DesktopOptions {
 //   event arrives twice); real touch screens give their own fingers;
 // - vsync where the driver grants it, else frames are capped at 60 per second;
 // - losing the focus pauses the game (no frames step) until it comes back;
-// - F11 toggles fullscreen, F12 saves a PNG screenshot in the data folder.
+// - F10 saves a replay (see DesktopOptions::saveReplay), F11 toggles fullscreen, F12 saves a PNG
+//   screenshot in the data folder.
 //
 // One frame per Frame() call (the engine never owns the loop); Run() is the loop of a desktop.
 class SdlFrontEnd {
@@ -76,7 +81,8 @@ private:
     // A window position (screen pixels from the top left) in the game's pixels from the lower left.
     bool ToGamePoint(float windowX, float windowY, float& x, float& y) const;
     void SavePlacement() const;
-    std::string NextScreenshotPath() const;
+    // A new file's path in a folder of the data folder, named after the time.
+    std::string NextDataPath(const std::string& subfolder, const std::string& extension) const;
 
     Engine& _engine;
     DesktopOptions _options;
