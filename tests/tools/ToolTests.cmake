@@ -95,9 +95,10 @@ pactum_cli_test(Tools.pactum.AutoplayPolicyIsNamed "^pactum: --policy needs evil
 
 if(TARGET pactum-dialogue)
   # A folder is every script in it, each its own program (each of the two scripts has a Start
-  # node); the game's commands are checked against the nearest commands.json.
-  pactum_cli_test(Tools.dialogue.CheckReadsAFolderAndWarnsOnCommands
-    "Guard[.]yarn:5:1: warning: the game has no command 'end_dialouge' [(]did you mean 'end_dialogue'[?][)].*Merchant[.]yarn:4:1: warning: 'character_face' takes 1 argument, not 0: <<character_face face>>.*Aside[.]yarn[.]txt:1:1: warning: there is no node named 'Start' to begin the dialogue\n3 files, 0 errors, 3 warnings\nexit=0\n$"
+  # node); the game's commands are checked against the nearest commands.json, and a command the
+  # game cannot carry out is an error.
+  pactum_cli_test(Tools.dialogue.CheckReadsAFolderAndRefusesMisusedCommands
+    "Guard[.]yarn:5:1: error: the game has no command 'end_dialouge' [(]did you mean 'end_dialogue'[?][)].*Merchant[.]yarn:4:1: error: 'character_face' takes 1 argument, not 0: <<character_face face>>.*Aside[.]yarn[.]txt:1:1: warning: there is no node named 'Start' to begin the dialogue\n3 files, 2 errors, 1 warning\nexit=1\n$"
     $<TARGET_FILE:pactum-dialogue> check ${tool_dialogue_fixtures})
   pactum_cli_test(Tools.dialogue.CombinedScriptsAreOneProgram
     "Merchant[.]yarn:1:1: error: there is already a node named 'Start'.*3 files, 1 error, 0 warnings\nexit=1\n$"
@@ -121,6 +122,19 @@ if(TARGET pactum-check)
     COMMAND ${CMAKE_COMMAND} -DCONTENT=${PROJECT_SOURCE_DIR}/content -DWORK=${CMAKE_CURRENT_BINARY_DIR}/add-a-level
             -DPACTUM=$<TARGET_FILE:pactum> -DCHECKER=$<TARGET_FILE:pactum-check>
             -P ${CMAKE_CURRENT_SOURCE_DIR}/content/AddALevelRecipe.cmake)
+endif()
+if(TARGET pactum-check)
+  add_test(NAME Content.AddACharacterLookRecipeGivesTheCharacterItsLook
+    COMMAND ${CMAKE_COMMAND} -DCONTENT=${PROJECT_SOURCE_DIR}/content -DWORK=${CMAKE_CURRENT_BINARY_DIR}/add-a-look
+            -DPACTUM=$<TARGET_FILE:pactum> -DCHECKER=$<TARGET_FILE:pactum-check>
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/content/AddACharacterLookRecipe.cmake)
+endif()
+# Copies of the content broken in one place each are reported by both checkers.
+if(TARGET pactum-check AND TARGET pactum-dialogue)
+  add_test(NAME Content.CheckersReportBrokenCopiesOfTheContent
+    COMMAND ${CMAKE_COMMAND} -DCONTENT=${PROJECT_SOURCE_DIR}/content -DWORK=${CMAKE_CURRENT_BINARY_DIR}/broken-copies
+            -DCHECKER=$<TARGET_FILE:pactum-check> -DDIALOGUE=$<TARGET_FILE:pactum-dialogue>
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/content/BrokenContentCopies.cmake)
 endif()
 
 if(TARGET pactum-check)
@@ -163,5 +177,5 @@ if(TARGET pactum-dialogue)
   add_test(NAME Content.DialogueScriptsUseOnlyDeclaredCommands
     COMMAND pactum-dialogue check ${PROJECT_SOURCE_DIR}/content/dialogue)
   set_tests_properties(Content.DialogueScriptsUseOnlyDeclaredCommands PROPERTIES
-    FAIL_REGULAR_EXPRESSION "warning: (the game has no command|'[^']*' takes|'[^']*' is not)")
+    FAIL_REGULAR_EXPRESSION "(warning|error): (the game has no command|'[^']*' takes|'[^']*' is not)")
 endif()
