@@ -105,7 +105,7 @@ std::optional<glm::vec2> ScreenReader::ScreenPointOfUiObject(std::string_view na
 }
 
 std::optional<ScreenReader::ScreenRect> ScreenReader::ScreenRectOfUi(const GameObject& object) const {
-    auto* rect = dynamic_cast<RectTransform*>(&object.transform());
+    auto* rect = RectTransform::Of(&object.transform());
     Canvas* canvas = object.GetComponentInParent<Canvas>();
     if (rect == nullptr || canvas == nullptr) {
         return std::nullopt;
