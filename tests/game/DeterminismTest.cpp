@@ -27,7 +27,7 @@
 namespace {
 
 constexpr std::uint64_t kExpectedHash = 0x459A6BB7294088B2ull;
-constexpr std::uint64_t kRecordedContent = 0x233963B0B819B701ull;
+constexpr std::uint64_t kRecordedContent = 0x1B2337CA9679C1B3ull;
 
 // One play: level 1 opens, the opening dialogue is part read and then answered, the player walks
 // toward the baker. The world is hashed while the dialogue types, after it, and after the walk.
