@@ -48,10 +48,10 @@ std::vector<ChatReader::Line> ChatReader::Lines() const {
         if (text.empty()) {
             continue;
         }
-        std::string speaker = "Other";
+        std::string speaker = kOtherSpeaker;
         if (list) {
             if (auto at = screen.ScreenRectOfUi(*textObject); at && at->Centre().x > list->Centre().x) {
-                speaker = "Player";
+                speaker = kPlayerSpeaker;
             }
         }
         lines.push_back({std::move(speaker), std::move(text)});
@@ -192,12 +192,18 @@ DriverResult ChatReader::PlayDialogue(const Playthrough& play) {
             return {};
         }
         if (_driver.screen().IsShown(play.contract)) {
+            if (play.beforeSigning) {
+                play.beforeSigning();
+            }
             if (DriverResult signature = DrawSignature(play.contract, play.frameLimit); !signature) {
                 return signature;
             }
             continue;
         }
         if (!OptionButtons().empty()) {
+            if (play.beforeAnswer) {
+                play.beforeAnswer();
+            }
             DriverResult chosen = answered < play.answers.size() ? Choose(play.answers[answered]) : Choose(0);
             ++answered;
             if (!chosen) {

@@ -25,8 +25,11 @@ public:
         std::string options = "Options";    // the buttons' parent
         std::string finishButton = "Finish Button";
     };
+    // The chat tells bubbles apart by side only: the player's on the right, everyone else's on the left.
+    static constexpr const char* kPlayerSpeaker = "Player";
+    static constexpr const char* kOtherSpeaker = "Other";
     struct Line {
-        std::string speaker;  // "Player" or "Other"
+        std::string speaker;  // kPlayerSpeaker or kOtherSpeaker
         std::string text;
 
         friend bool operator==(const Line&, const Line&) = default;
@@ -64,6 +67,10 @@ public:
         std::string contract = "Contract Paper";
         std::string dialogueObject = "Close-up";
         std::function<void(const Line&)> onLine;
+        // Called with what is shown just before each answer is tapped and before a contract is
+        // signed (a test reads the screen there).
+        std::function<void()> beforeAnswer;
+        std::function<void()> beforeSigning;
         int frameLimit = 120 * 60;
     };
     DriverResult PlayDialogue(const Playthrough& play);

@@ -20,9 +20,14 @@ class GameObject;
 class ScreenReader {
 public:
     explicit ScreenReader(Engine& engine) : _engine(engine) {}
+    Engine& engine() const { return _engine; }
 
     GameObject* FindObject(std::string_view name) const;
     bool IsShown(std::string_view name) const { return FindObject(name) != nullptr; }
+    // For a name or path that finds nothing: " (did you mean 'X'?)" with the nearest one that is
+    // shown (a path's nearest first part when no object has it, else the nearest path below it),
+    // or an empty string.
+    std::string DidYouMean(std::string_view name) const;
 
     // The camera the world is seen through: the main camera, else the first enabled camera.
     Camera* RenderingCamera() const;

@@ -4,6 +4,7 @@
 //
 //   pactum-check [CONTENT-FOLDER]      (default: content)
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +24,9 @@
 
 #include "game/GameRegistration.h"
 
+#include "ContentDialogues.h"
 #include "ContentSchema.h"
+#include "LevelAssets.h"
 #include "tools/pactum-check/ContentReferences.h"
 
 namespace {
@@ -119,12 +122,19 @@ int main(int argc, char** argv) {
     }
     const ContentCounts counts = LoadAllContent(engine, !scratch.path().empty());
 
+    const DialogueReport dialogues = CheckContentDialogues(root);
     std::size_t problems = 0;
     for (const LogEntry& entry : engine.Logger().Entries()) {
         if (entry.level != LogLevel::Error) {
             continue;
         }
         std::string_view message = entry.message;
+        // The compiler's messages about a script are reported below with the dialogue rules'.
+        if (std::any_of(dialogues.scripts.begin(), dialogues.scripts.end(), [&](const std::string& script) {
+                return message.rfind("Yarn: " + script + ":", 0) == 0;
+            })) {
+            continue;
+        }
         if (message.substr(0, 6) == "Data: ") {
             message.remove_prefix(6);
         }
@@ -136,13 +146,30 @@ int main(int argc, char** argv) {
         std::printf("%s\n", problem.c_str());
         ++problems;
     }
+    for (const std::string& problem : CheckLevelAssets(engine)) {
+        std::printf("%s\n", problem.c_str());
+        ++problems;
+    }
+    for (const std::string& problem : dialogues.problems) {
+        std::printf("%s\n", problem.c_str());
+        ++problems;
+    }
+    // Warnings are probable slips (a variable set and never read) that do not stop the game.
+    for (const std::string& warning : dialogues.warnings) {
+        std::printf("%s\n", warning.c_str());
+    }
     // Files nothing names are told, not counted as problems: a scene may be loaded only by a test
     // or a tool.
     for (const std::string& unused : references.unused) {
         std::printf("unused: %s\n", unused.c_str());
     }
-    std::printf("pactum-check: %zu assets, %zu prefabs, %zu scenes, %zu problem%s, %zu unused file%s\n",
+    const std::size_t warnings = dialogues.warnings.size();
+    std::printf("pactum-check: %zu assets, %zu prefabs, %zu scenes, %zu problem%s, %zu unused file%s",
                 counts.assets, counts.prefabs, counts.scenes, problems, problems == 1 ? "" : "s",
                 references.unused.size(), references.unused.size() == 1 ? "" : "s");
+    if (warnings > 0) {
+        std::printf(", %zu warning%s", warnings, warnings == 1 ? "" : "s");
+    }
+    std::printf("\n");
     return problems == 0 ? 0 : 1;
 }
