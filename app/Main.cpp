@@ -23,7 +23,6 @@
 #include "engine/data/DataFolder.h"
 #include "engine/data/SavedStores.h"
 #include "engine/render/Screen.h"
-#include "engine/scenes/SceneManager.h"
 
 #include "game/GameContent.h"
 #include "game/variables/IntVariable.h"
@@ -31,6 +30,7 @@
 #include "app/DialoguePreview.h"
 #include "app/LevelAutoAdvance.h"
 #include "app/StoryCoverageRun.h"
+#include "app/core/FrontEndCore.h"
 #include "app/desktop/SdlFrontEnd.h"
 #include "app/headless/HeadlessFrontEnd.h"
 #include "driver/AutoplayBot.h"
@@ -86,8 +86,7 @@ constexpr const char* kHelp =
     "In the window the mouse is one finger; F11 toggles fullscreen; F12 saves a screenshot in the data\n"
     "folder; the game pauses while the window is not focused.\n";
 
-// Start of play: the first scene, and the current-level variable that --level sets.
-constexpr const char* kFirstScene = "Boot";
+// The current-level variable that --level sets.
 constexpr const char* kCurrentLevelAsset = "CurrentLevel";
 
 #ifdef PACTUM_CONTENT_DIR
@@ -330,7 +329,7 @@ bool StartPlay(Engine& engine, const Options& options) {
         GameObject& autoplay = engine.CreateScene("Autoplay").CreateGameObject("Level Auto Advance");
         autoplay.AddComponent<LevelAutoAdvance>(*currentLevel, static_cast<int>(options.advanceLevelEvery));
     }
-    engine.Module<SceneManager>().LoadSceneAsync(kFirstScene);
+    StartFirstScene(engine);
     return true;
 }
 

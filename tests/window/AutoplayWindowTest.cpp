@@ -15,7 +15,7 @@ namespace {
 class AutoplayWindowTest : public ContentWindowTest {};
 
 TEST_F(AutoplayWindowTest, EveryFrameTheBotStepsIsDrawnInTheWindow) {
-    LoadScene("Boot");
+    StartGame();
     PlayerDriver driver(engine);
     int drawn = 0;
     driver.SetFrameStepper([&](float seconds) {
