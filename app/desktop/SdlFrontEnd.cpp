@@ -51,6 +51,11 @@ bool SdlFrontEnd::Open(std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Only window systems a person sees. Without them SDL falls back to its offscreen driver, so a
+    // run with no display would play on in a window nobody can see (and Mesa's EGL probing on the
+    // way leaks); the message below sends such a run to --headless instead. SDL_VIDEODRIVER in the
+    // environment still wins over this hint.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;

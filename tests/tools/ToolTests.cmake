@@ -140,6 +140,12 @@ if(TARGET pactum-check)
             -DPACTUM=$<TARGET_FILE:pactum> -DCHECKER=$<TARGET_FILE:pactum-check>
             -P ${CMAKE_CURRENT_SOURCE_DIR}/content/AddACharacterLookRecipe.cmake)
 endif()
+if(TARGET pactum-check AND TARGET pactum-dialogue)
+  add_test(NAME Content.AddADialogueRecipeHasTheCharacterSpeakIt
+    COMMAND ${CMAKE_COMMAND} -DCONTENT=${PROJECT_SOURCE_DIR}/content -DWORK=${CMAKE_CURRENT_BINARY_DIR}/add-a-dialogue
+            -DPACTUM=$<TARGET_FILE:pactum> -DCHECKER=$<TARGET_FILE:pactum-check> -DDIALOGUE=$<TARGET_FILE:pactum-dialogue>
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/content/AddADialogueRecipe.cmake)
+endif()
 # Copies of the content broken in one place each are reported by both checkers.
 if(TARGET pactum-check AND TARGET pactum-dialogue)
   add_test(NAME Content.CheckersReportBrokenCopiesOfTheContent
