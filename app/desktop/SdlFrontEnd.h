@@ -74,6 +74,7 @@ public:
     Viewport viewport() const { return _viewport; }
     SDL_Window* window() const { return _window; }
     const Renderer& renderer() const { return *_renderer; }
+    Renderer& renderer() { return *_renderer; }
 
 private:
     SdlFrontEnd(Engine& engine, DesktopOptions options)
