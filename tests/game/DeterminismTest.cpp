@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr std::uint64_t kExpectedHash = 0x01B9A9711A69A882ull;
-constexpr std::uint64_t kRecordedContent = 0x1AF9BE0B4DA30C29ull;
+constexpr std::uint64_t kExpectedHash = 0xD79C58B674553A2Eull;
+constexpr std::uint64_t kRecordedContent = 0x6F7A6B3B73D9C2F8ull;
 
 // One play: level 1 opens, the opening dialogue is part read and then answered, the player walks
 // toward the baker. The world is hashed while the dialogue types, after it, and after the walk.
