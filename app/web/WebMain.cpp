@@ -13,6 +13,7 @@
 #include "engine/core/Culture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/Asset.h"
 #include "engine/data/FileSystem.h"
 #include "engine/data/SavedStores.h"
 #include "engine/input/InputModule.h"
@@ -21,6 +22,7 @@
 #include "engine/scenes/SceneManager.h"
 
 #include "game/GameContent.h"
+#include "game/variables/BoolVariable.h"
 
 #include "driver/ScreenReader.h"
 #include "renderer/RenderStep.h"
@@ -76,6 +78,9 @@ EM_JS(void, SyncDataFolder, (), {
         });
 });
 
+// Asks the page to keep the screen on (where the browser can), or lets it go.
+EM_JS(void, KeepScreenAwake, (bool on), { Module.pactumKeepAwake(on); });
+
 // The saved stores' file system with one addition: a finished save (its last step syncs the
 // folder) marks the data folder for writing to IndexedDB after the frame.
 class IndexedDbFileSystem : public PosixFileSystem {
@@ -118,6 +123,9 @@ struct WebGame {
     bool hidden = false;
     bool mouseDown = false;
     long touchId = -1;  // the touch that is the finger, -1 when none is down
+    // Raised by the dialogue scene while a dialogue runs: the page keeps the screen on meanwhile.
+    const BoolVariable* dialogueIsRunning = nullptr;
+    bool keptAwake = false;
 };
 
 WebGame* gGame = nullptr;
@@ -128,7 +136,10 @@ void UpdateLayout(WebGame& game) {
     double cssWidth = 0.0;
     double cssHeight = 0.0;
     emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-    const double ratio = emscripten_get_device_pixel_ratio();
+    // The page caps the device's pixel ratio (a setting of the page, 2 by default): a phone's third
+    // pixel per CSS pixel costs the fill rate more than it shows.
+    const double ratio = std::min(emscripten_get_device_pixel_ratio(),
+                                  EM_ASM_DOUBLE({ return Module.pactumMaxPixelRatio || 1e9; }));
     const int width = std::max(1, static_cast<int>(cssWidth * ratio));
     const int height = std::max(1, static_cast<int>(cssHeight * ratio));
     if (width == game.bufferWidth && height == game.bufferHeight && game.cssWidth == cssWidth) {
@@ -225,7 +236,10 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* da
 
 EM_BOOL OnFrame(double time, void* data) {
     auto& game = *static_cast<WebGame*>(data);
-    if (game.hidden) {
+    // A phone held sideways shows the page's "turn your phone" screen: the game waits, as when
+    // hidden, and the time it waited is not played.
+    if (game.hidden || EM_ASM_INT({ return Module.pactumSideways() ? 1 : 0; }) != 0) {
+        game.lastTime = 0.0;
         return EM_TRUE;
     }
     const float dt = game.lastTime == 0.0 ? 1.0f / 60.0f
@@ -235,6 +249,11 @@ EM_BOOL OnFrame(double time, void* data) {
     UpdateLayout(game);
     game.engine.Step(dt);
     ++game.framesStepped;
+    const bool awake = game.dialogueIsRunning != nullptr && game.dialogueIsRunning->Value();
+    if (awake != game.keptAwake) {
+        game.keptAwake = awake;
+        KeepScreenAwake(awake);
+    }
     if (game.files->changed) {
         game.files->changed = false;
         SyncDataFolder();
@@ -349,20 +368,21 @@ EMSCRIPTEN_KEEPALIVE void PactumWebStart() {
     attributes.preserveDrawingBuffer = EM_TRUE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
     if (context <= 0) {
-        EM_ASM({ Module.pactumFailed("This browser cannot show WebGL 2."); });
+        EM_ASM({ Module.pactumFailed("noWebGl"); });
         return;
     }
     emscripten_webgl_make_context_current(context);
     game.renderer = std::make_unique<Renderer>();
     if (!game.renderer->error().empty()) {
         std::fprintf(stderr, "pactum: %s\n", game.renderer->error().c_str());
-        EM_ASM({ Module.pactumFailed("The game's shaders do not build in this browser."); });
+        EM_ASM({ Module.pactumFailed("noShaders"); });
         return;
     }
     game.engine.Module<RenderStep>().Attach(game.renderer.get());
     UpdateLayout(game);
 
     LoadGameContent(game.engine, kContentFolder);
+    game.dialogueIsRunning = game.engine.Module<AssetDatabase>().Find<BoolVariable>("DialogueIsRunning");
     game.engine.Module<SceneManager>().LoadSceneAsync(kFirstScene);
 
     emscripten_set_touchstart_callback(kCanvas, &game, EM_FALSE, &OnTouch);
