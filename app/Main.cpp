@@ -21,6 +21,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/Asset.h"
 #include "engine/data/SavedStores.h"
+#include "engine/render/Screen.h"
 #include "engine/scenes/SceneManager.h"
 
 #include "game/GameContent.h"
@@ -36,7 +37,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: pactum [--headless] [--frames N] [--seed S] [--data-folder DIR] [--content DIR] [--level L]\n"
-    "              [--advance-level-every N] [--keep-going] [--window-size WxH] [--screenshot FILE]\n"
+    "              [--advance-level-every N] [--keep-going] [--window-size WxH] [--safe-area T,R,B,L]\n"
+    "              [--screenshot FILE]\n"
     "              [--autoplay [--levels N] [--policy evil|good|random] [--stuck-seconds S]]\n";
 constexpr const char* kHelp =
     "  --headless   run without a window at a fixed 1/60 s step\n"
@@ -47,10 +49,14 @@ constexpr const char* kHelp =
     "  --level L    start at level L (1 or more); the saved current level becomes L\n"
     "  --advance-level-every N  add 1 to the current level every N frames (play-testing the level loop)\n"
     "  --window-size WxH  the window's size in pixels (default: as it was last closed, else 540x960)\n"
+    "  --safe-area T,R,B,L  the screen's safe-area insets in pixels (top, right, bottom, left), as a\n"
+    "               phone's notch and home indicator give them (default: none)\n"
     "  --screenshot FILE  render --frames frames (default 1) at a fixed 1/60 s, write FILE (PNG), exit\n"
+    "               (exit 1 with the reason when FILE cannot be written)\n"
     "  --autoplay   the QA bot plays, as a person would, and prints what it sees and does, then a\n"
     "               determinism hash; exit 1 with the reason when a level gets stuck or an error is\n"
-    "               logged. In a window it plays in real time to be watched\n"
+    "               logged. In a window it plays in real time to be watched, for --frames frames when\n"
+    "               given (then --screenshot pictures the last one)\n"
     "  --levels N   levels the bot finishes before it stops (default 3)\n"
     "  --policy P   how the bot answers: evil (the bottom option), good (the top one) or random\n"
     "               (seeded by --seed; default evil)\n"
@@ -80,6 +86,7 @@ struct Options {
     int windowWidth = 0;                 // 0: the remembered size
     int windowHeight = 0;
     std::string screenshot;
+    std::optional<ScreenInsets> safeArea;
     std::uint64_t seed = 1;
     std::string dataFolder;     // empty: the default data folder
     std::string contentFolder;  // empty: the default content folder
@@ -123,6 +130,20 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
         options.windowWidth = w ? static_cast<int>(*w) : 0;
         options.windowHeight = h ? static_cast<int>(*h) : 0;
         return w && h ? "" : "needs a size WxH from 90x160 to 16384x16384";
+    });
+    line.Option("--safe-area", [&](std::string_view value) -> std::string {
+        float edges[4] = {};
+        for (float& edge : edges) {
+            const std::size_t comma = value.find(',');
+            auto n = ParseUnsigned(value.substr(0, comma), 0, 16384);
+            if (!n || (comma == std::string_view::npos) != (&edge == &edges[3])) {
+                return "needs four pixel counts T,R,B,L from 0 to 16384";
+            }
+            edge = static_cast<float>(*n);
+            value = comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
+        }
+        options.safeArea = ScreenInsets{edges[0], edges[1], edges[2], edges[3]};
+        return "";
     });
     line.Option("--screenshot", [&](std::string_view value) -> std::string {
         options.screenshot = value;
@@ -183,6 +204,10 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
     return options;
 }
 
+// Why the bot stops when it was given a number of frames to run (in a window, with --frames): not a
+// failure.
+constexpr const char* kFramesStepped = "its frames were stepped";
+
 // Plays with the QA bot, printing its transcript and, at the end, its determinism hash. Returns the
 // exit code: 0 when every level it was asked for finished, 1 (with the reason) otherwise.
 int RunAutoplay(PlayerDriver& driver, AutoplayOptions bot) {
@@ -198,7 +223,9 @@ int RunAutoplay(PlayerDriver& driver, AutoplayOptions bot) {
                 static_cast<double>(time.unscaledTime), wall);
     std::printf("autoplay: hash %016" PRIx64 "\n", result.hash);
     std::fflush(stdout);
-    if (!result.ok) {
+    if (!result.ok && result.failure == kFramesStepped) {
+        std::printf("autoplay: stopped after its frames\n");
+    } else if (!result.ok) {
         std::fprintf(stderr, "pactum: autoplay failed: %s\n", result.failure.c_str());
         return 1;
     }
@@ -259,6 +286,12 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    if (!options->screenshot.empty() && options->frames == 0) {
+        // The picture is of the last frame stepped: with none there is nothing to write.
+        std::fputs("pactum: --screenshot needs --frames of 1 or more\n", stderr);
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
     Engine engine(options->seed);
     // Text order and number formats follow the user's culture (the invariant one under C/POSIX).
     SetCurrentCulture(Culture::FromEnvironment());
@@ -274,6 +307,9 @@ int main(int argc, char** argv) {
     options->bot.stopReason = [&]() -> std::string {
         return errors > 0 && !options->keepGoing ? "an error was logged: " + firstError : "";
     };
+    if (options->safeArea) {
+        Screen::SetSafeAreaInsets(*options->safeArea);
+    }
     if (!options->dataFolder.empty()) {
         engine.Module<SavedStores>().SetDataFolder(options->dataFolder);
     }
@@ -310,12 +346,19 @@ int main(int argc, char** argv) {
         if (options->autoplay) {
             // The bot steps the window's frames itself, one 1/60 s frame at a time and no faster,
             // so the game plays at its own pace while a person watches.
+            // With --frames N the bot stops after N frames, and with --screenshot the picture is of
+            // the last frame it stepped, N or the one where it finished its levels.
             PlayerDriver driver(engine);
             bool closed = false;
+            std::int64_t stepped = 0;
+            std::optional<int> shotCode;  // set once the screenshot was written, or failed
             auto last = std::chrono::steady_clock::now();
             driver.SetFrameStepper([&](float seconds) {
                 closed = closed || !window->PumpEvents();
                 window->Frame(seconds);
+                if (++stepped == desktop.frames && !desktop.screenshotPath.empty()) {
+                    shotCode = window->WriteScriptedScreenshot(stepped);
+                }
                 const auto due = last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                             std::chrono::duration<float>(seconds));
                 std::this_thread::sleep_until(due);
@@ -324,9 +367,17 @@ int main(int argc, char** argv) {
             });
             AutoplayOptions bot = options->bot;
             bot.stopReason = [&, stop = bot.stopReason]() -> std::string {
-                return closed ? "the window was closed" : stop();
+                if (closed) {
+                    return "the window was closed";
+                }
+                return desktop.frames > 0 && stepped >= desktop.frames ? kFramesStepped : stop();
             };
             code = RunAutoplay(driver, std::move(bot));
+            if (code == 0 && !desktop.screenshotPath.empty() && !shotCode) {
+                // The bot finished its levels before the frame count: the picture is of its last frame.
+                shotCode = window->WriteScriptedScreenshot(stepped);
+            }
+            code = shotCode.value_or(code);
         } else {
             code = window->Run();
         }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/EngineStateHash.h"
 
 namespace {
 
@@ -19,6 +20,9 @@ constexpr const char* kCounter = "Character Counter";
 constexpr const char* kCoins = "Coin Counter";
 constexpr const char* kCloseUp = "Close-up";
 constexpr const char* kObjective = "Objective";
+// The meter shows evil as the width of its bar against the whole meter (its image is never
+// "filled": the bar grows), so that is what the bot reads, as a person would judge it by eye.
+constexpr const char* kEvilMeter = "Evil Meter";
 constexpr const char* kEvilMeterFill = "Evil Meter/Fill";
 constexpr const char* kWinBanner = "Win Banner";
 constexpr const char* kLoseBanner = "Lose Banner";
@@ -38,13 +42,6 @@ std::uint64_t SplitMix(std::uint64_t& state) {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
-}
-
-void HashInto(std::uint64_t& hash, std::string_view text) {
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001B3ull;
-    }
 }
 
 std::string Percent(float fill) {
@@ -85,9 +82,7 @@ AutoplayBot::AutoplayBot(PlayerDriver& driver, AutoplayOptions options)
       _chat(driver),
       _options(std::move(options)),
       _random(_options.seed),
-      _stuckFrames(std::max(1, static_cast<int>(std::ceil(_options.stuckSeconds / driver.stepSeconds())))) {
-    _result.hash = 0xCBF29CE484222325ull;
-}
+      _stuckFrames(std::max(1, static_cast<int>(std::ceil(_options.stuckSeconds / driver.stepSeconds())))) {}
 
 AutoplayResult AutoplayBot::Run() {
     // The bot reads every failed wait as its own result; nothing goes to the log from the driver.
@@ -99,6 +94,8 @@ AutoplayResult AutoplayBot::Run() {
             break;
         }
         ++_result.levelsFinished;
+        AddEngineState(_driver.engine(), _world);
+        _result.worldHash = _world.Value();
         if (_options.onLevelFinished) {
             _options.onLevelFinished(level);
         }
@@ -347,8 +344,8 @@ bool AutoplayBot::PlayDialogue(const std::string& with, bool randomAnswers) {
             objective = *now;
             Say("  objective: " + objective);
         }
-        if (std::optional<float> fill = screen.FillAmountOf(kEvilMeterFill)) {
-            evil = *fill;
+        if (std::optional<float> shown = screen.WidthFractionOf(kEvilMeterFill, kEvilMeter)) {
+            evil = *shown;
         }
         if (!winShown && screen.IsShown(kWinBanner)) {
             winShown = true;
@@ -428,8 +425,9 @@ bool AutoplayBot::Fail(std::string reason) {
 }
 
 void AutoplayBot::Say(const std::string& line) {
-    HashInto(_result.hash, line);
-    HashInto(_result.hash, "@" + std::to_string(_driver.engine().time().frameCount) + "\n");
+    _transcript.AddBytes(line);
+    _transcript.AddBytes("@" + std::to_string(_driver.engine().time().frameCount) + "\n");
+    _result.hash = _transcript.Value();
     if (_options.keepTranscript) {
         _result.transcript.push_back(line);
     }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/StateHash.h"
+
 #include "driver/ChatReader.h"
 #include "driver/PlayerDriver.h"
 
@@ -45,8 +47,11 @@ struct AutoplayResult {
     int levelsFinished = 0;
     std::vector<std::string> transcript;  // empty unless kept
     // FNV-1a of the transcript and the frame of each of its lines: the same seed and content give
-    // the same hash, run after run.
-    std::uint64_t hash = 0;
+    // the same hash, run after run. It stands for what a person saw, so it is what the bot prints.
+    std::uint64_t hash = StateHash::kOffsetBasis;
+    // The engine's state hash taken as each level finished, folded together: the same seed and
+    // content leave the same world behind each level, not only the same screens (0 before the first).
+    std::uint64_t worldHash = 0;
 };
 
 // The QA bot: plays level after level as a person would, through the driver's finger and what the
@@ -58,7 +63,7 @@ struct AutoplayResult {
 //
 // What it expects of the scenes (the names a person would see): characters are the children of
 // `World` that show a `Ring Canvas`; the level's counter is `Character Counter`; the dialogue shows
-// `Close-up`, its chat `Messages`/`Options`, `Objective`, `Evil Meter/Fill`, `Win Banner`,
+// `Close-up`, its chat `Messages`/`Options`, `Objective`, `Evil Meter` and its bar `Fill`, `Win Banner`,
 // `Lose Banner`; a contract shows `Contract Paper` and `Finish Button`; a bonus level shows
 // `Bonus Button`; a `Coin Counter` is read when shown.
 class AutoplayBot {
@@ -92,6 +97,8 @@ private:
     ChatReader _chat;
     AutoplayOptions _options;
     AutoplayResult _result;
+    StateHash _transcript;
+    StateHash _world;
     std::uint64_t _random;
     int _stuckFrames;
     bool _lastDialogueWon = false;  // the last dialogue showed its win banner

@@ -148,3 +148,17 @@ std::optional<float> ScreenReader::FillAmountOf(std::string_view name) const {
 glm::vec2 ScreenReader::ScreenSize() const {
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
+
+std::optional<float> ScreenReader::WidthFractionOf(std::string_view name, std::string_view within) const {
+    const GameObject* part = FindObject(name);
+    const GameObject* whole = FindObject(within);
+    if (part == nullptr || whole == nullptr) {
+        return std::nullopt;
+    }
+    const std::optional<ScreenRect> partRect = ScreenRectOfUi(*part);
+    const std::optional<ScreenRect> wholeRect = ScreenRectOfUi(*whole);
+    if (!partRect || !wholeRect || !(wholeRect->max.x - wholeRect->min.x > 0.0f)) {
+        return std::nullopt;
+    }
+    return (partRect->max.x - partRect->min.x) / (wholeRect->max.x - wholeRect->min.x);
+}

@@ -53,6 +53,10 @@ public:
     // when the object is not shown or has no image.
     std::optional<float> FillAmountOf(std::string_view name) const;
 
+    // How wide a UI element is drawn against another (a bar against its meter), 0 or more; nothing
+    // when either is not shown, is not a UI element, or the other has no width.
+    std::optional<float> WidthFractionOf(std::string_view name, std::string_view within) const;
+
     glm::vec2 ScreenSize() const;
 
 private:

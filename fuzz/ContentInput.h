@@ -6,9 +6,9 @@
 // The input is a scene file, optionally followed by a prefab file and an asset file, each after a
 // line "----": scenes/Fuzz.json, prefabs/Fuzz.json, assets/Fuzz.json (so the scene can name the
 // prefab "Fuzz" and the asset by its name "Fuzz"). The files are written into `workspace`/content
-// (and saved data goes to `workspace`/data, emptied first); every asset, prefab and scene is loaded
-// as the content checker loads them; then the scene is loaded through the scene manager, activated
-// and stepped for a second of frames.
+// (and saved data goes to `workspace`/data, emptied first); the content checker's whole pass runs
+// over them (every asset, prefab and scene loaded as it loads them, then its reference pass); then
+// the scene is loaded through the scene manager, activated and stepped for a second of frames.
 
 #include <filesystem>
 #include <fstream>
@@ -22,6 +22,8 @@
 #include "engine/scenes/SceneManager.h"
 
 #include "game/GameRegistration.h"
+
+#include "tools/pactum-check/ContentReferences.h"
 
 inline void PlayContentInput(Engine& engine, const std::filesystem::path& workspace, std::string_view input) {
     namespace fs = std::filesystem;
@@ -50,6 +52,7 @@ inline void PlayContentInput(Engine& engine, const std::filesystem::path& worksp
     engine.Module<Resources>().SetContentRoot((workspace / "content").string());
     engine.Module<SavedStores>().SetDataFolder((workspace / "data").string());
     LoadAllContent(engine, true);
+    CheckContentReferences(engine);
     engine.Module<SceneManager>().LoadSceneAsync("Fuzz");
     for (int frame = 0; frame < 60; ++frame) {
         engine.Step(1.0f / 60.0f);

@@ -21,13 +21,18 @@ set(allowed_engine_camera "engine/core;engine/routines;engine/data;engine/animat
 set(allowed_engine_ui "engine/core;engine/routines;engine/data;engine/input;engine/physics;engine/camera;engine/render;engine/tween;engine/animation")
 set(allowed_engine_tween "engine/core;engine/routines;engine/data;engine/animation")
 set(allowed_engine_dialogue "engine/core;engine/routines;engine/data;engine/ui;engine/input")
-# Inside the game, variables/ is the bottom; publisher/ (the publisher's service layer, which
-# reports to outside services) sits just above it and knows nothing of the other subsystems, which
-# may all call it.
-set(allowed_game_variables "engine")
-set(allowed_game_publisher "engine;game/variables")
-foreach(sub levels world dialogue rewards ui)
-  set(allowed_game_${sub} "engine;game/variables;game/publisher;game/levels;game/world;game/dialogue;game/rewards;game/ui")
+# The game's folders stand in one order; each may include the folders before it, never one after:
+#   variables <- publisher <- ui <- scenes <- rewards <- world <- dialogue <- levels
+# variables/ (typed variables, references, events, the runner and program variables) is the bottom.
+# publisher/ (the publisher's service layer, which reports to outside services) knows nothing of
+# the other subsystems, which may all call it. ui/ holds generic widgets on variables; scenes/
+# loads and unloads scenes; rewards/ the doobers, coins and skins; world/ the characters, cameras
+# and input of a level; dialogue/ the chat on top of the world; levels/ the level loop over all.
+set(game_order variables publisher ui scenes rewards world dialogue levels)
+set(below "engine")
+foreach(sub IN LISTS game_order)
+  set(allowed_game_${sub} "${below}")
+  list(APPEND below "game/${sub}")
 endforeach()
 # Files at the root of game/ (the registration list) see every subsystem.
 set(allowed_game_root "engine;game")

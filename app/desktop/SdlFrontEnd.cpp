@@ -1,27 +1,29 @@
 #include "app/desktop/SdlFrontEnd.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/FileSystem.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/Screen.h"
 
+#include "app/desktop/WindowPlacement.h"
 #include "renderer/RenderStep.h"
 #include "renderer/Screenshot.h"
 
 namespace {
 
-constexpr int kDefaultWidth = 540;
-constexpr int kDefaultHeight = 960;
 constexpr double kCapSeconds = 1.0 / 60.0;
 constexpr float kLongestStep = 0.1f;  // a stall (a dragged window) never becomes one huge step
 constexpr const char* kPlacementFile = "window.json";
@@ -76,24 +78,34 @@ bool SdlFrontEnd::Open(std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    int x = SDL_WINDOWPOS_CENTERED;
-    int y = SDL_WINDOWPOS_CENTERED;
-    int width = kDefaultWidth;
-    int height = kDefaultHeight;
+    // The size asked for, else the one remembered, else the default; then fitted to the displays
+    // connected now, so a placement saved on a screen that is gone (or written by hand) cannot open
+    // the window off every screen or larger than any of them.
+    WindowPlacement placement;
     if (_options.width > 0 && _options.height > 0) {
-        width = _options.width;
-        height = _options.height;
+        placement.width = _options.width;
+        placement.height = _options.height;
     } else if (!_options.dataFolder.empty()) {
-        std::ifstream file(PlacementPath(_options.dataFolder));
-        const nlohmann::json saved = nlohmann::json::parse(file, nullptr, false);
-        if (saved.is_object() && saved.value("width", 0) >= 90 && saved.value("height", 0) >= 160 &&
-            saved.value("width", 0) <= 16384 && saved.value("height", 0) <= 16384) {
-            width = saved.value("width", width);
-            height = saved.value("height", height);
-            x = saved.value("x", x);
-            y = saved.value("y", y);
+        std::string problem;
+        if (std::optional<WindowPlacement> saved =
+                ReadWindowPlacement(PlacementPath(_options.dataFolder), problem)) {
+            placement = *saved;
+        } else if (!problem.empty()) {
+            Log::Warning("Desktop: " + problem + "; the window opens at its default size");
         }
     }
+    std::vector<DisplayArea> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(i, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+            displays.push_back({usable.x, usable.y, usable.w, usable.h});
+        }
+    }
+    placement = FitWindowPlacement(placement, displays);
+    const int x = placement.x.value_or(SDL_WINDOWPOS_CENTERED);
+    const int y = placement.y.value_or(SDL_WINDOWPOS_CENTERED);
+    const int width = placement.width;
+    const int height = placement.height;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= _options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     _window = SDL_CreateWindow("Pactum", x, y, width, height, flags);
@@ -101,7 +113,7 @@ bool SdlFrontEnd::Open(std::string& error) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    SDL_SetWindowMinimumSize(_window, 90, 160);
+    SDL_SetWindowMinimumSize(_window, kMinWindowWidth, kMinWindowHeight);
     _context = SDL_GL_CreateContext(_window);
     if (_context == nullptr) {
         error = std::string("cannot make an OpenGL 3.3 context: ") + SDL_GetError();
@@ -179,8 +191,18 @@ void SdlFrontEnd::SavePlacement() const {
     std::filesystem::create_directories(_options.dataFolder, ec);
     const nlohmann::json placement = {
         {"x", _placeX}, {"y", _placeY}, {"width", _placeWidth}, {"height", _placeHeight}};
-    std::ofstream file(PlacementPath(_options.dataFolder));
-    file << placement.dump(2) << "\n";
+    // Written beside it and renamed over it, so whatever stood there (a FIFO, a broken file) is
+    // replaced by a good one, and a crash mid-write leaves the old file.
+    const std::string path = PlacementPath(_options.dataFolder);
+    const std::string written = path + ".tmp";
+    int error = WriteWholeFile(written, placement.dump(2) + "\n");
+    if (error == 0 && std::rename(written.c_str(), path.c_str()) != 0) {
+        error = errno;
+        std::remove(written.c_str());
+    }
+    if (error != 0) {
+        Log::Warning("Desktop: cannot save the window's placement in " + path + ": " + std::strerror(error));
+    }
 }
 
 std::string SdlFrontEnd::NextScreenshotPath() const {
@@ -236,10 +258,10 @@ bool SdlFrontEnd::HandleEvent(const SDL_Event& event) {
                 UpdateViewport();
             } else if (event.key.keysym.sym == SDLK_F12) {
                 const std::string path = NextScreenshotPath();
-                if (SaveScreenshot(path)) {
+                if (const std::string problem = SaveScreenshot(path); problem.empty()) {
                     Log::Info("Desktop: saved a screenshot to " + path);
                 } else {
-                    Log::Error("Desktop: cannot write the screenshot " + path);
+                    Log::Error("Desktop: cannot write the screenshot " + path + ": " + problem);
                 }
             } else if (event.key.keysym.sym == SDLK_BACKSPACE) {
                 input.QueueText("\b");
@@ -324,12 +346,23 @@ void SdlFrontEnd::ReadFrame(std::vector<unsigned char>& rgba) const {
     Renderer::ReadPixels(_viewport, rgba);
 }
 
-bool SdlFrontEnd::SaveScreenshot(const std::string& path) const {
+std::string SdlFrontEnd::SaveScreenshot(const std::string& path) const {
     // The back buffer holds the last frame only until the swap, so draw it again to read it.
     _engine.Module<RenderStep>().RunFrameStep(FrameStep::Render);
     std::vector<unsigned char> rgba;
     ReadFrame(rgba);
     return WritePng(path, _viewport.width, _viewport.height, rgba);
+}
+
+int SdlFrontEnd::WriteScriptedScreenshot(std::int64_t frames) const {
+    if (const std::string problem = SaveScreenshot(_options.screenshotPath); !problem.empty()) {
+        std::fprintf(stderr, "pactum: cannot write the screenshot %s: %s\n", _options.screenshotPath.c_str(),
+                     problem.c_str());
+        return 1;
+    }
+    std::printf("pactum: wrote %s (%dx%d) after %lld frames\n", _options.screenshotPath.c_str(),
+                _viewport.width, _viewport.height, static_cast<long long>(frames));
+    return 0;
 }
 
 int SdlFrontEnd::Run() {
@@ -339,7 +372,8 @@ int SdlFrontEnd::Run() {
     std::int64_t frames = 0;
     while (true) {
         if (!PumpEvents()) {
-            break;
+            // Closed before its frames: a scripted run has no picture to show for it.
+            return scripted ? 1 : 0;
         }
         if (_paused) {
             SDL_WaitEventTimeout(nullptr, 100);
@@ -351,24 +385,10 @@ int SdlFrontEnd::Run() {
                              ? 1.0f / 60.0f
                              : std::min(kLongestStep, std::chrono::duration<float>(start - last).count());
         last = start;
-        if (scripted && _options.frames > 0 && frames + 1 == _options.frames) {
-            // The last frame: step it and read it before it is shown.
-            _engine.Step(dt);
-            std::vector<unsigned char> rgba;
-            ReadFrame(rgba);
-            if (!WritePng(_options.screenshotPath, _viewport.width, _viewport.height, rgba)) {
-                std::fprintf(stderr, "pactum: cannot write the screenshot %s\n",
-                             _options.screenshotPath.c_str());
-                return 1;
-            }
-            std::printf("pactum: wrote %s (%dx%d) after %lld frames\n", _options.screenshotPath.c_str(),
-                        _viewport.width, _viewport.height, static_cast<long long>(frames + 1));
-            return 0;
-        }
         Frame(dt);
         ++frames;
         if (_options.frames > 0 && frames >= _options.frames) {
-            break;
+            return scripted ? WriteScriptedScreenshot(frames) : 0;
         }
         if (!_vsync && !scripted) {
             // No vsync (Xvfb refuses it): cap at 60 frames per second.
@@ -378,5 +398,4 @@ int SdlFrontEnd::Run() {
             }
         }
     }
-    return 0;
 }

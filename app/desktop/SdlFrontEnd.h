@@ -17,7 +17,8 @@ struct DesktopOptions {
     int width = 0;
     int height = 0;
     // Frames to run before closing (0: until the window is closed). With a screenshot file, the
-    // frames are stepped at a fixed 1/60 s (the same run gives the same picture) and uncapped.
+    // frames are stepped at a fixed 1/60 s (the same run gives the same picture) and uncapped, and
+    // there must be at least one (the picture is of the last).
     std::int64_t frames = 0;
     std::string screenshotPath;
     // Where the window's placement and F12 screenshots are kept.
@@ -53,9 +54,13 @@ public:
     bool PumpEvents();
     // Steps the engine one frame of `deltaSeconds` (which draws it) and shows it.
     void Frame(float deltaSeconds);
-    // The pixels of the last frame drawn (RGBA, rows from the top) and saves them as a PNG.
+    // The pixels of the last frame drawn (RGBA, rows from the top), and saves them as a PNG
+    // (nothing on success, else the reason).
     void ReadFrame(std::vector<unsigned char>& rgba) const;
-    bool SaveScreenshot(const std::string& path) const;
+    std::string SaveScreenshot(const std::string& path) const;
+    // Writes the screenshot file of a scripted run after its `frames`, saying so on stdout, or why
+    // not on stderr; returns the exit code (0 written, 1 not).
+    int WriteScriptedScreenshot(std::int64_t frames) const;
 
     bool IsPaused() const { return _paused; }
     bool IsFullscreen() const;

@@ -81,6 +81,26 @@ EM_JS(void, SyncDataFolder, (), {
 // Asks the page to keep the screen on (where the browser can), or lets it go.
 EM_JS(void, KeepScreenAwake, (bool on), { Module.pactumKeepAwake(on); });
 
+// The page's safe-area insets (CSS env(safe-area-inset-*), in CSS pixels), read through a probe
+// element that is padded by them: top, right, bottom, left into `out`.
+EM_JS(void, ReadSafeAreaInsets, (double* out), {
+    let probe = document.getElementById("pactum-safe-area");
+    if (!probe) {
+        probe = document.createElement("div");
+        probe.id = "pactum-safe-area";
+        probe.style.cssText =
+            "position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;" +
+            "padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) " +
+            "env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)";
+        document.body.appendChild(probe);
+    }
+    const style = getComputedStyle(probe);
+    const edges = [ style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft ];
+    for (let i = 0; i < 4; ++i) {
+        HEAPF64[(out >> 3) + i] = parseFloat(edges[i]) || 0;
+    }
+});
+
 // The saved stores' file system with one addition: a finished save (its last step syncs the
 // folder) marks the data folder for writing to IndexedDB after the frame.
 class IndexedDbFileSystem : public PosixFileSystem {
@@ -118,6 +138,7 @@ struct WebGame {
     int bufferHeight = 0;
     double cssWidth = 0.0;
     double cssHeight = 0.0;
+    double insets[4] = {};  // the page's safe-area insets as last read, CSS pixels
     double lastTime = 0.0;
     long framesStepped = 0;  // the engine's steps so far (none while the page is hidden)
     bool hidden = false;
@@ -142,9 +163,13 @@ void UpdateLayout(WebGame& game) {
                                   EM_ASM_DOUBLE({ return Module.pactumMaxPixelRatio || 1e9; }));
     const int width = std::max(1, static_cast<int>(cssWidth * ratio));
     const int height = std::max(1, static_cast<int>(cssHeight * ratio));
-    if (width == game.bufferWidth && height == game.bufferHeight && game.cssWidth == cssWidth) {
+    double insets[4] = {};
+    ReadSafeAreaInsets(insets);
+    if (width == game.bufferWidth && height == game.bufferHeight && game.cssWidth == cssWidth &&
+        std::equal(insets, insets + 4, game.insets)) {
         return;
     }
+    std::copy(insets, insets + 4, game.insets);
     emscripten_set_canvas_element_size(kCanvas, width, height);
     game.bufferWidth = width;
     game.bufferHeight = height;
@@ -152,6 +177,16 @@ void UpdateLayout(WebGame& game) {
     game.cssHeight = std::max(1.0, cssHeight);
     game.viewport = PortraitArea(width, height);
     Screen::SetResolution(game.viewport.width, game.viewport.height);
+    Screen::SetPixelRatio(static_cast<float>(ratio));
+    // The device's insets are measured from the canvas's edges; the game's area may sit inside
+    // them already (bars of a very tall or wide canvas), which covers that much of each inset.
+    const auto inside = [&](double cssInset, int bar) {
+        return static_cast<float>(std::max(0.0, cssInset * ratio - bar));
+    };
+    const int barRight = width - game.viewport.x - game.viewport.width;
+    const int barTop = height - game.viewport.y - game.viewport.height;
+    Screen::SetSafeAreaInsets({inside(insets[0], barTop), inside(insets[1], barRight),
+                               inside(insets[2], game.viewport.y), inside(insets[3], game.viewport.x)});
     game.engine.Module<RenderStep>().SetTarget(game.viewport, width, height);
 }
 

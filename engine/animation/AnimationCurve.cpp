@@ -37,14 +37,19 @@ float AnimationCurve::Evaluate(float time) const {
     if (_keys.empty()) {
         return 0.0f;
     }
-    if (time <= _keys.front().time) {
+    // Written so that a NaN time reads the first key (every comparison with NaN is false, and the
+    // search below would run off the end of the keys).
+    if (!(time > _keys.front().time)) {
         return _keys.front().value;
     }
-    if (time >= _keys.back().time) {
+    if (!(time < _keys.back().time)) {
         return _keys.back().value;
     }
     const auto right = std::upper_bound(_keys.begin(), _keys.end(), time,
                                         [](float t, const Keyframe& k) { return t < k.time; });
+    if (right == _keys.begin() || right == _keys.end()) {
+        return _keys.back().value;  // keys out of order: no span holds the time
+    }
     const Keyframe& a = *(right - 1);
     const Keyframe& b = *right;
     if (std::isinf(a.outTangent) || std::isinf(b.inTangent)) {

@@ -1,11 +1,10 @@
 #include "engine/camera/CameraBlend.h"
 
-#include <algorithm>
-
 #include "engine/camera/CameraState.h"
+#include "engine/core/Numbers.h"
 
 float CameraBlendDefinition::Weight(float progress) const {
-    const float t = std::clamp(progress, 0.0f, 1.0f);
+    const float t = Clamp01(progress);
     const float u = 1.0f - t;
     switch (style) {
         case CameraBlendStyle::Cut:
@@ -23,7 +22,7 @@ float CameraBlendDefinition::Weight(float progress) const {
         case CameraBlendStyle::Linear:
             return t;
         case CameraBlendStyle::Custom:
-            return customCurve.length() > 0 ? std::clamp(customCurve.Evaluate(t), 0.0f, 1.0f) : t;
+            return customCurve.length() > 0 ? Clamp01(customCurve.Evaluate(t)) : t;
     }
     return t;
 }

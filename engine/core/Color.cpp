@@ -1,7 +1,8 @@
 #include "engine/core/Color.h"
 
-#include <algorithm>
 #include <cmath>
+
+#include "engine/core/Numbers.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ int HexDigit(char c) {
 }
 
 int ToByte(float channel) {
-    return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+    return static_cast<int>(std::lround(Clamp01(channel) * 255.0f));
 }
 
 void AppendHexByte(std::string& out, int value) {
@@ -31,7 +32,7 @@ void AppendHexByte(std::string& out, int value) {
 }  // namespace
 
 Color Color::Lerp(Color from, Color to, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
+    t = Clamp01(t);
     return Color{from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
                  from.a + (to.a - from.a) * t};
 }

@@ -6,6 +6,7 @@
 #include "engine/core/ObjectId.h"
 
 class ObjectTable;
+class StateHash;
 
 // Anything with a name and an identity: scene objects, components and data assets.
 //
@@ -28,6 +29,11 @@ public:
 
     // True between Destroy() and the end of the frame, when the object is really destroyed.
     bool IsDestroyPending() const { return _destroyPending; }
+
+    // What this object adds to the engine's state hash (EngineStateHash) beyond what the walk takes
+    // of every scene object (name, active flag, transform): a dialogue runner its node, a variable
+    // its value. Only state that play changes and that a replay must reproduce belongs here.
+    virtual void AddToStateHash(StateHash& /*hash*/) const {}
 
 private:
     friend class Engine;

@@ -126,3 +126,35 @@ std::string DescribeReadError(int error, std::size_t maxBytes) {
             return std::strerror(error);
     }
 }
+
+int WriteWholeFile(const std::string& path, std::string_view bytes) {
+    const int descriptor =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    if (descriptor < 0) {
+        return errno;
+    }
+    struct stat info {};
+    const bool regular = ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);
+    int error = 0;
+    for (std::size_t done = 0; done < bytes.size() && error == 0;) {
+        const ssize_t count = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (count < 0) {
+            error = errno == EINTR ? 0 : errno;
+        } else if (count == 0) {
+            error = EIO;
+        } else {
+            done += static_cast<std::size_t>(count);
+        }
+    }
+    // A full disk may only show when the data reaches it.
+    if (error == 0 && regular && ::fsync(descriptor) != 0) {
+        error = errno;
+    }
+    if (::close(descriptor) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error != 0 && regular) {
+        ::unlink(path.c_str());
+    }
+    return error;
+}

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 // The few file-system calls the saved stores make, behind an interface so that tests can cut a
 // save at any step (a short write, a failed fsync or close, a crash before or after the rename)
@@ -61,3 +62,10 @@ int ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& 
 
 // A phrase for a ReadRegularFile error: "it is a folder, not a file", "permission denied".
 std::string DescribeReadError(int error, std::size_t maxBytes);
+
+// Writes `bytes` to `path` (created 0644, or emptied first), checking every write and the close; 0
+// or an errno value (ENOSPC for a full disk or /dev/full, EISDIR for a folder in the way). For a
+// file that is not worth a backup generation (a screenshot, the window's placement). It opens without
+// blocking, so a FIFO with no reader fails at once (ENXIO) instead of hanging the caller; a regular
+// file left half-written by a failure is removed, so no truncated file passes for a written one.
+int WriteWholeFile(const std::string& path, std::string_view bytes);

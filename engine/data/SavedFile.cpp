@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/StateHash.h"
 #include "engine/data/FileSystem.h"
 #include "engine/data/LittleEndian.h"
 
@@ -18,15 +19,6 @@ std::string ErrorText(int error) {
 }
 
 }  // namespace
-
-std::uint64_t Fnv1a64(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
 
 std::string_view ToString(SaveStep step) {
     switch (step) {

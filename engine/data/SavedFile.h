@@ -111,5 +111,3 @@ private:
     bool _warnedNoBackup = false;
     int _readError = 0;  // the last read error of the load in progress
 };
-
-std::uint64_t Fnv1a64(std::string_view bytes);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StateHash.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/dialogue/ObjectCommands.h"
 #include "engine/routines/Waits.h"
@@ -38,6 +39,11 @@ DialogueRunner::DialogueRunner(const DialogueRunner& other)
       _dialogueUI(other._dialogueUI),
       _yarnPrograms(other._yarnPrograms) {
     RegisterVisited();
+}
+
+void DialogueRunner::AddToStateHash(StateHash& hash) const {
+    hash.Add(CurrentNodeName());
+    hash.AddFlag(IsDialogueRunning());
 }
 
 void DialogueRunner::Awake() {

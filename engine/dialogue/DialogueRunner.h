@@ -66,6 +66,9 @@ public:
     // The node the dialogue is in (empty when none has started).
     std::string_view CurrentNodeName() const { return _machine.CurrentNode(); }
 
+    // The runner's part of the engine's state hash: where it stands and whether it runs.
+    void AddToStateHash(StateHash& hash) const override;
+
     // Refused, with an error in the log, when the name has a handler already (of either kind).
     bool AddCommandHandler(std::string name, CommandHandler handler);
     bool AddBlockingCommandHandler(std::string name, BlockingCommandHandler handler);

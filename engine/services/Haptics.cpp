@@ -1,10 +1,10 @@
 #include "engine/services/Haptics.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void Haptics::SetBackend(std::unique_ptr<HapticsBackend> backend) {
 void Haptics::PlayTransient(float intensity, float sharpness) {
     Haptics& haptics = Current();
     if (haptics._active) {
-        haptics._backend->PlayTransient(std::clamp(intensity, 0.0f, 1.0f), std::clamp(sharpness, 0.0f, 1.0f));
+        haptics._backend->PlayTransient(Clamp01(intensity), Clamp01(sharpness));
     }
 }
 

@@ -191,7 +191,8 @@ Sequence TweenManager::CreateSequence() {
 }
 
 void TweenManager::SetDuration(Slot& slot, float duration) {
-    slot.duration = std::max(duration, 0.0f);
+    // A NaN (a script's 0/0) plays as no duration rather than poisoning every position after it.
+    slot.duration = duration > 0.0f ? duration : 0.0f;
 }
 
 TweenManager::Slot* TweenManager::Resolve(const Tween& tween) const {

@@ -1,19 +1,17 @@
 #include "engine/ui/Image.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "engine/core/Numbers.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/render/Sprite.h"
 
 float Image::fillAmount() const {
     // Also holds for a value that content wrote directly.
-    return std::isnan(_fillAmount) ? 0.0f : std::clamp(_fillAmount, 0.0f, 1.0f);
+    return Clamp01(_fillAmount);
 }
 
 void Image::SetFillAmount(float amount) {
     // A NaN would stick; it reads as empty.
-    _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+    _fillAmount = Clamp01(amount);
 }
 
 void Image::Describe(TypeBuilder<Image>& type) {

@@ -14,6 +14,7 @@
 #include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
@@ -38,6 +39,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Add<VerticalLayoutGroup>("VerticalLayoutGroup");
 
     registry.Add<ContentSizeFitter>("ContentSizeFitter");
+    registry.Add<SafeArea>("SafeArea");
     registry.Add<StandaloneInputModule>("StandaloneInputModule");
     registry.Add<PhysicsRaycaster>("PhysicsRaycaster");
 }

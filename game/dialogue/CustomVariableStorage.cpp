@@ -1,5 +1,8 @@
 #include "game/dialogue/CustomVariableStorage.h"
 
+#include <cmath>
+
+#include "engine/core/Log.h"
 #include "engine/data/SavePrefs.h"
 #include "engine/data/TypeBuilder.h"
 
@@ -21,8 +24,10 @@ Value CustomVariableStorage::GetValue(std::string_view variableName) const {
     }
     const std::string key = ValueKey(variableName);
     switch (kind) {
-        case ValueKind::Number:
-            return Value::Number(SavePrefs::GetFloat(key, 0.0f));
+        case ValueKind::Number: {
+            const float number = SavePrefs::GetFloat(key, 0.0f);
+            return Value::Number(std::isfinite(number) ? number : 0.0f);
+        }
         case ValueKind::Bool:
             return Value::Bool(SavePrefs::GetBool(key, false));
         case ValueKind::String:
@@ -34,6 +39,22 @@ Value CustomVariableStorage::GetValue(std::string_view variableName) const {
 }
 
 void CustomVariableStorage::SetValue(std::string_view variableName, const Value& value) {
+    if (value.Kind() == ValueKind::Number && !std::isfinite(value.AsNumber())) {
+        Log::Warning("Dialogue: " + std::string(variableName) + " cannot be set to " +
+                         std::string(std::isnan(value.AsNumber()) ? "NaN" : "an infinity") +
+                         " (a division by zero?); it keeps its value",
+                     this);
+        return;
+    }
+    if (value.Kind() != ValueKind::Number && value.Kind() != ValueKind::Bool) {
+        if (const std::size_t length = value.AsString().size(); length > kMaxTextBytes) {
+            Log::Warning("Dialogue: " + std::string(variableName) + " cannot hold a text of " +
+                             std::to_string(length) + " bytes (at most " + std::to_string(kMaxTextBytes) +
+                             "); it keeps its value",
+                         this);
+            return;
+        }
+    }
     SavePrefs::SetString(TypeKey(variableName), Yarn::KindName(value.Kind()));
     const std::string key = ValueKey(variableName);
     switch (value.Kind()) {

@@ -14,6 +14,12 @@
 //   "YARN_VARIABLE_" + N        float for a number, bool for a truth value, text for every other kind
 // Both keys are written together; nothing else is stored, and there is no list of known variables.
 //
+// Values the game could not use are refused with a warning, and the variable keeps what it held: a
+// number that is NaN or infinite (a script's 0 / 0), which would travel on into curves, fills and
+// the evil meter, and a text longer than kMaxTextBytes, which would grow the saved prefs past what
+// a save may hold and make every later save fail. A stored number read back NaN or infinite (a
+// tampered save) reads as 0.
+//
 // Reading a variable never written gives the number 0 and writes nothing. A kind text that names no
 // kind reads as "Number". ResetToDefaults keeps every stored value: only deleting all saved data
 // clears script variables.
@@ -27,6 +33,9 @@ public:
     Yarn::Value GetValue(std::string_view variableName) const override;
     void SetValue(std::string_view variableName, const Yarn::Value& value) override;
     void ResetToDefaults() override {}
+
+    // The longest text a script variable holds (the game's texts are names and short phrases).
+    static constexpr std::size_t kMaxTextBytes = 64u << 10;
 
     static std::string TypeKey(std::string_view variableName);
     static std::string ValueKey(std::string_view variableName);

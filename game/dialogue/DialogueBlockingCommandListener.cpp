@@ -1,6 +1,6 @@
 #include "game/dialogue/DialogueBlockingCommandListener.h"
 
-#include "game/dialogue/RunnerAttachment.h"
+#include "game/variables/RunnerAttachment.h"
 
 void DialogueBlockingCommandListener::OnEnable() {
     RunnerAttachment::Follow<&DialogueBlockingCommandListener::OnDialogueRunnerChanged>(_dialogueRunner,

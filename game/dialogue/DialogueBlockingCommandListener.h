@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 
-#include "game/dialogue/DialogueRunnerVariable.h"
+#include "game/variables/DialogueRunnerVariable.h"
 
 // The base of components that answer one dialogue command and hold the script until they call the
 // completion: the same attachment as DialogueCommandListener, as a blocking handler.

@@ -1,6 +1,6 @@
 #include "game/dialogue/DialogueCommandListener.h"
 
-#include "game/dialogue/RunnerAttachment.h"
+#include "game/variables/RunnerAttachment.h"
 
 void DialogueCommandListener::OnEnable() {
     RunnerAttachment::Follow<&DialogueCommandListener::OnDialogueRunnerChanged>(_dialogueRunner, this);

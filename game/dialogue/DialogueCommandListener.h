@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 
-#include "game/dialogue/DialogueRunnerVariable.h"
+#include "game/variables/DialogueRunnerVariable.h"
 
 // The base of components that answer one dialogue command and let the script go on as soon as they
 // return. While enabled it keeps PerformCommand registered, under CommandString (read at each

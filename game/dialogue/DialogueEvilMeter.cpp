@@ -1,7 +1,6 @@
 #include "game/dialogue/DialogueEvilMeter.h"
 
-#include <algorithm>
-
+#include "engine/core/Numbers.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
@@ -23,7 +22,7 @@ void DialogueEvilMeter::UpdateFillBar() {
         return;
     }
     const float evilness = _evilness != nullptr ? _evilness->Value() : 0.0f;
-    const float t = std::clamp(evilness, 0.0f, 1.0f);
+    const float t = Clamp01(evilness);
     const float width = _fillRange.x + (_fillRange.y - _fillRange.x) * t;
     Tweens::SizeDelta(*bar, {width, bar->sizeDelta().y}, kFillSeconds);
 }

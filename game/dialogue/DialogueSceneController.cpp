@@ -4,10 +4,10 @@
 #include "engine/data/TypeBuilder.h"
 #include "engine/routines/Waits.h"
 
-#include "game/dialogue/RunnerAttachment.h"
-#include "game/levels/SceneLoader.h"
-#include "game/levels/SceneUnloader.h"
+#include "game/scenes/SceneLoader.h"
+#include "game/scenes/SceneUnloader.h"
 #include "game/variables/BoolVariable.h"
+#include "game/variables/RunnerAttachment.h"
 #include "game/world/CharacterViewController.h"
 #include "game/world/CharacterViewVariable.h"
 #include "game/world/InteractableCharacter.h"

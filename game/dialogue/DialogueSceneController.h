@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
 
-#include "game/dialogue/DialogueRunnerVariable.h"
+#include "game/variables/DialogueRunnerVariable.h"
 
 class BoolVariable;
 class CharacterViewController;

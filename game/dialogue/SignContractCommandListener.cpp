@@ -4,7 +4,7 @@
 
 #include "engine/data/TypeBuilder.h"
 
-#include "game/levels/SceneLoader.h"
+#include "game/scenes/SceneLoader.h"
 #include "game/variables/EventObject.h"
 
 SignContractCommandListener::SignContractCommandListener(const SignContractCommandListener& other)

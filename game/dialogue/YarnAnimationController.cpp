@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/data/TypeBuilder.h"
 
-#include "game/dialogue/RunnerAttachment.h"
+#include "game/variables/RunnerAttachment.h"
 
 void YarnAnimationController::OnValueChanged(const Handle<Yarn::DialogueRunner>& oldValue,
                                              const Handle<Yarn::DialogueRunner>& newValue) {

@@ -6,7 +6,7 @@
 #include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
-#include "game/dialogue/DialogueRunnerVariable.h"
+#include "game/variables/DialogueRunnerVariable.h"
 #include "game/variables/ReferenceBehaviour.h"
 
 class Animator;

@@ -4,9 +4,9 @@
 #include "engine/core/Handle.h"
 #include "engine/dialogue/DialogueRunner.h"
 
-#include "game/dialogue/DialogueRunnerVariable.h"
-#include "game/dialogue/YarnProgramVariable.h"
+#include "game/variables/DialogueRunnerVariable.h"
 #include "game/variables/ReferenceBehaviour.h"
+#include "game/variables/YarnProgramVariable.h"
 
 class YarnProgramReference : public Reference<Yarn::YarnProgram*, YarnProgramVariable> {
 public:

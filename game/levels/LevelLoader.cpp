@@ -9,10 +9,10 @@
 #include "engine/scenes/SceneManager.h"
 
 #include "game/levels/LevelList.h"
-#include "game/levels/SceneLoader.h"
 #include "game/levels/StartBonusLevel.h"
 #include "game/publisher/sdk/AnalyticsManager.h"
 #include "game/publisher/sdk/ILevel.h"
+#include "game/scenes/SceneLoader.h"
 #include "game/variables/BoolVariable.h"
 #include "game/variables/EventObject.h"
 #include "game/variables/FloatVariable.h"

@@ -6,11 +6,11 @@
 #include "engine/data/TypeBuilder.h"
 #include "engine/routines/Waits.h"
 
-#include "game/dialogue/YarnProgramVariable.h"
-#include "game/levels/SceneLoader.h"
-#include "game/levels/SceneUnloader.h"
+#include "game/scenes/SceneLoader.h"
+#include "game/scenes/SceneUnloader.h"
 #include "game/variables/BoolVariable.h"
 #include "game/variables/IntVariable.h"
+#include "game/variables/YarnProgramVariable.h"
 #include "game/world/CharacterViewVariable.h"
 
 namespace {

@@ -38,6 +38,8 @@ Routine CoinDoober::CollectCoinsCoroutine(Handle<Transform> source, Handle<Trans
         if (_coinPrefab != nullptr && source && target) {
             GameObject& coin = _coinPrefab->Instantiate(source.Get());
             CollectCoin(coin.transform(), *target, onBitDoobered);
+        } else if (!onBitDoobered.empty()) {
+            onBitDoobered.Invoke();  // no coin to fly: it counts as landed at once
         }
         if (_collectCoinsDelay) {
             co_await WaitForSeconds(*_collectCoinsDelay);

@@ -18,7 +18,8 @@ namespace Common::Animations {
 // was when that coin left, is destroyed and reports its arrival. The run's completion comes
 // `amount` x `_coinsCollectionInterval` seconds after the start, whether or not the last coins have
 // landed. Runs may overlap; they end with this component's object, but a coin already flying keeps
-// flying to its end.
+// flying to its end. A coin that cannot be made (no prefab, the source or target gone) reports its
+// arrival at once, so whoever counts arrivals is never owed one.
 class CoinDoober : public Component {
 public:
     static void Describe(TypeBuilder<CoinDoober>& type);

@@ -40,11 +40,24 @@ void CoinReward::Reward() {
         target->SetPosition(
             camera->ViewportToWorldPoint({_targetViewport.x, _targetViewport.y, _targetDistance}));
     }
-    IntVariable* balance = _balance;
+    _unpaid += _coins * _valuePerCoin;
     const int value = _valuePerCoin;
-    doober->DooberCoins(*source, *target, _coins, HandlerList<>([balance, value] {
-        if (balance != nullptr) {
-            balance->Add(value);
+    doober->DooberCoins(*source, *target, _coins, HandlerList<>([reward = Handle<CoinReward>(this), value] {
+        if (CoinReward* paying = reward.Get()) {
+            paying->Pay(value);
         }
     }));
+}
+
+void CoinReward::Pay(int value) {
+    _unpaid -= value;
+    if (_balance != nullptr) {
+        _balance->Add(value);
+    }
+}
+
+void CoinReward::OnDestroy() {
+    if (_unpaid != 0) {
+        Pay(_unpaid);
+    }
 }

@@ -20,9 +20,16 @@ class CoinDoober;
 // lands) flies `_coins` coins with the CoinDoober from `_source` (the player) to a point in front of
 // the camera at `_targetViewport` (where the coin counter is drawn), and each arrival adds
 // `_valuePerCoin` to `_balance`, so the counter rolls as the coins land.
+//
+// Every coin earned is paid, whether or not it lands: what is still in flight (or not yet sent) when
+// this component ends (the level changes about a second after the last character is done, while its
+// coins fly; the game is closed) is added to the balance in OnDestroy. A coin that lands after that
+// pays nothing more, so no coin is paid twice. Paying at the end rather than all at once at the
+// reward keeps the counter rolling coin by coin as the coins arrive.
 class CoinReward : public Component {
 public:
     static void Describe(TypeBuilder<CoinReward>& type);
+    void OnDestroy() override;
 
     // Serialized fields.
     Handle<Common::Animations::CoinDoober> _coinDoober;
@@ -36,4 +43,11 @@ public:
     int _valuePerCoin = 2;
 
     void Reward();
+    // The value of the coins earned and not yet landed.
+    int Unpaid() const { return _unpaid; }
+
+private:
+    void Pay(int value);
+
+    int _unpaid = 0;
 };

@@ -1,6 +1,5 @@
 #include "game/rewards/Doober.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <glm/geometric.hpp>
@@ -9,6 +8,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/render/Screen.h"
@@ -120,7 +120,7 @@ void Doober::PlaceIcon() {
     if (icon == nullptr) {
         return;
     }
-    const float travelled = std::clamp(1.0f - _flight.distanceToTarget, 0.0f, 1.0f);
+    const float travelled = Clamp01(1.0f - _flight.distanceToTarget);
     icon->SetAnchoredPosition(
         _flight.sourcePosition + (_flight.targetPosition - _flight.sourcePosition) * travelled +
         (_flight.horizontalOffsetValue * _flight.horizontalOffset) * _flight.orthogonalDirection);

@@ -1,7 +1,6 @@
 #include "game/ui/FillBar.h"
 
-#include <algorithm>
-
+#include "engine/core/Numbers.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -25,7 +24,7 @@ void FillBar::Start() {
 
 void FillBar::SetFill(float fillAmount) {
     if (Image* image = _fillImage.Get()) {
-        Tweens::FillAmount(*image, std::clamp(fillAmount, 0.0f, 1.0f), kFillSeconds);
+        Tweens::FillAmount(*image, Clamp01(fillAmount), kFillSeconds);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Boxed.h"
 #include "engine/core/HandlerList.h"
+#include "engine/core/StateHash.h"
 #include "engine/data/Asset.h"
 
 #include "game/variables/ValueTraits.h"
@@ -18,6 +19,12 @@ public:
     ObjectEvent EventValueAsObjectChanged{&DoNothing};
 
     virtual Boxed GetValueAsObject() const = 0;
+
+    // A variable's part of the engine's state hash: its name and its value as text.
+    void AddToStateHash(StateHash& hash) const override {
+        hash.Add(Name());
+        hash.Add(GetValueAsObject().ToString());
+    }
 
 protected:
     // Raises EventValueAsObjectChanged(old, current) unless only the initial do-nothing handler

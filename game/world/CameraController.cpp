@@ -10,7 +10,7 @@
 #include "engine/dialogue/Value.h"
 #include "engine/routines/Waits.h"
 
-#include "game/dialogue/RunnerAttachment.h"
+#include "game/variables/RunnerAttachment.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
 
-#include "game/dialogue/DialogueRunnerVariable.h"
+#include "game/variables/DialogueRunnerVariable.h"
 #include "game/variables/ReferenceBehaviour.h"
 
 class StateDrivenCamera;

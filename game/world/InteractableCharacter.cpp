@@ -1,6 +1,5 @@
 #include "game/world/InteractableCharacter.h"
 
-#include <algorithm>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -9,6 +8,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/camera/VirtualCameraBase.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/TypeBuilder.h"
@@ -17,10 +17,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 
-#include "game/dialogue/YarnProgramVariable.h"
-#include "game/levels/SceneLoader.h"
 #include "game/rewards/DooberSpawner.h"
+#include "game/scenes/SceneLoader.h"
 #include "game/variables/BoolVariable.h"
+#include "game/variables/YarnProgramVariable.h"
 #include "game/world/CharacterViewController.h"
 #include "game/world/CharacterViewVariable.h"
 #include "game/world/InteractableCharacterCollection.h"
@@ -118,11 +118,10 @@ void InteractableCharacter::Update() {
         }
     } else {
         _timeUntilNextHaptic = 0.0f;
-        _currentInteractionFill =
-            std::clamp(_currentInteractionFill - frameTime * _interactionFillSpeed, 0.0f, 1.0f);
+        _currentInteractionFill = Clamp01(_currentInteractionFill - frameTime * _interactionFillSpeed);
     }
     if (Image* ring = _interactionFillImage.Get()) {
-        ring->SetFillAmount(kRingEmpty + kRingSpan * std::clamp(_currentInteractionFill, 0.0f, 1.0f));
+        ring->SetFillAmount(kRingEmpty + kRingSpan * Clamp01(_currentInteractionFill));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "game/world/UpdateCharacterBlendshapes.h"
 
-#include <algorithm>
-
+#include "engine/core/Numbers.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 
@@ -10,7 +9,7 @@ void UpdateCharacterBlendshapes::OnValueChanged(float /*oldValue*/, float newVal
     if (controller == nullptr) {
         return;
     }
-    const float target = std::clamp(newValue, 0.0f, 1.0f);
+    const float target = Clamp01(newValue);
     if (_tween.IsActive()) {
         _tween.Kill();
     }

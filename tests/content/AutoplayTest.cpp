@@ -91,11 +91,14 @@ TEST(Autoplay, TheSameSeedPlaysTheSameGameAndAnotherSeedAnotherOne) {
     const BotRun again = RunBot(AutoplayPolicy::Random, 11, 1);
     ASSERT_TRUE(first.result.ok) << first.result.failure;
     EXPECT_EQ(first.result.hash, again.result.hash);
+    EXPECT_NE(first.result.worldHash, 0u);
+    EXPECT_EQ(first.result.worldHash, again.result.worldHash);
     EXPECT_EQ(Transcript(first.result), Transcript(again.result));
     const BotRun other = RunBot(AutoplayPolicy::Random, 12, 1);
     ASSERT_TRUE(other.result.ok) << other.result.failure;
     EXPECT_NE(Choices(first.result), Choices(other.result));
     EXPECT_NE(first.result.hash, other.result.hash);
+    EXPECT_NE(first.result.worldHash, other.result.worldHash);
 }
 
 TEST(Autoplay, KindAndWickedAnswersReachDifferentEndings) {
@@ -113,6 +116,34 @@ TEST(Autoplay, KindAndWickedAnswersReachDifferentEndings) {
     };
     EXPECT_NE(said(evil.result), said(good.result));
     EXPECT_NE(evil.result.hash, good.result.hash);
+}
+
+// The meter's bar grows with evil (its image is never "filled"), so the bot reads the bar's width
+// against the meter's: wicked answers leave it well over half, kind ones near empty.
+TEST(Autoplay, TheEvilMeterIsReadAsItsBarIsDrawn) {
+    auto readings = [](const AutoplayResult& result) {
+        std::vector<float> values;
+        for (const std::string& line : result.transcript) {
+            if (line.rfind("  evil meter ", 0) == 0) {
+                values.push_back(std::stof(line.substr(13)));
+            }
+        }
+        return values;
+    };
+    const BotRun evil = RunBot(AutoplayPolicy::Evil, 1, 1);
+    const BotRun good = RunBot(AutoplayPolicy::Good, 1, 1);
+    ASSERT_TRUE(evil.result.ok) << evil.result.failure;
+    ASSERT_TRUE(good.result.ok) << good.result.failure;
+    const std::vector<float> wicked = readings(evil.result);
+    const std::vector<float> kind = readings(good.result);
+    ASSERT_GE(wicked.size(), 2u) << Transcript(evil.result);
+    ASSERT_FALSE(kind.empty()) << Transcript(good.result);
+    // After the opening, each character talked into evil shows a bar well past half.
+    for (std::size_t i = 1; i < wicked.size(); ++i) {
+        EXPECT_GT(wicked[i], 0.5f) << i;
+        EXPECT_LE(wicked[i], 1.0f) << i;
+    }
+    EXPECT_LT(*std::min_element(kind.begin(), kind.end()), 0.1f);
 }
 
 TEST(Autoplay, ALevelWithNoWayForwardIsReportedStuckWithWhatItAwaited) {

@@ -1,9 +1,11 @@
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/data/SavedStores.h"
@@ -11,10 +13,12 @@
 
 #include "game/GameContent.h"
 
+#include "driver/AutoplayBot.h"
 #include "driver/ChatReader.h"
 #include "driver/PlayerDriver.h"
 #include "tests/engine/data/TempFolder.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -103,6 +107,51 @@ TEST(CoinsAndSkinsTest, AWinEarnsCoinsThatBuyASkinWhichTheNextRunStillWears) {
         again.driver.StepUntil([&] { return screen.IsShown("Player/Model/PlayerLookCrimson(Clone)"); }, 60,
                                "the bought skin worn again"));
     EXPECT_EQ(again.Coins(), "0");
+}
+
+// The coins one won character earns on level 1, as its scene gives them (coins x value per coin).
+int Level1RewardPerWin() {
+    const nlohmann::json scene =
+        nlohmann::json::parse(ReadTestFile(PACTUM_SOURCE_DIR "/content/scenes/Level1.json"));
+    int reward = -1;
+    std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& node) {
+        if (node.is_object() && node.value("type", "") == "CoinReward") {
+            reward = node["fields"].value("_coins", 0) * node["fields"].value("_valuePerCoin", 0);
+        }
+        if (node.is_object() || node.is_array()) {
+            for (const nlohmann::json& child : node) {
+                visit(child);
+            }
+        }
+    };
+    visit(scene);
+    return reward;
+}
+
+// The level changes about a second after the last character is done, while its coins still fly:
+// every one of them is in the balance the next start shows.
+TEST(CoinsAndSkinsTest, TheBotsWinsOnALevelAreAllInTheSavedBalance) {
+    const int reward = Level1RewardPerWin();
+    ASSERT_GT(reward, 0);
+    TempFolder data;
+    int wins = 0;
+    {
+        GameRun run(data.Path());
+        AutoplayOptions options;
+        options.levels = 1;
+        const AutoplayResult result = AutoplayBot(run.driver, options).Run();
+        ASSERT_TRUE(result.ok) << result.failure;
+        for (const std::string& line : result.transcript) {
+            wins += line.find(": won; counter") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_TRUE(run.engine.Errors().empty()) << run.engine.Errors().front();
+    }
+    ASSERT_GT(wins, 0);
+    GameRun again(data.Path());
+    const std::string expected = std::to_string(wins * reward);
+    EXPECT_TRUE(again.driver.StepUntil([&] { return again.Coins() == expected; }, 600,
+                                       "the counter at " + expected + " after the restart"))
+        << "the counter shows " << again.Coins();
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ TEST(ContentFuzzRegression, CrashInputsNowLoadAndPlayWithTheirProblemLogged) {
         {"content/level-loader-without-dialogue-event.json",
          "the required field _dialogueCompleted is not set"},
         {"content/bonus-level-without-references.json", "the required field _levelIndex is not set"},
+        // Once aborted the checker's reference pass, which read every object's name as a string.
+        {"content/scene-name-not-a-string.json",
+         "scenes/Fuzz.json: name: expects a string, not the number 5"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.file);
@@ -47,6 +50,26 @@ TEST(ContentFuzzRegression, CrashInputsNowLoadAndPlayWithTheirProblemLogged) {
         PlayContentInput(engine, workspace.Path(), input);
         EXPECT_TRUE(Contains(engine.Errors(), row.error)) << ::testing::PrintToString(engine.Errors());
     }
+}
+
+// Children nested far deeper than content allows: the loaders refused the file, but the checker's
+// reference pass parsed it without a limit and recursed once per level (a stack overflow at 10,000
+// levels under the sanitizers). Made here rather than kept as a file: it is 160 KB of brackets.
+TEST(ContentFuzzRegression, ChildrenNestedTenThousandDeepAreRefusedByEveryPass) {
+    std::string scene = R"({"objects": [)";
+    for (int i = 0; i < 10000; ++i) {
+        scene += R"({"children": [)";
+    }
+    for (int i = 0; i < 10000; ++i) {
+        scene += "]}";
+    }
+    scene += "]}";
+    TempFolder workspace;
+    TestEngine engine;
+    PlayContentInput(engine, workspace.Path(), scene);
+    EXPECT_TRUE(Contains(engine.Errors(), "scenes/Fuzz.json: invalid JSON"))
+        << ::testing::PrintToString(engine.Errors());
+    EXPECT_TRUE(Contains(engine.Errors(), "nest deeper than")) << ::testing::PrintToString(engine.Errors());
 }
 
 }  // namespace

@@ -13,11 +13,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-#include "game/dialogue/YarnProgramVariable.h"
-#include "game/levels/SceneLoader.h"
 #include "game/rewards/Doober.h"
 #include "game/rewards/DooberSpawner.h"
+#include "game/scenes/SceneLoader.h"
 #include "game/variables/BoolVariable.h"
+#include "game/variables/YarnProgramVariable.h"
 #include "game/world/CharacterView.h"
 #include "game/world/CharacterViewController.h"
 #include "game/world/CharacterViewVariable.h"

@@ -27,6 +27,10 @@ pactum_cli_test(Tools.pactum.OptionValueAfterAnEqualsSign "frames=5 .*exit=0"
   $<TARGET_FILE:pactum> --headless --frames=5 --seed 2 --data-folder=${CMAKE_CURRENT_BINARY_DIR}/cli-data-equals)
 pactum_cli_test(Tools.pactum.BadValueIsNamed "^pactum: --level needs a level number from 1, not '0'\n.*exit=2\n$"
   $<TARGET_FILE:pactum> --headless --level=0)
+pactum_cli_test(Tools.pactum.SafeAreaNeedsFourEdges "^pactum: --safe-area needs four pixel counts T,R,B,L from 0 to 16384, not '47,0,34'\n.*exit=2\n$"
+  $<TARGET_FILE:pactum> --headless --safe-area 47,0,34)
+pactum_cli_test(Tools.pactum.SafeAreaOfAPhoneRuns "frames=3 .*exit=0"
+  $<TARGET_FILE:pactum> --headless --frames 3 --safe-area 141,0,102,0 --data-folder=${CMAKE_CURRENT_BINARY_DIR}/cli-data-safe-area)
 # A run that logs an error exits 1 (an empty content folder has no Boot scene), unless told to go on.
 # Each run has a data folder of its own: runs that share one race on its saved files.
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/empty-content)

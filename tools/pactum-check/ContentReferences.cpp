@@ -1,4 +1,4 @@
-#include "ContentReferences.h"
+#include "tools/pactum-check/ContentReferences.h"
 
 #include <algorithm>
 #include <map>
@@ -9,6 +9,7 @@
 
 #include "engine/core/ClosestName.h"
 #include "engine/core/Engine.h"
+#include "engine/data/ContentJson.h"
 #include "engine/data/FieldReader.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TypeInfo.h"
@@ -92,7 +93,10 @@ private:
         if (!object.is_object()) {
             return;
         }
-        std::string name = object.value("name", std::string());
+        // The loaders refuse a name that is not a string (and report it); here it only labels paths.
+        std::string name = object.contains("name") && object["name"].is_string()
+                               ? object["name"].get<std::string>()
+                               : std::string();
         if (object.contains("prefab") && object["prefab"].is_string()) {
             namedPrefabs.insert(object["prefab"].get<std::string>());
             if (name.empty()) {
@@ -188,9 +192,13 @@ ReferenceReport CheckContentReferences(Engine& engine) {
     }
 
     Walker walker(engine, scenes, files);
+    // The game's own bounded reader: no document deeper than it allows is built, so the walk's
+    // recursion per child stays as shallow as the loaders'. A file it refuses was reported by the
+    // loaders already.
     auto read = [&](const std::string& file) {
         std::optional<std::string> text = resources.LoadText(file);
-        return text ? json::parse(*text, nullptr, false) : json();
+        std::optional<json> document = text ? ParseContentJson(*text, file) : std::nullopt;
+        return document ? std::move(*document) : json();
     };
     for (const std::string& file : resources.ListFiles("assets", ".json")) {
         walker.Asset(file, read(file));

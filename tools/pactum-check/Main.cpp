@@ -22,8 +22,8 @@
 
 #include "game/GameRegistration.h"
 
-#include "ContentReferences.h"
 #include "ContentSchema.h"
+#include "tools/pactum-check/ContentReferences.h"
 
 namespace {
 

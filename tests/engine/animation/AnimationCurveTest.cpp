@@ -19,9 +19,21 @@ TEST(AnimationCurveTest, EvaluatesHermiteBetweenKeysAndClampsTheEnds) {
         float expected;
     };
     const Row rows[] = {
-        {&smooth, -1.0f, 0.0f}, {&smooth, 0.5f, 0.15625f}, {&smooth, 1.0f, 0.5f}, {&smooth, 5.0f, 1.0f},
-        {&line, 0.0f, 10.0f},   {&line, 1.5f, 15.0f},      {&line, 2.5f, 25.0f},  {&line, 4.0f, 30.0f},
-        {&step, 0.99f, 1.0f},   {&step, 1.0f, 5.0f},
+        {&smooth, -1.0f, 0.0f},
+        {&smooth, 0.5f, 0.15625f},
+        {&smooth, 1.0f, 0.5f},
+        {&smooth, 5.0f, 1.0f},
+        {&line, 0.0f, 10.0f},
+        {&line, 1.5f, 15.0f},
+        {&line, 2.5f, 25.0f},
+        {&line, 4.0f, 30.0f},
+        {&step, 0.99f, 1.0f},
+        {&step, 1.0f, 5.0f},
+        // A NaN time (a script's 0 / 0) reads the first key; infinities read the ends.
+        {&smooth, std::numeric_limits<float>::quiet_NaN(), 0.0f},
+        {&line, std::numeric_limits<float>::quiet_NaN(), 10.0f},
+        {&line, inf, 30.0f},
+        {&line, -inf, 10.0f},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.time);

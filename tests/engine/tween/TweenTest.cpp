@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -53,6 +54,15 @@ TEST_F(TweenTest, StartsFromTheGetterValueAtItsFirstStep) {
     EXPECT_NEAR(value, 7.0f, 1e-5f);
     engine.Step(0.5f);
     EXPECT_FLOAT_EQ(value, 10.0f);
+}
+
+TEST_F(TweenTest, ANaNDurationPlaysAsNoDurationAndEnds) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    bool completed = false;
+    FloatTween(3.0f, nan).OnComplete([&] { completed = true; });
+    engine.Step(TestEngine::kStep);
+    EXPECT_TRUE(completed);
+    EXPECT_FLOAT_EQ(value, 3.0f);
 }
 
 TEST_F(TweenTest, IntTweenRoundsHalvesToEven) {

@@ -1,5 +1,6 @@
 #include "game/dialogue/CustomVariableStorage.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +114,51 @@ TEST(CustomVariableStorageRestart, ScriptVariablesSurviveTheNextDialogueAndARest
     EXPECT_EQ(play(Node("<<set $evil to $evil + 0.25>>")), 0.25f);
     EXPECT_EQ(play(Node("<<set $evil to $evil + 0.25>>")), 0.5f);  // a fresh engine: a restart
     EXPECT_EQ(play(Node("<<set $evil to $evil * 2>>")), 1.0f);
+}
+
+// Numbers a script cannot mean (0 / 0, 1 / 0) and texts too long to save are refused with a warning,
+// and the variable keeps what it held, so nothing NaN reaches the curves, fills and meter that read
+// the variable, and the saved prefs stay small enough to save.
+TEST(CustomVariableStorageScripts, ValuesTheGameCannotUseAreRefusedWithAWarning) {
+    const struct {
+        const char* body;
+        float evil;
+    } rows[] = {
+        {"<<set $evil to 0.5>>\n<<set $evil to 0 / 0>>", 0.5f},
+        {"<<set $evil to 1 / 0>>", 0.0f},
+        {"<<set $evil to 0.25>>\n<<set $evil to -1 / 0>>", 0.25f},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.body);
+        TestEngine engine;
+        GameObject& object = engine.Create("Dialogue");
+        auto& storage = object.AddComponent<CustomVariableStorage>();
+        auto& runner = object.AddComponent<Yarn::DialogueRunner>();
+        runner._variableStorage = storage;
+        runner.Add(CompileForTest(Node(row.body)));
+        runner.StartDialogue();
+        engine.Step(TestEngine::kStep);
+        EXPECT_EQ(storage.GetValue("$evil").AsNumber(), row.evil);
+        ASSERT_EQ(engine.Warnings().size(), 1u);
+        EXPECT_NE(engine.Warnings()[0].find("$evil cannot be set to"), std::string::npos)
+            << engine.Warnings()[0];
+        EXPECT_TRUE(engine.Errors().empty());
+    }
+}
+
+TEST_F(CustomVariableStorageTest, ATextTooLongToSaveIsRefusedAndASavedNaNReadsAsZero) {
+    _storage.SetString("$name", "Mara");
+    _storage.SetString("$name", std::string(CustomVariableStorage::kMaxTextBytes + 1, 'x'));
+    EXPECT_EQ(_storage.GetValue("$name").AsString(), "Mara");
+    ASSERT_EQ(_engine.Warnings().size(), 1u);
+    EXPECT_NE(_engine.Warnings()[0].find("cannot hold a text of"), std::string::npos);
+    _storage.SetString("$name", std::string(CustomVariableStorage::kMaxTextBytes, 'x'));
+    EXPECT_EQ(_storage.GetValue("$name").AsString().size(), CustomVariableStorage::kMaxTextBytes);
+
+    // A tampered save with a NaN in a number's place.
+    SavePrefs::SetString("YARN_VARIABLE_TYPE_$evil", "Number");
+    SavePrefs::SetFloat("YARN_VARIABLE_$evil", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(_storage.GetValue("$evil").AsNumber(), 0.0f);
 }
 
 class VariableListenerTest : public CustomVariableStorageTest {

@@ -1,5 +1,6 @@
 #include "game/dialogue/DialogueEvilMeter.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,8 @@ TEST_F(DialogueEvilMeterTest, TheBarTweensToTheClampedEvilnessInThreeTenthsOfASe
         {{300, 20}, 1.0f, 20},  // a range from high to low shrinks the bar as evil
                                 // grows
         {{300, 20}, 0.25f, 230},
+        {{20, 300}, std::numeric_limits<float>::quiet_NaN(), 20},  // reads as no evil at all
+        {{20, 300}, std::numeric_limits<float>::infinity(), 300},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.evilness);

@@ -10,7 +10,7 @@
 #include "engine/dialogue/DialogueRunner.h"
 #include "engine/dialogue/DialogueViewBase.h"
 
-#include "game/dialogue/DialogueRunnerVariable.h"
+#include "game/variables/DialogueRunnerVariable.h"
 
 #include "tests/engine/dialogue/ScriptRun.h"
 #include "tests/support/TestEngine.h"

@@ -8,13 +8,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Asset.h"
 
-#include "game/dialogue/YarnProgramVariable.h"
 #include "game/publisher/internal/AnalyticsManager.h"
 #include "game/publisher/internal/QuindleInternal.h"
 #include "game/variables/BoolVariable.h"
 #include "game/variables/EventObject.h"
 #include "game/variables/FloatVariable.h"
 #include "game/variables/IntVariable.h"
+#include "game/variables/YarnProgramVariable.h"
 #include "game/world/CharacterViewVariable.h"
 
 #include "tests/game/levels/LevelFlowContent.h"

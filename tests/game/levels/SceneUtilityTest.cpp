@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
 
-#include "game/levels/SceneUnloader.h"
+#include "game/scenes/SceneUnloader.h"
 
 #include "tests/game/levels/LevelFlowContent.h"
 #include "tests/support/TestEngine.h"

@@ -9,11 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Asset.h"
 
-#include "game/dialogue/YarnProgramVariable.h"
-#include "game/levels/SceneLoader.h"
-#include "game/levels/SceneUnloader.h"
+#include "game/scenes/SceneLoader.h"
+#include "game/scenes/SceneUnloader.h"
 #include "game/variables/BoolVariable.h"
 #include "game/variables/IntVariable.h"
+#include "game/variables/YarnProgramVariable.h"
 #include "game/world/CharacterViewVariable.h"
 
 #include "tests/game/levels/LevelFlowContent.h"

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 
 #include "game/rewards/CoinDoober.h"
+#include "game/rewards/CoinReward.h"
 #include "game/rewards/CounterReferenceBehaviour.h"
 #include "game/variables/IntVariable.h"
 
@@ -151,6 +152,43 @@ TEST_F(CoinDooberTest, NoCoinsCompleteAtOnce) {
                         HandlerList<>([&] { completed = true; }));
     EXPECT_TRUE(completed);
     EXPECT_EQ(source.transform().childCount(), 0);
+}
+
+// A reward of 5 coins worth 2 each, flown by the doober from the source to the target.
+class CoinRewardTest : public CoinDooberTest {
+protected:
+    CoinRewardTest() {
+        reward = &doober->gameObject().AddComponent<CoinReward>();
+        reward->_coinDoober = *doober;
+        reward->_source._value = Handle<Transform>(source.transform());
+        reward->_target = Handle<Transform>(target.transform());
+        reward->_balance = &balance;
+    }
+
+    IntVariable& balance = engine.Module<AssetDatabase>().Create<IntVariable>("Coins");
+    CoinReward* reward = nullptr;
+};
+
+TEST_F(CoinRewardTest, CoinsStillFlyingWhenTheRewardEndsArePaidOnceAndNoneTwice) {
+    reward->Reward();
+    engine.StepFrames(45);  // 0.75 s: two coins landed, three in flight or not yet sent
+    ASSERT_EQ(balance.Value(), 4);
+    EXPECT_EQ(reward->Unpaid(), 6);
+    engine.Destroy(doober->gameObject());
+    engine.StepFrames(1);
+    EXPECT_EQ(balance.Value(), 10);
+    engine.StepFrames(120);  // coins already flying land after the reward is gone
+    EXPECT_EQ(balance.Value(), 10);
+}
+
+TEST_F(CoinRewardTest, ACoinThatCannotBeMadeIsPaidAtOnce) {
+    doober->_coinPrefab = nullptr;
+    reward->Reward();
+    engine.StepFrames(1);
+    EXPECT_EQ(balance.Value(), 2) << "the first coin, at once";
+    engine.StepFrames(60);
+    EXPECT_EQ(balance.Value(), 10);
+    EXPECT_EQ(reward->Unpaid(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/world/CharacterView.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,21 @@ TEST_F(CharacterViewTest, EvilnessWeightsBothShapesByTheCurveAndReadsBackUnclamp
         EXPECT_FLOAT_EQ(placed->TailRenderer()->GetBlendShapeWeight(0), row.weight);
         EXPECT_FLOAT_EQ(placed->Evilness(), row.evilness);
         EXPECT_FLOAT_EQ(controller->Evilness(), row.evilness);
+    }
+}
+
+TEST_F(CharacterViewTest, ANonFiniteEvilnessWeighsAsTheCurvesNearestEnd) {
+    const struct {
+        float evilness;
+        float weight;
+    } rows[] = {{std::numeric_limits<float>::quiet_NaN(), 0.0f},
+                {std::numeric_limits<float>::infinity(), 80.0f},
+                {-std::numeric_limits<float>::infinity(), 0.0f}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.evilness);
+        placed->SetEvilness(row.evilness);
+        EXPECT_FLOAT_EQ(placed->HornRenderer()->GetBlendShapeWeight(0), row.weight);
+        EXPECT_FLOAT_EQ(placed->TailRenderer()->GetBlendShapeWeight(0), row.weight);
     }
 }
 

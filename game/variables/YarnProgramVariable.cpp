@@ -1,4 +1,4 @@
-#include "game/dialogue/YarnProgramVariable.h"
+#include "game/variables/YarnProgramVariable.h"
 
 #include "engine/data/TypeBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "game/levels/SceneUnloader.h"
+#include "game/scenes/SceneUnloader.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

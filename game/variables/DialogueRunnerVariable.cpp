@@ -1,4 +1,4 @@
-#include "game/dialogue/DialogueRunnerVariable.h"
+#include "game/variables/DialogueRunnerVariable.h"
 
 #include "engine/data/TypeBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "game/levels/SceneLoader.h"
+#include "game/scenes/SceneLoader.h"
 
 #include <gtest/gtest.h>
 

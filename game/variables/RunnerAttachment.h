@@ -9,7 +9,7 @@
 #include "engine/core/HandlerList.h"
 #include "engine/dialogue/DialogueRunner.h"
 
-#include "game/dialogue/DialogueRunnerVariable.h"
+#include "game/variables/DialogueRunnerVariable.h"
 
 // How the dialogue's components attach to the published runner.
 //
