@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/data/Prefab.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/dialogue/Compiler.h"
 #include "engine/dialogue/DialogueRunner.h"
 #include "engine/dialogue/DialogueUI.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include "game/GameRegistration.h"
 #include "game/dialogue/ChatMessageView.h"
 #include "game/dialogue/ChatParser.h"
 
@@ -50,6 +52,9 @@ void BuildBubble(Prefab& prefab) {
 // outside the timing.
 void BM_ChatLineToBubble(benchmark::State& state) {
     TestEngine engine;
+    // Copying the bubble remaps its references (the view's text, its picture) through the types'
+    // descriptions, so the engine must know the game's types as the game's own does.
+    engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
     Prefab bubble("PlayerChatBubble", engine);
     BuildBubble(bubble);
     GameObject& messages = engine.Create("Messages");

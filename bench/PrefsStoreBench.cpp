@@ -7,9 +7,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/data/Asset.h"
 #include "engine/data/FileSystem.h"
+#include "engine/data/SavePrefs.h"
+#include "engine/data/SavedStores.h"
+
+#include "game/variables/SavedIntVariable.h"
 
 #include "bench/AllocCounter.h"
+#include "tests/support/TestEngine.h"
 
 namespace {
 
@@ -86,5 +92,36 @@ void BM_PrefsFlush(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PrefsFlush)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// A coin count-up: every frame adds a coin to the saved coins variable of a played-through save
+// (200 other keys) on a data folder on the disk, so every frame triggers a save. Arg 0 writes in
+// the frame (two fsyncs on the main thread), 1 hands the snapshot to the save writer's thread. The
+// time is the main thread's frame; "written" is the share of frames whose snapshot reached the
+// disk (the rest were replaced by a newer one while a write was in flight).
+void BM_CountUpFrameSaving(benchmark::State& state) {
+    const bool onThread = state.range(0) != 0;
+    TestEngine engine;
+    SavedStores& stores = engine.Module<SavedStores>();
+    stores.SetWritesOnThread(onThread);
+    for (int i = 0; i < 200; ++i) {
+        SavePrefs::SetInt("YARN_VARIABLE_character_" + std::to_string(i), i);
+    }
+    auto& coins = engine.Module<AssetDatabase>().Create<SavedIntVariable>("Coins");
+    engine.Module<AssetDatabase>().Enable(coins);
+    engine.Step(TestEngine::kStep);
+    stores.Save();
+    const std::uint64_t writtenBefore = stores.Writer().Written();
+    for (auto _ : state) {
+        coins.Add(1);
+        engine.Step(TestEngine::kStep);
+    }
+    stores.WaitForWrites();
+    if (onThread) {
+        state.counters["written"] = static_cast<double>(stores.Writer().Written() - writtenBefore) /
+                                    static_cast<double>(state.iterations());
+    }
+    state.SetLabel(onThread ? "writer thread" : "in the frame");
+}
+BENCHMARK(BM_CountUpFrameSaving)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

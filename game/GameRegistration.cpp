@@ -1,6 +1,7 @@
 #include "game/GameRegistration.h"
 
 #include "engine/animation/AnimationRegistration.h"
+#include "engine/audio/AudioRegistration.h"
 #include "engine/camera/CameraRegistration.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/dialogue/YarnRegistration.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     // The engine modules first, in layer order (game types may hold their records and enums), then
     // one line per subsystem folder, bottom layer first.
     registry.Use(&RegisterRenderTypes);
+    registry.Use(&RegisterAudioTypes);
     registry.Use(&RegisterPhysicsTypes);
     registry.Use(&RegisterAnimationTypes);
     registry.Use(&RegisterCameraTypes);

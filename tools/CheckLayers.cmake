@@ -2,6 +2,7 @@
 #   engine/core <- other engine modules <- game/ <- app/
 # The renderer (renderer/) sits above the whole engine and below the front ends; it knows nothing of
 # the game.
+# The mixer (audio/) stands beside the renderer: above the whole engine, below the front ends.
 # The player driver (driver/) stands beside the game on the engine alone: it plays through input and
 # reads the screen, never the game's own code.
 # Run as: cmake -DPACTUM_ROOT=<repo> -P tools/CheckLayers.cmake
@@ -17,6 +18,7 @@ set(allowed_engine_scenes "engine/core;engine/routines;engine/data")
 set(allowed_engine_animation "engine/core;engine/routines;engine/data")
 set(allowed_engine_physics "engine/core;engine/data")
 set(allowed_engine_render "engine/core;engine/data")
+set(allowed_engine_audio "engine/core;engine/data")
 set(allowed_engine_camera "engine/core;engine/routines;engine/data;engine/animation;engine/render;engine/physics")
 set(allowed_engine_ui "engine/core;engine/routines;engine/data;engine/input;engine/physics;engine/camera;engine/render;engine/tween;engine/animation")
 set(allowed_engine_tween "engine/core;engine/routines;engine/data;engine/animation")
@@ -38,7 +40,8 @@ endforeach()
 set(allowed_game_root "engine;game")
 set(allowed_driver "engine")
 set(allowed_renderer "engine")
-set(allowed_app "engine;game;driver;renderer")
+set(allowed_audio "engine")
+set(allowed_app "engine;game;driver;renderer;audio")
 
 if(NOT PACTUM_ROOT)
   message(FATAL_ERROR "PACTUM_ROOT is not set")
@@ -50,6 +53,7 @@ file(GLOB_RECURSE sources RELATIVE ${PACTUM_ROOT}
   ${PACTUM_ROOT}/game/*.h ${PACTUM_ROOT}/game/*.cpp
   ${PACTUM_ROOT}/driver/*.h ${PACTUM_ROOT}/driver/*.cpp
   ${PACTUM_ROOT}/renderer/*.h ${PACTUM_ROOT}/renderer/*.cpp
+  ${PACTUM_ROOT}/audio/*.h ${PACTUM_ROOT}/audio/*.cpp
   ${PACTUM_ROOT}/app/*.h ${PACTUM_ROOT}/app/*.cpp)
 
 foreach(src IN LISTS sources)
@@ -68,6 +72,9 @@ foreach(src IN LISTS sources)
   elseif(src MATCHES "^renderer/")
     set(module "renderer")
     set(key "renderer")
+  elseif(src MATCHES "^audio/")
+    set(module "audio")
+    set(key "audio")
   elseif(src MATCHES "^app/")
     set(module "app")
     set(key "app")
@@ -83,7 +90,7 @@ foreach(src IN LISTS sources)
   file(STRINGS ${PACTUM_ROOT}/${src} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" inc "${line}")
-    if(inc MATCHES "^(engine|game|driver|renderer|app)/")
+    if(inc MATCHES "^(engine|game|driver|renderer|audio|app)/")
       set(ok FALSE)
       foreach(prefix IN LISTS allowed ITEMS ${module})
         string(LENGTH "${prefix}/" plen)

@@ -12,13 +12,16 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/FileSystem.h"
+#include "engine/data/SavedStores.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/Screen.h"
 
 #include "app/desktop/WindowPlacement.h"
+#include "audio/OpenAlMixer.h"
 #include "renderer/RenderStep.h"
 #include "renderer/Screenshot.h"
 
@@ -134,6 +137,8 @@ bool SdlFrontEnd::Open(std::string& error) {
     SDL_GetWindowSize(_window, &_placeWidth, &_placeHeight);
     _engine.Module<RenderStep>().Attach(_renderer.get());
     UpdateViewport();
+    // Sound is not needed to play: without a device the mixer says so once and the game is silent.
+    _engine.Module<OpenAlMixer>().Open();
     return true;
 }
 
@@ -241,9 +246,18 @@ bool SdlFrontEnd::HandleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     // A scripted run (a screenshot) keeps going: nobody is there to come back.
                     _paused = _options.screenshotPath.empty() && !_options.hidden;
+                    if (_paused) {
+                        // The player may not come back (a closed laptop, a killed session).
+                        _engine.Module<SavedStores>().Save();
+                    }
+                    // No frame runs while paused, so the mixer is told at once.
+                    _engine.Module<AudioModule>().SetFocusMuted(_paused);
+                    _engine.Module<OpenAlMixer>().Sync();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     _paused = false;
+                    _engine.Module<AudioModule>().SetFocusMuted(false);
+                    _engine.Module<OpenAlMixer>().Sync();
                     break;
                 default:
                     break;

@@ -264,6 +264,14 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* data) {
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* data) {
     auto& game = *static_cast<WebGame*>(data);
     game.hidden = event->hidden != 0;
+    if (game.hidden) {
+        // A hidden page may be closed or discarded without another frame.
+        game.engine.Module<SavedStores>().Save();
+        if (game.files->changed) {
+            game.files->changed = false;
+            SyncDataFolder();
+        }
+    }
     // The time spent hidden is not played: the next step starts from the next frame's time.
     game.lastTime = 0.0;
     return EM_FALSE;

@@ -72,6 +72,12 @@ bool SameValue(const PrefsStore::Value& a, const PrefsStore::Value& b) {
 PrefsStore::PrefsStore(FileSystem& files, std::string folder, std::string fileName, std::string name)
     : _file(files, std::move(folder), std::move(fileName), name), _name(std::move(name)) {}
 
+PrefsStore::~PrefsStore() {
+    if (_writer != nullptr) {
+        _writer->Settle(_file);
+    }
+}
+
 const PrefsStore::Value* PrefsStore::Find(std::string_view key) {
     EnsureLoaded();
     const auto found = _entries.find(key);
@@ -142,6 +148,11 @@ void PrefsStore::DeleteAll() {
 }
 
 void PrefsStore::Load() {
+    if (_writer != nullptr) {
+        // What memory held is replaced, so a snapshot of it is not wanted either.
+        _writer->Settle(_file);
+        _writer->TakeResult(_file);
+    }
     _loaded = true;
     _dirty = false;
     _entries.clear();
@@ -155,11 +166,10 @@ void PrefsStore::Load() {
     });
 }
 
-bool PrefsStore::Flush() {
-    if (!_dirty) {
-        return true;
+bool PrefsStore::NoteWrite(const std::optional<SaveFailure>& failure) {
+    if (std::string warning = _file.TakeWarning(); !warning.empty()) {
+        Log::Warning(warning);
     }
-    const std::optional<SaveFailure> failure = _file.Write(EncodeEntries(_entries));
     if (failure) {
         ++_failedWrites;
         _callsToWait = std::min((1 << std::min(_failedWrites, 16)) - 1, kMaxBackoffCalls);
@@ -177,19 +187,69 @@ bool PrefsStore::Flush() {
         _callsToWait = 0;
         _loggedFailures.clear();
     }
+    return true;
+}
+
+void PrefsStore::TakeWriteResult() {
+    if (_writer == nullptr) {
+        return;
+    }
+    if (const std::optional<SaveWriter::Result> result = _writer->TakeResult(_file)) {
+        if (!NoteWrite(result->failure)) {
+            _dirty = true;  // memory still holds it; written again after the back-off
+        }
+    }
+}
+
+void PrefsStore::HandSnapshot() {
+    _writer->Hand(_file, EncodeEntries(_entries), ++_generation);
+    _dirty = false;
+}
+
+bool PrefsStore::Flush() {
+    if (_writer != nullptr) {
+        if (_writer->Settle(_file)) {
+            _dirty = true;  // the dropped snapshot is written below, from memory
+        }
+        TakeWriteResult();
+    }
+    if (!_dirty) {
+        return true;
+    }
+    if (!NoteWrite(_file.Write(EncodeEntries(_entries)))) {
+        return false;
+    }
     _dirty = false;
     return true;
 }
 
 bool PrefsStore::FlushWhenDue() {
+    TakeWriteResult();
     if (!_dirty) {
-        return true;
+        return _writer == nullptr || !_writer->IsBusy(_file);
     }
     if (_callsToWait > 0) {
         --_callsToWait;
         return false;
     }
-    return Flush();
+    if (_writer == nullptr) {
+        return Flush();
+    }
+    HandSnapshot();
+    return false;
+}
+
+void PrefsStore::FlushSoon() {
+    TakeWriteResult();
+    if (!_dirty) {
+        return;
+    }
+    _callsToWait = 0;
+    if (_writer == nullptr) {
+        Flush();
+    } else {
+        HandSnapshot();
+    }
 }
 
 std::string PrefsStore::EncodeEntries(const Entries& entries) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/data/SaveWriter.h"
 #include "engine/data/SavedFile.h"
 
 class FileSystem;
@@ -29,6 +30,13 @@ class FileSystem;
 // costs a handful of attempts a minute instead of an fsync every frame, and a cause that goes away
 // is noticed within a few seconds.
 //
+// With a threaded SaveWriter (SetWriter), FlushWhenDue() only encodes the entries and hands the
+// snapshot to the writer's thread; the write's outcome comes back at a later FlushWhenDue (or
+// Flush) on the owner's thread, which logs it and, after a failure, marks the store dirty again
+// so that the back-off and the retry from memory work as they do in the frame. Flush() always
+// waits: it drops a snapshot not yet started, waits for the one in flight and writes memory
+// itself, so "nothing is left unwritten" still holds when it returns true.
+//
 // The store reads its file on the first access after construction (or explicitly with Load()),
 // so a folder can still be chosen before anything is read.
 class PrefsStore {
@@ -38,6 +46,16 @@ public:
     // `name` starts the log lines ("SavePrefs"); the file is `fileName` in `folder`. `files`
     // must outlive the store.
     PrefsStore(FileSystem& files, std::string folder, std::string fileName, std::string name);
+    // Waits for a write in flight (and drops a snapshot not started: Flush first to keep it).
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    // Writes from now on go through `writer` (null: in the caller's frame). `writer` must outlive
+    // the store; set it before the first flush.
+    void SetWriter(SaveWriter* writer) {
+        _writer = writer != nullptr && writer->IsThreaded() ? writer : nullptr;
+    }
 
     int GetInt(std::string_view key, int defaultValue = 0);
     float GetFloat(std::string_view key, float defaultValue = 0.0f);
@@ -55,8 +73,11 @@ public:
     void Load();
     // Writes the store when it is dirty. True when nothing is left unwritten.
     bool Flush();
-    // Flush, unless the back-off after failures says to wait; each call counts one wait.
+    // Flush, unless the back-off after failures says to wait; each call counts one wait. With a
+    // threaded writer it hands a snapshot instead, and is true only when nothing is pending.
     bool FlushWhenDue();
+    // Hands a snapshot to the threaded writer at once, past any back-off (or, without one, flushes).
+    void FlushSoon();
     static constexpr int kMaxBackoffCalls = 255;
     bool IsDirty() const { return _dirty; }
     std::size_t Count();
@@ -75,6 +96,11 @@ public:
 private:
     const Value* Find(std::string_view key);
     void Set(std::string_view key, Value value);
+    void HandSnapshot();
+    // Takes the threaded writer's result, if one came in, as NoteWrite does for a write in the frame.
+    void TakeWriteResult();
+    // Logs a write's outcome and sets the back-off; true when it was written.
+    bool NoteWrite(const std::optional<SaveFailure>& failure);
     void EnsureLoaded() {
         if (!_loaded) {
             Load();
@@ -82,6 +108,8 @@ private:
     }
 
     SavedFile _file;
+    SaveWriter* _writer = nullptr;  // threaded, or null
+    std::uint64_t _generation = 0;  // snapshots handed to the writer
     std::string _name;
     Entries _entries;
     bool _loaded = false;

@@ -233,6 +233,14 @@ SaveFailure SavedFile::Abandon(SaveStep step, int error, int descriptor) {
 }
 
 std::optional<SaveFailure> SavedFile::Write(std::string_view payload) {
+    std::optional<SaveFailure> failure = WriteWithoutLog(payload);
+    if (!_warning.empty()) {
+        Log::Warning(TakeWarning());
+    }
+    return failure;
+}
+
+std::optional<SaveFailure> SavedFile::WriteWithoutLog(std::string_view payload) {
     if (_heldError != 0) {
         return SaveFailure{SaveStep::Held, _heldError};
     }
@@ -276,8 +284,8 @@ std::optional<SaveFailure> SavedFile::Write(std::string_view payload) {
         }
         if (!_warnedNoBackup) {
             _warnedNoBackup = true;
-            Log::Warning(_logName + ": could not keep '" + BackupPath() + "' (" + ErrorText(error) +
-                         "); saving without a backup generation.");
+            _warning = _logName + ": could not keep '" + BackupPath() + "' (" + ErrorText(error) +
+                       "); saving without a backup generation.";
         }
     }
     if (const int error = _files.Rename(temporary, current); error != 0) {

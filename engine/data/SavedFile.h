@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class FileSystem;
@@ -89,6 +90,10 @@ public:
 
     // Saves `payload` as the new current generation; nothing on success.
     std::optional<SaveFailure> Write(std::string_view payload);
+    // The same for a save writer thread: it logs nothing, and the warning line it has (once:
+    // "could not keep the backup") waits in TakeWarning() for the owner's thread to log.
+    std::optional<SaveFailure> WriteWithoutLog(std::string_view payload);
+    std::string TakeWarning() { return std::exchange(_warning, std::string()); }
 
     // The file bytes for a payload, and back; Decode gives the payload or, on failure, nothing and
     // the reason in `problem` (a phrase: "its checksum does not match").
@@ -109,5 +114,6 @@ private:
     std::vector<std::string> _unsyncedFolders;  // made by a save, their entries not yet synced
     int _heldError = 0;                         // why saving is held (errno), 0 when it is not
     bool _warnedNoBackup = false;
-    int _readError = 0;  // the last read error of the load in progress
+    std::string _warning;  // for the owner's log, see TakeWarning
+    int _readError = 0;    // the last read error of the load in progress
 };

@@ -7,7 +7,8 @@
 #include "engine/data/DataFolder.h"
 #include "engine/data/FileSystem.h"
 
-SavedStores::SavedStores(Engine& /*engine*/) : _files(std::make_shared<PosixFileSystem>()) {}
+SavedStores::SavedStores(Engine& /*engine*/)
+    : _files(std::make_shared<PosixFileSystem>()), _writer(std::make_unique<SaveWriter>()) {}
 
 SavedStores::~SavedStores() {
     CloseStores();
@@ -30,18 +31,20 @@ void SavedStores::SetFileSystem(std::shared_ptr<FileSystem> files) {
     _files = std::move(files);
 }
 
-PrefsStore& SavedStores::SavePrefsStore() {
-    if (!_savePrefs) {
-        _savePrefs.emplace(*_files, Folder(), kSavePrefsFile, "SavePrefs");
+PrefsStore& SavedStores::Open(std::optional<PrefsStore>& store, const char* file, const char* name) {
+    if (!store) {
+        store.emplace(*_files, Folder(), file, name);
+        store->SetWriter(_writer.get());
     }
-    return *_savePrefs;
+    return *store;
+}
+
+PrefsStore& SavedStores::SavePrefsStore() {
+    return Open(_savePrefs, kSavePrefsFile, "SavePrefs");
 }
 
 PrefsStore& SavedStores::EnginePrefsStore() {
-    if (!_enginePrefs) {
-        _enginePrefs.emplace(*_files, Folder(), kEnginePrefsFile, "EnginePrefs");
-    }
-    return *_enginePrefs;
+    return Open(_enginePrefs, kEnginePrefsFile, "EnginePrefs");
 }
 
 bool SavedStores::Save() {
@@ -49,6 +52,23 @@ bool SavedStores::Save() {
     const bool saves = !_savePrefs || _savePrefs->Flush();
     const bool engine = !_enginePrefs || _enginePrefs->Flush();
     return saves && engine;
+}
+
+void SavedStores::SaveSoon() {
+    for (std::optional<PrefsStore>* store : {&_savePrefs, &_enginePrefs}) {
+        if (*store) {
+            (*store)->FlushSoon();
+        }
+    }
+}
+
+void SavedStores::WaitForWrites() {
+    _writer->WaitUntilIdle();
+}
+
+void SavedStores::SetWritesOnThread(bool onThread) {
+    CloseStores();
+    _writer = std::make_unique<SaveWriter>(onThread);
 }
 
 void SavedStores::RunFrameStep(FrameStep step) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/EngineModule.h"
 #include "engine/data/PrefsStore.h"
+#include "engine/data/SaveWriter.h"
 
 class Engine;
 class FileSystem;
@@ -18,14 +19,19 @@ class FileSystem;
 // SetDataFolder before the stores are first used. Moving it later writes what is pending to the
 // old folder and reads the stores again from the new one at their next use.
 //
-// When files are written: a change only marks its store dirty; the module writes the dirty
-// stores once a frame, in the scene-operations step (the last step that runs game code before
-// destruction), on Save(), and when the engine is destroyed. So a crash loses at most the
-// changes of the frame in progress; changes made during the destruction step of a frame are
-// written with the next frame. A failed write is tried again from memory, backing off over frames
-// while it keeps failing (PrefsStore::FlushWhenDue); Save() and the engine's destruction try at
-// once. What still cannot be written when the engine is destroyed (or the folder moves) is lost,
-// with an error line.
+// When files are written: a change only marks its store dirty; once a frame, in the
+// scene-operations step (the last step that runs game code before destruction), the module hands
+// a snapshot of each dirty store to the save writer's thread and the frame goes on; the thread
+// writes one snapshot at a time and a newer snapshot replaces one not yet started, so a run of
+// changes (a coin count-up) costs a few writes, not one per frame. Save() writes at once and
+// waits (pause, page hide); SaveSoon() hands over at once without waiting (level completion);
+// the engine's destruction (quit) writes what is left and waits. So a crash loses at most the
+// changes of the frame in progress and of the write in flight; changes made during the
+// destruction step of a frame go with the next frame. A failed write is tried again from memory,
+// backing off over frames while it keeps failing (PrefsStore::FlushWhenDue); Save(), SaveSoon()
+// and the engine's destruction try at once. What still cannot be written when the engine is
+// destroyed (or the folder moves) is lost, with an error line. Without threads (the browser
+// build) or after SetWritesOnThread(false), the frame step writes the stores itself.
 //
 // The two stores are saved one after the other, so a crash between the two writes leaves one a
 // generation ahead of the other. That is harmless because nothing ties them together: the game's
@@ -54,8 +60,18 @@ public:
     PrefsStore& SavePrefsStore();
     PrefsStore& EnginePrefsStore();
 
-    // Writes both stores if dirty; true when both are written.
+    // Writes both stores if dirty and waits; true when both are written.
     bool Save();
+    // Hands both stores' snapshots to the writer now, past any back-off, without waiting.
+    void SaveSoon();
+    // Waits until the writer's thread has written what it was handed (tests and benchmarks look
+    // at the disk after it); its results are taken by the next frame step or Save().
+    void WaitForWrites();
+    // The writer's thread (the default where there are threads), or writes in the frame step;
+    // pending changes are written first.
+    void SetWritesOnThread(bool onThread);
+    bool WritesOnThread() const { return _writer->IsThreaded(); }
+    SaveWriter& Writer() { return *_writer; }
 
     std::uint32_t FrameSteps() const override { return StepBit(FrameStep::Save); }
     void RunFrameStep(FrameStep step) override;
@@ -63,7 +79,10 @@ public:
 private:
     void CloseStores();
 
+    PrefsStore& Open(std::optional<PrefsStore>& store, const char* file, const char* name);
+
     std::shared_ptr<FileSystem> _files;
+    std::unique_ptr<SaveWriter> _writer;  // before the stores: they use it until they close
     std::optional<std::string> _folder;
     std::optional<PrefsStore> _savePrefs;
     std::optional<PrefsStore> _enginePrefs;

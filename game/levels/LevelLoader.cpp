@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingReference.h"
+#include "engine/data/SavedStores.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/routines/Waits.h"
 #include "engine/scenes/SceneManager.h"
@@ -94,6 +95,8 @@ Routine LevelLoader::LoadOnboarding() {
 }
 
 void LevelLoader::OnLevelCompleted() {
+    // The player's progress goes to the disk now, not with whatever the next frames change.
+    Engine::Current()->Module<SavedStores>().SaveSoon();
     if (_callAnalytics) {
         Quindle::OrvoSDK::Analytics::AnalyticsManager::GetLevel(Value()).ProgressionComplete();
     }

@@ -12,6 +12,7 @@
 #include "game/ui/RandomizeChildOrder.h"
 #include "game/ui/RandomizeTransform.h"
 #include "game/ui/ScaleWorldCanvasWithCamera.h"
+#include "game/ui/SetAudioVolume.h"
 #include "game/ui/SetCanvasCamera.h"
 #include "game/ui/SetCanvasScreenMatch.h"
 #include "game/ui/SetHapticsEnabled.h"
@@ -38,5 +39,6 @@ void RegisterGameUiTypes(TypeRegistry& registry) {
     registry.Add<RandomizeTransform>("RandomizeTransform");
     registry.Add<SetRenderTextureVariable>("SetRenderTextureVariable");
     registry.Add<SetHapticsEnabled>("SetHapticsEnabled");
+    registry.Add<SetAudioVolume>("SetAudioVolume");
     registry.Add<CapEditorFrameRate>("CapEditorFrameRate");
 }

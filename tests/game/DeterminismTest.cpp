@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr std::uint64_t kExpectedHash = 0x236EAA6F8E2F5051ull;
-constexpr std::uint64_t kRecordedContent = 0x94ACBAF13B6F1D21ull;
+constexpr std::uint64_t kExpectedHash = 0x1513E7C2EBC3F328ull;
+constexpr std::uint64_t kRecordedContent = 0xCF2D24F1F6A13010ull;
 
 // One play: level 1 opens, the opening dialogue is part read and then answered, the player walks
 // toward the baker. The world is hashed while the dialogue types, after it, and after the walk.

@@ -99,6 +99,10 @@ if(TARGET pactum-check)
   pactum_cli_test(Tools.check.FilesNothingNamesAreListedAsUnused
     "unused: scenes/Dialogue[.]json: [^\n]*\nunused: scenes/Level2[.]json: [^\n]*\nunused: prefabs/Crate[.]json: [^\n]*\nunused: sprites/Badge[.]png: [^\n]*\nunused: sprites/Spare[.]png: [^\n]*\npactum-check: 2 assets, 1 prefabs, 4 scenes, 3 problems, 5 unused files\nexit=1\n$"
     $<TARGET_FILE:pactum-check> ${tool_content_fixture})
+  # A sound that cannot be decoded is one problem that names the clip and its file.
+  pactum_cli_test(Tools.check.ASoundThatCannotBeDecodedIsOneProblem
+    "^Audio: the clip 'Chime' has no sound: its file 'audio/Chime[.]wav' has no 'fmt ' chunk\npactum-check: 1 assets, 0 prefabs, 0 scenes, 1 problem, 0 unused files\nexit=1\n$"
+    $<TARGET_FILE:pactum-check> ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/tools/sound-content)
   pactum_cli_test(Tools.check.AFolderThatIsNotThereIsAUsageError "^pactum-check: '[^']*/nowhere' is not a folder\n.*exit=2\n$"
     $<TARGET_FILE:pactum-check> ${tool_content_fixture}/nowhere)
 endif()

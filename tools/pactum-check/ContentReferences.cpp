@@ -36,6 +36,7 @@ constexpr StringReference kStringReferences[] = {
     {"SceneDependencyManager", "_requiredScenes", Names::Scene},
     {"YarnProgram", "_script", Names::File},
     {"Sprite", "_imagePath", Names::File},
+    {"AudioClip", "_file", Names::File},
 };
 
 // What the game's code loads by name rather than through content: the first scene of play

@@ -16,6 +16,7 @@
 #include "tests/engine/data/CapturedLog.h"
 #include "tests/engine/data/FaultyFileSystem.h"
 #include "tests/engine/data/TempFolder.h"
+#include "tests/engine/data/WriteModes.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -101,17 +102,71 @@ TEST_F(SavePrefsTest, DeleteKeyAndDeleteAllReachTheNextRun) {
     EXPECT_FALSE(EnginePrefs::HasKey("AppInstalledEventFired"));
 }
 
-TEST_F(SavePrefsTest, ChangesReachTheDiskAtTheEndOfTheFrameOrOnSave) {
+// In the frame or on the writer's thread, a frame's changes reach the disk without a Save(), and
+// Save() writes at once.
+class SavePrefsWritesTest : public SavePrefsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SavePrefsWritesTest, ChangesReachTheDiskAtTheEndOfTheFrameOrOnSave) {
     auto engine = Run();
+    SavedStores& stores = engine->Module<SavedStores>();
+    stores.SetWritesOnThread(GetParam());
+    ASSERT_EQ(stores.WritesOnThread(), GetParam());
     SavePrefs::SetInt("PREFS_Coins", 5);
     EnginePrefs::SetInt("AppInstalledEventFired", 1);
     EXPECT_EQ(StoredInt("saves.dat", "PREFS_Coins"), -1);
     engine->Step(TestEngine::kStep);
+    stores.WaitForWrites();
     EXPECT_EQ(StoredInt("saves.dat", "PREFS_Coins"), 5);
     EXPECT_EQ(StoredInt("engine-prefs.dat", "AppInstalledEventFired"), 1);
 
     SavePrefs::SetInt("PREFS_Coins", 6);
     EXPECT_TRUE(SavePrefs::Save());
+    EXPECT_EQ(StoredInt("saves.dat", "PREFS_Coins"), 6);
+
+    // A snapshot handed but not yet written never overtakes a later Save().
+    SavePrefs::SetInt("PREFS_Coins", 7);
+    engine->Step(TestEngine::kStep);
+    SavePrefs::SetInt("PREFS_Coins", 8);
+    EXPECT_TRUE(SavePrefs::Save());
+    stores.WaitForWrites();
+    EXPECT_EQ(StoredInt("saves.dat", "PREFS_Coins"), 8);
+
+    // SaveSoon (level completion) hands over past the end of the frame.
+    SavePrefs::SetInt("PREFS_Coins", 9);
+    stores.SaveSoon();
+    stores.WaitForWrites();
+    EXPECT_EQ(StoredInt("saves.dat", "PREFS_Coins"), 9);
+    EXPECT_EQ(engine->Errors(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, SavePrefsWritesTest, ::testing::Values(false, true), WriteModeName);
+
+// On the writer's thread a failed write is said on the main thread, once, and the store writes
+// memory again after the back-off; quitting then writes what is left.
+TEST_F(SavePrefsTest, AFailedWriteOnTheWritersThreadIsSaidAndWrittenAgain) {
+    auto faulty = std::make_shared<FaultyFileSystem>();
+    {
+        auto engine = Run();
+        SavedStores& stores = engine->Module<SavedStores>();
+        ASSERT_TRUE(stores.WritesOnThread());
+        stores.SetFileSystem(faulty);
+        faulty->Arm(FaultyFileSystem::Call::Sync, 1, EIO, false);
+        SavePrefs::SetInt("PREFS_Coins", 5);
+        engine->Step(TestEngine::kStep);
+        stores.WaitForWrites();
+        engine->Step(TestEngine::kStep);  // takes the result
+        EXPECT_EQ(engine->Errors(),
+                  std::vector<std::string>{"SavePrefs: could not save '" + folder.Path() +
+                                           "/saves.dat' (syncing the temporary file: " + std::strerror(EIO) +
+                                           "); the changes stay in memory and are written again later."});
+        EXPECT_EQ(StoredInt("saves.dat", "PREFS_Coins"), -1);
+        for (int frame = 0; frame < 4; ++frame) {
+            engine->Step(TestEngine::kStep);
+            stores.WaitForWrites();
+        }
+        EXPECT_EQ(StoredInt("saves.dat", "PREFS_Coins"), 5);
+        SavePrefs::SetInt("PREFS_Coins", 6);
+    }
     EXPECT_EQ(StoredInt("saves.dat", "PREFS_Coins"), 6);
 }
 
@@ -120,6 +175,8 @@ TEST_F(SavePrefsTest, ChangesReachTheDiskAtTheEndOfTheFrameOrOnSave) {
 TEST_F(SavePrefsTest, AFailingDiskIsRetriedWithBackOffAndOneErrorLine) {
     auto engine = Run();
     auto faulty = std::make_shared<FaultyFileSystem>();
+    // In the frame, so that the fault armed before each frame meets that frame's write.
+    engine->Module<SavedStores>().SetWritesOnThread(false);
     engine->Module<SavedStores>().SetFileSystem(faulty);
     SavePrefs::SetInt("PREFS_Coins", 5);
     const auto attempts = [&] {

@@ -15,8 +15,10 @@
 
 #include "engine/data/FileSystem.h"
 #include "engine/data/PrefsStore.h"
+#include "engine/data/SaveWriter.h"
 
 #include "tests/engine/data/TempFolder.h"
+#include "tests/engine/data/WriteModes.h"
 
 namespace {
 
@@ -44,20 +46,27 @@ int ReadGeneration(const std::string& folder, const char* file) {
     return n;
 }
 
-[[noreturn]] void SaveForever(const std::string& folder) {
+// In the frame, the stores are written one after the other, as the engine writes them; on the
+// writer's thread each "frame" hands both snapshots, and the thread writes while the next
+// generations are made, so a kill also lands in the middle of handing over.
+[[noreturn]] void SaveForever(const std::string& folder, bool onThread) {
     PosixFileSystem files;
+    SaveWriter writer(onThread);
     PrefsStore saves(files, folder, "saves.dat", "SavePrefs");
     PrefsStore engine(files, folder, "engine-prefs.dat", "EnginePrefs");
+    saves.SetWriter(&writer);
+    engine.SetWriter(&writer);
     for (int n = saves.GetInt("n", 0) + 1;; ++n) {
-        // The stores are written one after the other, as the engine writes them.
         WriteGeneration(saves, n);
-        saves.Flush();
+        saves.FlushWhenDue();
         WriteGeneration(engine, n);
-        engine.Flush();
+        engine.FlushWhenDue();
     }
 }
 
-TEST(SavedStoresKill, EachStoreIsOldOrNewAndCompleteAfterAKillAtAnyMoment) {
+class SavedStoresKill : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SavedStoresKill, EachStoreIsOldOrNewAndCompleteAfterAKillAtAnyMoment) {
     TempFolder folder;
     std::mt19937 random(20261224);
     std::uniform_int_distribution<int> microseconds(0, 3000);
@@ -68,7 +77,7 @@ TEST(SavedStoresKill, EachStoreIsOldOrNewAndCompleteAfterAKillAtAnyMoment) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            SaveForever(folder.Path());
+            SaveForever(folder.Path(), GetParam());
         }
         std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
         ::kill(child, SIGKILL);
@@ -92,5 +101,7 @@ TEST(SavedStoresKill, EachStoreIsOldOrNewAndCompleteAfterAKillAtAnyMoment) {
     }
     EXPECT_GT(lastSaves, 0);  // the children did get to save
 }
+
+INSTANTIATE_TEST_SUITE_P(Writes, SavedStoresKill, ::testing::Values(false, true), WriteModeName);
 
 }  // namespace
