@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Asset.h"
+#include "engine/data/DataFolder.h"
 #include "engine/data/SavedStores.h"
 #include "engine/render/Screen.h"
 #include "engine/scenes/SceneManager.h"
@@ -27,7 +28,9 @@
 #include "game/GameContent.h"
 #include "game/variables/IntVariable.h"
 
+#include "app/DialoguePreview.h"
 #include "app/LevelAutoAdvance.h"
+#include "app/StoryCoverageRun.h"
 #include "app/desktop/SdlFrontEnd.h"
 #include "app/headless/HeadlessFrontEnd.h"
 #include "driver/AutoplayBot.h"
@@ -39,12 +42,15 @@ constexpr const char* kUsage =
     "usage: pactum [--headless] [--frames N] [--seed S] [--data-folder DIR] [--content DIR] [--level L]\n"
     "              [--advance-level-every N] [--keep-going] [--window-size WxH] [--safe-area T,R,B,L]\n"
     "              [--screenshot FILE]\n"
-    "              [--autoplay [--levels N] [--policy evil|good|random] [--stuck-seconds S]]\n";
+    "              [--autoplay [--levels N] [--policy evil|good|random] [--stuck-seconds S]]\n"
+    "              [--coverage N [--coverage-json FILE]]\n"
+    "              [--dialogue FILE [--start NODE] [--character NAME]]\n";
 constexpr const char* kHelp =
     "  --headless   run without a window at a fixed 1/60 s step\n"
     "  --frames N   number of frames to run (headless default 600; in a window, until it is closed)\n"
     "  --seed S     seed of the engine's random numbers (default 1)\n"
-    "  --data-folder DIR  where saved progress lives (default $XDG_DATA_HOME/pactum)\n"
+    "  --data-folder DIR  where saved progress lives (default $XDG_DATA_HOME/pactum; the bot's default\n"
+    "               is a fresh temporary folder, so it never plays into the player's saves)\n"
     "  --content DIR  the game's content folder (default: the source tree's content/, else ./content)\n"
     "  --level L    start at level L (1 or more); the saved current level becomes L\n"
     "  --advance-level-every N  add 1 to the current level every N frames (play-testing the level loop)\n"
@@ -62,6 +68,14 @@ constexpr const char* kHelp =
     "               (seeded by --seed; default evil)\n"
     "  --print-memory  the bot prints the resident memory after each level it finished\n"
     "  --stuck-seconds S  simulated seconds without progress before a level counts as stuck (default 60)\n"
+    "  --coverage N  with --headless --autoplay: the bot plays every level N times per policy and\n"
+    "               prints, per script, the nodes, lines and options reached and never reached\n"
+    "  --coverage-json FILE  where the coverage report's JSON goes (default: story-coverage.json in\n"
+    "               the data folder)\n"
+    "  --dialogue FILE  the dialogue scene plays the script FILE (from anywhere) and nothing else, in\n"
+    "               the window or, with --headless --autoplay, with the bot answering\n"
+    "  --start NODE  the node the --dialogue script begins at (default Start)\n"
+    "  --character NAME  whose look the --dialogue close-up shows (default: the one named like FILE)\n"
     "  --keep-going exit 0 even when errors were logged (by default a run with errors exits 1)\n"
     "  -h, --help   print this help; --version prints the version\n"
     "Options take their value as --name value or --name=value. Exit codes: 0 clean run, 1 errors\n"
@@ -94,6 +108,10 @@ struct Options {
     std::int64_t advanceLevelEvery = 0;  // 0: never
     bool autoplay = false;
     bool printMemory = false;
+    int coverageRuns = 0;  // 0: no coverage run
+    std::string coverageJson;
+    bool levelsGiven = false;
+    DialoguePreviewOptions preview;  // a script: the dialogue preview instead of the levels
     AutoplayOptions bot;
 };
 
@@ -180,6 +198,7 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
     line.Option("--levels", [&](std::string_view value) -> std::string {
         auto n = ParseUnsigned(value, 1, 1000000);
         options.bot.levels = n ? static_cast<int>(*n) : 0;
+        options.levelsGiven = true;
         return n ? "" : "needs a number of levels from 1";
     });
     line.Option("--policy", [&](std::string_view value) -> std::string {
@@ -191,6 +210,27 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
         auto n = ParseUnsigned(value, 1, 86400);
         options.bot.stuckSeconds = n ? static_cast<float>(*n) : 0.0f;
         return n ? "" : "needs a number of seconds from 1";
+    });
+    line.Option("--coverage", [&](std::string_view value) -> std::string {
+        auto n = ParseUnsigned(value, 1, 10000);
+        options.coverageRuns = n ? static_cast<int>(*n) : 0;
+        return n ? "" : "needs a number of runs from 1";
+    });
+    line.Option("--coverage-json", [&](std::string_view value) -> std::string {
+        options.coverageJson = value;
+        return value.empty() ? "needs a file" : "";
+    });
+    line.Option("--dialogue", [&](std::string_view value) -> std::string {
+        options.preview.script = value;
+        return value.empty() ? "needs a script file" : "";
+    });
+    line.Option("--start", [&](std::string_view value) -> std::string {
+        options.preview.startNode = value;
+        return value.empty() ? "needs a node's title" : "";
+    });
+    line.Option("--character", [&](std::string_view value) -> std::string {
+        options.preview.character = value;
+        return value.empty() ? "needs a character's name" : "";
     });
     if (std::optional<int> exit = line.Parse(argc, argv)) {
         return *exit;
@@ -210,13 +250,14 @@ constexpr const char* kFramesStepped = "its frames were stepped";
 
 // Plays with the QA bot, printing its transcript and, at the end, its determinism hash. Returns the
 // exit code: 0 when every level it was asked for finished, 1 (with the reason) otherwise.
-int RunAutoplay(PlayerDriver& driver, AutoplayOptions bot) {
+int RunAutoplay(PlayerDriver& driver, AutoplayOptions bot, bool oneDialogue) {
     bot.onLine = [](const std::string& line) {
         std::printf("%s\n", line.c_str());
     };
     bot.keepTranscript = false;
     const auto start = std::chrono::steady_clock::now();
-    const AutoplayResult result = AutoplayBot(driver, std::move(bot)).Run();
+    AutoplayBot player(driver, std::move(bot));
+    const AutoplayResult result = oneDialogue ? player.RunDialogue("the preview") : player.Run();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto& time = driver.engine().time();
     std::printf("autoplay: frames=%lld simulated=%.1fs wall=%.2fs\n", static_cast<long long>(time.frameCount),
@@ -253,6 +294,14 @@ bool StartPlay(Engine& engine, const Options& options) {
         return false;
     }
     LoadGameContent(engine, content);
+    if (!options.preview.script.empty()) {
+        std::string why;
+        if (!StartDialoguePreview(engine, options.preview, why)) {
+            std::fprintf(stderr, "pactum: %s\n", why.c_str());
+            return false;
+        }
+        return true;
+    }
 
     auto* currentLevel = engine.Module<AssetDatabase>().Find<IntVariable>(kCurrentLevelAsset);
     if ((options.level || options.advanceLevelEvery > 0) && currentLevel == nullptr) {
@@ -273,6 +322,45 @@ bool StartPlay(Engine& engine, const Options& options) {
     return true;
 }
 
+// Story coverage: every run in an engine of its own, its log echoing only warnings and errors (the
+// bot's transcript and the game's info lines of a dozen runs would bury the report).
+int RunCoverage(const Options& options) {
+    StoryCoverageOptions coverage;
+    coverage.runs = options.coverageRuns;
+    coverage.levels = options.levelsGiven ? options.bot.levels : 0;
+    coverage.bot = options.bot;
+    std::size_t errors = 0;
+    std::string firstError;
+    coverage.bot.stopReason = [&]() -> std::string {
+        return errors > 0 && !options.keepGoing ? "an error was logged: " + firstError : "";
+    };
+    coverage.start = [&](Engine& engine, const std::string& dataFolder) {
+        errors = 0;
+        engine.Logger().SetEcho(false);
+        engine.Logger().SetSink([&](const LogEntry& entry) {
+            if (entry.level == LogLevel::Info) {
+                return;
+            }
+            std::fprintf(stderr, "[%s] %s\n", std::string(ToString(entry.level)).c_str(),
+                         entry.message.c_str());
+            if (entry.level == LogLevel::Error && errors++ == 0) {
+                firstError = entry.message;
+            }
+        });
+        engine.Module<SavedStores>().SetDataFolder(dataFolder);
+        return StartPlay(engine, options);
+    };
+    if (!options.coverageJson.empty()) {
+        coverage.jsonPath = options.coverageJson;
+    } else {
+        const std::string folder = options.dataFolder.empty() ? DataFolder() : options.dataFolder;
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+        coverage.jsonPath = folder + "/story-coverage.json";
+    }
+    return RunStoryCoverage(coverage);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -281,6 +369,21 @@ int main(int argc, char** argv) {
         return *exit;
     }
     Options* options = &std::get<Options>(parsed);
+    if ((!options->preview.startNode.empty() || !options->preview.character.empty()) &&
+        options->preview.script.empty()) {
+        std::fputs("pactum: --start and --character go with --dialogue FILE\n", stderr);
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (options->coverageRuns > 0) {
+        if (!options->headless || !options->autoplay) {
+            std::fputs("pactum: --coverage is a run of the bot: it needs --headless --autoplay\n", stderr);
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        SetCurrentCulture(Culture::FromEnvironment());
+        return RunCoverage(*options);
+    }
     if (options->headless && (!options->screenshot.empty() || options->windowWidth > 0)) {
         std::fputs("pactum: --screenshot and --window-size need the window; leave out --headless\n", stderr);
         std::fputs(kUsage, stderr);
@@ -291,6 +394,21 @@ int main(int argc, char** argv) {
         std::fputs("pactum: --screenshot needs --frames of 1 or more\n", stderr);
         std::fputs(kUsage, stderr);
         return 2;
+    }
+    // The bot never plays into the player's own saves (it would leave them at its level with its
+    // coins, past the opening): unless a data folder is named, it plays in a fresh one of its own,
+    // removed when the run ends. Made before the engine, so it outlives the engine's last save.
+    std::optional<ScratchDataFolder> botData;
+    if (options->autoplay && options->dataFolder.empty()) {
+        botData.emplace("pactum-autoplay");
+        if (botData->path().empty()) {
+            std::fputs("pactum: cannot make a temporary data folder for the bot (--data-folder names one)\n",
+                       stderr);
+            return 1;
+        }
+        options->dataFolder = botData->path();
+        std::printf(
+            "autoplay: plays in a fresh data folder, removed at the end (--data-folder DIR keeps it)\n");
     }
     Engine engine(options->seed);
     // Text order and number formats follow the user's culture (the invariant one under C/POSIX).
@@ -318,7 +436,7 @@ int main(int argc, char** argv) {
     }
     if (options->headless && options->autoplay) {
         PlayerDriver driver(engine);
-        const int code = RunAutoplay(driver, options->bot);
+        const int code = RunAutoplay(driver, options->bot, !options->preview.script.empty());
         if (code != 0) {
             return code;
         }
@@ -372,7 +490,7 @@ int main(int argc, char** argv) {
                 }
                 return desktop.frames > 0 && stepped >= desktop.frames ? kFramesStepped : stop();
             };
-            code = RunAutoplay(driver, std::move(bot));
+            code = RunAutoplay(driver, std::move(bot), !options->preview.script.empty());
             if (code == 0 && !desktop.screenshotPath.empty() && !shotCode) {
                 // The bot finished its levels before the frame count: the picture is of its last frame.
                 shotCode = window->WriteScriptedScreenshot(stepped);

@@ -84,11 +84,15 @@ AutoplayBot::AutoplayBot(PlayerDriver& driver, AutoplayOptions options)
       _random(_options.seed),
       _stuckFrames(std::max(1, static_cast<int>(std::ceil(_options.stuckSeconds / driver.stepSeconds())))) {}
 
-AutoplayResult AutoplayBot::Run() {
+void AutoplayBot::Begin(const std::string& what) {
     // The bot reads every failed wait as its own result; nothing goes to the log from the driver.
     _driver.SetFailureHandler([](const std::string&) {});
     Say("autoplay: policy " + std::string(AutoplayPolicyName(_options.policy)) + ", seed " +
-        std::to_string(_options.seed) + ", " + std::to_string(_options.levels) + " levels");
+        std::to_string(_options.seed) + ", " + what);
+}
+
+AutoplayResult AutoplayBot::Run() {
+    Begin(std::to_string(_options.levels) + " levels");
     for (int level = 1; level <= _options.levels; ++level) {
         if (!PlayLevel(level)) {
             break;
@@ -103,6 +107,14 @@ AutoplayResult AutoplayBot::Run() {
     _result.ok = _result.failure.empty() && _result.levelsFinished == _options.levels;
     Say("autoplay: " + std::to_string(_result.levelsFinished) + " of " + std::to_string(_options.levels) +
         " levels finished" + (_result.ok ? "" : " (stopped: " + _result.failure + ")"));
+    return std::move(_result);
+}
+
+AutoplayResult AutoplayBot::RunDialogue(const std::string& with) {
+    Begin("one dialogue");
+    _levelBehindDialogues = false;
+    _result.ok = PlayDialogue(with, false) && _result.failure.empty();
+    Say(std::string("autoplay: the dialogue ") + (_result.ok ? "ended" : "stopped: " + _result.failure));
     return std::move(_result);
 }
 
@@ -384,6 +396,9 @@ bool AutoplayBot::PlayDialogue(const std::string& with, bool randomAnswers) {
     }
     if (evil >= 0.0f) {
         Say("  evil meter " + Percent(evil));
+    }
+    if (!_levelBehindDialogues) {
+        return true;
     }
     // The level's world is hidden while a dialogue runs; it shows again once the dialogue is gone.
     return Await([&] { return screen.IsShown(kPlayer) && !screen.IsShown(kCloseUp); },

@@ -71,6 +71,9 @@ public:
     AutoplayBot(PlayerDriver& driver, AutoplayOptions options);
 
     AutoplayResult Run();
+    // Plays the one dialogue that opens by itself (a dialogue preview) to its end, answering by the
+    // policy; ok when it opened and closed.
+    AutoplayResult RunDialogue(const std::string& with);
 
 private:
     struct Character {
@@ -79,6 +82,7 @@ private:
         bool done = false;
     };
 
+    void Begin(const std::string& what);
     bool PlayLevel(int number);
     bool PlayDialogue(const std::string& with, bool randomAnswers);
     bool TalkTo(Character& character);
@@ -101,5 +105,6 @@ private:
     StateHash _world;
     std::uint64_t _random;
     int _stuckFrames;
-    bool _lastDialogueWon = false;  // the last dialogue showed its win banner
+    bool _lastDialogueWon = false;      // the last dialogue showed its win banner
+    bool _levelBehindDialogues = true;  // a dialogue ends when the level shows again (not in a preview)
 };

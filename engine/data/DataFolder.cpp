@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <unistd.h>
 #include <vector>
 
@@ -63,4 +64,20 @@ std::string DataFolder() {
         return ResolveDataFolder(xdg, home, {});
     }
     return ResolveDataFolder(xdg, home, CurrentDirectory());
+}
+
+ScratchDataFolder::ScratchDataFolder(std::string_view prefix) {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern =
+        std::string(IsAbsolute(base) ? base : "/tmp") + "/" + std::string(prefix) + "-XXXXXX";
+    if (::mkdtemp(pattern.data()) != nullptr) {
+        _path = pattern;
+    }
+}
+
+ScratchDataFolder::~ScratchDataFolder() {
+    if (!_path.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
 }

@@ -67,7 +67,12 @@ int ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& 
     bytes.clear();
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
-        return errno;
+        const int error = errno;
+        struct stat link {};
+        if (error == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            return ENOLINK;  // the name is there, what it points to is not
+        }
+        return error;
     }
     const auto fail = [&](int error) {
         ::close(descriptor);
@@ -120,6 +125,8 @@ std::string DescribeReadError(int error, std::size_t maxBytes) {
             return "it is a folder, not a file";
         case EINVAL:
             return "it is not a regular file";
+        case ENOLINK:
+            return "it is a link to a file that is not there";
         case EFBIG:
             return "it is larger than the limit of " + std::to_string(maxBytes) + " bytes";
         default:

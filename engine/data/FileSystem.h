@@ -53,6 +53,8 @@ public:
 // Reads a whole regular file of at most `maxBytes` bytes into `bytes`; 0 or an errno value:
 //   ENOENT  no such file;                EACCES  permission denied (and other open errors as is);
 //   EISDIR  a folder stands there;       EINVAL  not a regular file (a FIFO, a device, a socket);
+//   ENOLINK a symbolic link to nothing (its target moved, or lives on a drive not mounted now: not
+//           the same as no file, since what it pointed to may come back);
 //   EFBIG   longer than `maxBytes` (checked before reading and again while reading, so a file
 //           that grows or a link to an endless device never fills memory).
 // The file is opened without blocking, so a FIFO in place of a file cannot hang the caller, and

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/StateHash.h"
 #include "engine/data/TypeBuilder.h"
+#include "engine/dialogue/DialogueTracer.h"
 #include "engine/dialogue/ObjectCommands.h"
 #include "engine/routines/Waits.h"
 
@@ -169,7 +170,32 @@ void DialogueRunner::Advance() {
     _advancing = false;
 }
 
+DialogueTracer* DialogueRunner::Tracer() const {
+    const auto* tracing = gameObject().scene().engine().FindModule<DialogueTracing>();
+    return tracing != nullptr && _machine.GetProgram() != nullptr ? tracing->tracer() : nullptr;
+}
+
+void DialogueRunner::Trace(DialogueEvent event) {
+    DialogueTracer* tracer = Tracer();
+    if (tracer == nullptr) {
+        return;
+    }
+    const Program& program = *_machine.GetProgram();
+    if (event == DialogueEvent::NodeComplete) {
+        // A node that only jumps on delivers nothing, and is reached all the same.
+        tracer->NodeReached(program, _machine.CompletedNode());
+        return;
+    }
+    tracer->NodeReached(program, _machine.CurrentNode());
+    if (event == DialogueEvent::Line) {
+        tracer->LineReached(program, _machine.Line().lineIndex);
+    }
+}
+
 void DialogueRunner::Deliver(DialogueEvent event) {
+    if (event != DialogueEvent::DialogueComplete && event != DialogueEvent::Error) {
+        Trace(event);
+    }
     DialogueViewBase* view = _dialogueUI.Get();
     switch (event) {
         case DialogueEvent::Line:
@@ -188,14 +214,21 @@ void DialogueRunner::Deliver(DialogueEvent event) {
             }
             std::uint32_t token = BeginWait();
             _waiting = true;
-            view->RunOptions(_machine.Options(),
-                             [self = Handle<DialogueRunner>(this), token](std::size_t index) {
-                                 DialogueRunner* runner = self.Get();
-                                 if (runner != nullptr && runner->IsWaitingFor(token) &&
-                                     runner->_machine.SelectOption(index) && runner->EndWait(token)) {
-                                     runner->Advance();
-                                 }
-                             });
+            view->RunOptions(
+                _machine.Options(), [self = Handle<DialogueRunner>(this), token](std::size_t index) {
+                    DialogueRunner* runner = self.Get();
+                    if (runner == nullptr || !runner->IsWaitingFor(token)) {
+                        return;
+                    }
+                    const std::span<const DeliveredText> shown = runner->_machine.Options();
+                    DialogueTracer* tracer = index < shown.size() ? runner->Tracer() : nullptr;
+                    if (tracer != nullptr) {
+                        tracer->OptionChosen(*runner->_machine.GetProgram(), shown[index].lineIndex);
+                    }
+                    if (runner->_machine.SelectOption(index) && runner->EndWait(token)) {
+                        runner->Advance();
+                    }
+                });
             return;
         }
         case DialogueEvent::Command:

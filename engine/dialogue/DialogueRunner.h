@@ -25,6 +25,8 @@ class Engine;
 
 namespace Yarn {
 
+class DialogueTracer;
+
 // Plays dialogue programs in a scene: lines and options go to the view `_dialogueUI`, commands
 // to the handlers registered by name, variables to `_variableStorage` (a dialogue without one
 // keeps its variables in memory until the runner is cleared).
@@ -104,6 +106,10 @@ private:
     bool AddHandler(std::string name, Handler handler);
     void Advance();
     void Deliver(DialogueEvent event);
+    // The engine's dialogue tracer while a program plays, else null; Trace tells it what `event`
+    // reached.
+    DialogueTracer* Tracer() const;
+    void Trace(DialogueEvent event);
     void RunCommand(std::string_view text);
     bool RunObjectCommand(Engine& engine, std::span<const std::string> words);
     Routine WaitThenContinue(double seconds, std::uint32_t token);

@@ -317,7 +317,10 @@ void NodeCompiler::ParseShortcutGroup(int groupIndent, int depth) {
             if (text.parts.empty() && text.pool.empty()) {
                 _reporter.Error(line, start, "this option has no text after '->'");
             }
-            if (StartsWith(line.text, pos, "<<")) {
+            if (StartsWith(line.text, pos, "[[")) {
+                _reporter.Error(line, pos,
+                                "a link '[[...]]' must start its own line, not follow an option's text");
+            } else if (StartsWith(line.text, pos, "<<")) {
                 Keyword keyword = ReadKeyword(line, pos);
                 std::size_t end = 0;
                 if (keyword.word != "if") {
@@ -397,20 +400,36 @@ bool NodeCompiler::ParseLineText(const SourceLine& line, TextParser& parser, std
     }
     TrimTemplate(text);
     std::vector<std::string> tags;
-    if (StartsWith(line.text, pos, "<<")) {
+    // Scripts written for other Yarn 1 runtimes end a line's text with <<endif>>, <<else>>,
+    // <<elseif ...>> or a link ("Off you go [[Road]]"). Those runtimes read the statement as if it
+    // began the next line, and so does this one, with a warning that it is not portable.
+    bool statementFollows = false;
+    if (StartsWith(line.text, pos, "[[")) {
+        _reporter.Warning(line, pos,
+                          "this link follows the line's text: it is read as if it began the next line; "
+                          "put it on a line of its own");
+        statementFollows = true;
+    } else if (StartsWith(line.text, pos, "<<")) {
         Keyword keyword = ReadKeyword(line, pos);
-        if (keyword.word != "if") {
-            bool closesBlock = keyword.word == "endif" || keyword.word == "else" || keyword.word == "elseif";
+        const bool closesBlock =
+            keyword.word == "endif" || keyword.word == "else" || keyword.word == "elseif";
+        if (closesBlock) {
+            _reporter.Warning(line, pos,
+                              "this <<" + std::string(keyword.word) +
+                                  ">> follows the line's text: it is read as if it began the next line; put "
+                                  "it on a line of its own");
+            statementFollows = true;
+        } else if (keyword.word != "if") {
             _reporter.Error(line, pos,
-                            closesBlock
-                                ? "a line's text cannot share its line with <<" + std::string(keyword.word) +
-                                      ">>: put the text on a line of its own"
-                                : "a command cannot follow text on the same line: only <<if ...>> may "
-                                  "follow a line's text");
-            // The command is still read, so that an <<endif>> here closes its <<if>>.
+                            "a command cannot follow text on the same line: only <<if ...>> may follow a "
+                            "line's text");
+            // The command is still read, so that the rest of the node is checked.
             _resume = pos;
             return false;
         }
+    }
+    if (!statementFollows && StartsWith(line.text, pos, "<<")) {
+        Keyword keyword = ReadKeyword(line, pos);
         std::size_t conditionStart = pos;
         CodeBuffer ignored;
         std::size_t end = 0;
@@ -421,7 +440,7 @@ bool NodeCompiler::ParseLineText(const SourceLine& line, TextParser& parser, std
             line, conditionStart,
             "this <<if>> has no effect after a line: the line always shows; put the line between "
             "<<if ...>> and <<endif>> instead");
-    } else if (!ParseTail(line, pos, &tags, "the line's text")) {
+    } else if (!statementFollows && !ParseTail(line, pos, &tags, "the line's text")) {
         return false;
     }
     if (_reporter.ErrorCount() != errorsBefore) {
@@ -429,6 +448,9 @@ bool NodeCompiler::ParseLineText(const SourceLine& line, TextParser& parser, std
     }
     std::uint16_t count = text.valueCount;
     _code.Emit(OpCode::RunLine, line.number, AddLine(line, std::move(text), std::move(tags)), 0, count);
+    if (statementFollows) {
+        _resume = pos;
+    }
     return true;
 }
 

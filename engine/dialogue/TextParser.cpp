@@ -19,7 +19,9 @@ bool EndsText(std::string_view text, std::size_t i, TextMode mode) {
     char next = i + 1 < text.size() ? text[i + 1] : '\0';
     switch (mode) {
         case TextMode::Line:
-            return c == '#' || (c == '/' && next == '/') || (c == '<' && next == '<');
+            // A link after text ends the text too: the caller decides what the link means there.
+            return c == '#' || (c == '/' && next == '/') || (c == '<' && next == '<') ||
+                   (c == '[' && next == '[');
         case TextMode::Link:
             return c == '|' || (c == ']' && next == ']');
         case TextMode::Command:
@@ -121,9 +123,6 @@ bool TextParser::Parse(std::size_t& pos, TextMode mode, TextTemplate& result) {
             continue;
         }
         if (c == '[' && mode != TextMode::Command) {
-            if (mode == TextMode::Line && pos + 1 < text.size() && text[pos + 1] == '[') {
-                return Fail(pos, "a link '[[...]]' must start its own line, not follow text");
-            }
             if (IsFormatStart(text, pos)) {
                 FlushLiteral(result, literalStart);
                 if (!ParseFormat(pos, result)) {

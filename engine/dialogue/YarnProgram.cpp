@@ -28,10 +28,18 @@ bool YarnProgram::Compile() {
     if (!text) {
         return fail("its script '" + _script + "' cannot be read");
     }
-    CompileResult result = Compiler::Compile(_script, *text);
+    return CompileSource(_script, *text);
+}
+
+bool YarnProgram::CompileSource(const std::string& file, std::string_view source) {
+    _program.reset();
+    CompileResult result = Compiler::Compile(file, source);
     LogDiagnostics(result.diagnostics);
     if (result.program == nullptr) {
-        return fail("its script '" + _script + "' has errors");
+        Log::Error("Yarn: the program '" + Name() + "' has no dialogue to play: its script '" + file +
+                       "' has errors",
+                   this);
+        return false;
     }
     _program = std::move(result.program);
     return true;

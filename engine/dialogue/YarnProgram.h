@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Fwd.h"
 #include "engine/data/Asset.h"
@@ -29,12 +30,22 @@ public:
 
     // Compiles `_script` again (the enable step does it once); true when there is a program.
     bool Compile();
+    // Compiles `source` as the script `file` (which need not be in the content folder: the dialogue
+    // preview plays a writer's file from anywhere), reporting as Compile does; true when there is a
+    // program. A failed compile leaves no program.
+    bool CompileSource(const std::string& file, std::string_view source);
+
+    // Where runners that take this program from a shared variable begin; empty: at their own start
+    // node. Set by code (the dialogue preview), never by content.
+    const std::string& StartNode() const { return _startNode; }
+    void SetStartNode(std::string node) { _startNode = std::move(node); }
 
 protected:
     void OnEnable() override { Compile(); }
 
 private:
     std::shared_ptr<const Program> _program;
+    std::string _startNode;
 };
 
 }  // namespace Yarn

@@ -171,6 +171,12 @@ void InputField::Update() {
     }
     if (ended) {
         DeactivateInputField();
+        // Return also lets go of the selection: a field left selected would never be selected
+        // again by the next press on it, so it could not be focused and edited again.
+        EventSystem& events = gameObject().scene().engine().Module<EventSystem>();
+        if (events.currentSelectedGameObject() == &gameObject()) {
+            events.SetSelectedGameObject(nullptr);
+        }
     }
 }
 

@@ -32,7 +32,8 @@ PACTUM_ENUM_NAMES(ContentType, "ContentType", Standard, IntegerNumber, DecimalNu
 
 // A one-line text field. Pressing it selects and focuses it (when interactable); while focused it takes the
 // characters typed each frame (Input::inputString: '\b' erases the last character, a return ends
-// the edit) and always edits at the end of the text. Losing focus (return, a press elsewhere, or
+// the edit and lets go of the selection, so the next press focuses it again) and always edits at
+// the end of the text. Losing focus (return, a press elsewhere, or
 // DeactivateInputField) raises onEndEdit with the text. Setting the text runs the same character
 // rules and the character limit. The text component shows the text, the placeholder is enabled
 // exactly while the text is empty.

@@ -13,7 +13,11 @@ void YarnProgramSwitcher::OnValueChanged(Yarn::YarnProgram* /*oldValue*/, Yarn::
         return;
     }
     runner->Add(newValue->GetProgram());
-    runner->StartDialogue();
+    if (newValue->StartNode().empty()) {
+        runner->StartDialogue();
+    } else {
+        runner->StartDialogue(newValue->StartNode());
+    }
     if (_dialogueRunnerVariable != nullptr) {
         _dialogueRunnerVariable->SetValue(Handle<Yarn::DialogueRunner>());
         _dialogueRunnerVariable->SetValue(_dialogueRunner);

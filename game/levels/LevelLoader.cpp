@@ -1,5 +1,7 @@
 #include "game/levels/LevelLoader.h"
 
+#include <cstdint>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -106,6 +108,23 @@ void LevelLoader::OnValueChanged(int /*oldValue*/, int newValue) {
     if (IsRunning(Statics().loadSceneOperation) || IsRunning(Statics().unloadSceneOperation) ||
         _waitForSceneActivationRoutine.IsRunning()) {
         return;
+    }
+    if (newValue < 1 && !LevelScenes().empty()) {
+        // No level has this number: a damaged or hand-edited save (0, -1), or the count wrapped past
+        // the largest int. It is read as the count it stands for without the wrap (the number
+        // modulo 2^32), mapped into the list, and written back with a warning: after the largest
+        // level the next scene of the list follows, and a damaged save plays some level of the list
+        // rather than no level at all. The variable's change comes back here with the new number.
+        const auto count = static_cast<std::uint32_t>(LevelScenes().size());
+        const int mapped = 1 + static_cast<int>((static_cast<std::uint32_t>(newValue) - 1u) % count);
+        Log::Warning("LevelLoader: the current level " + std::to_string(newValue) +
+                         " is not a level (levels start at 1); playing level " + std::to_string(mapped),
+                     this);
+        if (_reference._variable != nullptr) {
+            _reference._variable->SetValue(mapped);
+            return;
+        }
+        newValue = mapped;  // a constant number: the mapped level is loaded in its place
     }
     const std::string* scene = SceneForLevel(newValue);
     if (scene == nullptr) {

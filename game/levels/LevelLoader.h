@@ -28,6 +28,8 @@ class StartBonusLevel;
 // holds the loader itself (so a loader must never sit in a scene that has to stay loaded).
 //
 // Level L plays entry (L - 1) mod n of the level scenes: after the last scene the list starts again.
+// A number below 1 (a damaged save, or the count wrapped past the largest int) is read modulo 2^32,
+// mapped into 1..n and written back with a warning, so play always shows a level.
 // The scenes are those of the shared _levelList asset when it is set (the game's content names one
 // list from every loader), else the loader's own _levelScenes. A level
 // change is dropped, silently, while any loader's level load or any replaced scene's unload is

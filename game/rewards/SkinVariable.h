@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,7 @@ protected:
     void OnEnable() override;
 
 private:
-    mutable int _reportedBadIndex = -1;
+    // The bad saved index last reported (each one is told once); none before the first, so that
+    // any index, -1 included, is told.
+    mutable std::optional<int> _reportedBadIndex;
 };

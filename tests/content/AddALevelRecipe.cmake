@@ -1,48 +1,80 @@
 # Follows the "Add a level" recipe of content/README.md to the letter on a copy of the content,
-# then checks that the checker is clean and that the headless level loop reaches the new level.
+# then checks that the checker is clean and that the headless game plays the new level as the
+# recipe says. The level list written is the one the recipe shows, and the commands run are checked
+# to be the recipe's own, so the recipe cannot drift from what works.
 # Run as: cmake -DCONTENT=<content> -DWORK=<scratch folder> -DPACTUM=<pactum> -DCHECKER=<pactum-check> -P AddALevelRecipe.cmake
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(COPY ${CONTENT}/ DESTINATION ${WORK}/content)
+set(copy ${WORK}/content)
 
-# The new level comes after the last one in the list: LevelN, N = the list's length + 1.
-set(list_file ${WORK}/content/assets/levels/Levels.json)
-file(READ ${list_file} list_json)
-string(JSON count LENGTH "${list_json}" fields _levelScenes)
-math(EXPR last "${count} - 1")
-string(JSON last_scene GET "${list_json}" fields _levelScenes ${last})
-math(EXPR new_level "${count} + 1")
-set(new_scene "Level${new_level}")
-# 1. Copy a level scene to scenes/LevelN.json (its own world goes in later; a copy plays as it is).
-file(COPY_FILE ${WORK}/content/scenes/Level3.json ${WORK}/content/scenes/${new_scene}.json)
-# 2. Add "LevelN" at the end of "_levelScenes" in assets/levels/Levels.json.
-string(JSON list_json SET "${list_json}" fields _levelScenes ${count} "\"${new_scene}\"")
-file(WRITE ${list_file} "${list_json}")
+file(READ ${CONTENT}/README.md readme)
+string(FIND "${readme}" "## Add a level" begin)
+string(FIND "${readme}" "## Add a character look" end)
+if(begin EQUAL -1 OR end EQUAL -1)
+  message(FATAL_ERROR "content/README.md has no section 'Add a level' followed by 'Add a character look'")
+endif()
+math(EXPR length "${end} - ${begin}")
+string(SUBSTRING "${readme}" ${begin} ${length} recipe)
+function(expect_in_recipe text)
+  string(FIND "${recipe}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the recipe no longer says '${text}': follow it here too")
+  endif()
+endfunction()
+
+# 1. Copy the last level's scene and its own assets; in the copy, name the copies.
+foreach(pair "scenes/Level5.json|scenes/Level6.json" "assets/world/Level5Characters.json|assets/world/Level6Characters.json"
+        "assets/levels/Level5Completed.json|assets/levels/Level6Completed.json")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  expect_in_recipe("`${from}` to `${to}`")
+  file(COPY_FILE ${copy}/${from} ${copy}/${to})
+endforeach()
+expect_in_recipe("replace every `Level5Characters` with `Level6Characters` and every\n   `Level5Completed` with `Level6Completed`")
+file(READ ${copy}/scenes/Level6.json scene)
+string(REPLACE "Level5Characters" "Level6Characters" scene "${scene}")
+string(REPLACE "Level5Completed" "Level6Completed" scene "${scene}")
+file(WRITE ${copy}/scenes/Level6.json "${scene}")
+
+# 2. The level list is the recipe's own example.
+string(REGEX MATCH "```json\n *([^\n]*LevelList[^\n]*)\n *```" list_block "${recipe}")
+if(NOT CMAKE_MATCH_1)
+  message(FATAL_ERROR "the recipe shows no level list in a json block")
+endif()
+file(WRITE ${copy}/assets/levels/Levels.json "${CMAKE_MATCH_1}\n")
 
 # 3. pactum-check is clean.
-execute_process(COMMAND ${CHECKER} ${WORK}/content RESULT_VARIABLE check_result OUTPUT_VARIABLE check_output
+expect_in_recipe("Run `pactum-check content` (0 problems")
+execute_process(COMMAND ${CHECKER} ${copy} RESULT_VARIABLE check_result OUTPUT_VARIABLE check_output
   ERROR_VARIABLE check_output)
 if(NOT check_result EQUAL 0)
-  message(FATAL_ERROR "pactum-check reports problems after adding ${new_scene}:\n${check_output}")
+  message(FATAL_ERROR "pactum-check reports problems after adding Level6 by the recipe:\n${check_output}")
 endif()
 
-# 4. The headless loop, started at the last level, reaches the new one and then wraps to level 1.
-execute_process(
-  COMMAND ${PACTUM} --headless --content ${WORK}/content --data-folder ${WORK}/data --level ${count}
-          --advance-level-every 100 --frames 260
-  RESULT_VARIABLE play_result OUTPUT_VARIABLE play_output ERROR_VARIABLE play_output)
-if(NOT play_result EQUAL 0)
-  message(FATAL_ERROR "the headless run failed (exit ${play_result}):\n${play_output}")
-endif()
-string(LENGTH "000${new_level}" digits)
-math(EXPR digits_from "${digits} - 4")
-string(SUBSTRING "000${new_level}" ${digits_from} 4 padded)
-foreach(expected "loading ${last_scene} in place of Boot" "loading ${new_scene} in place of ${last_scene}"
-        "\"level\":\"Level_${padded}\"" "loading Level1 in place of ${new_scene}")
-  string(FIND "${play_output}" "${expected}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the headless run did not show '${expected}':\n${play_output}")
+# ... and the two runs the recipe gives show what it says they show.
+function(run_recipe command)
+  expect_in_recipe("`${command}`")
+  string(REPLACE " " ";" arguments "${command}")
+  list(REMOVE_AT arguments 0)
+  file(REMOVE_RECURSE ${WORK}/data)
+  execute_process(COMMAND ${PACTUM} ${arguments} --content ${copy} --data-folder ${WORK}/data
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "'${command}' failed (exit ${result}):\n${output}")
   endif()
-endforeach()
-message(STATUS "${new_scene} added by the recipe is played after ${last_scene}")
+  foreach(expected IN LISTS ARGN)
+    string(FIND "${output}" "${expected}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "'${command}' did not show '${expected}':\n${output}")
+    endif()
+  endforeach()
+endfunction()
+expect_in_recipe("shows\n   `LevelLoader: loading Level6 in place of Boot`")
+run_recipe("pactum --headless --level 7 --frames 300" "LevelLoader: loading Level6 in place of Boot")
+expect_in_recipe("walks from Bonus into Level6")
+run_recipe("pactum --headless --level 6 --advance-level-every 120 --frames 300" "loading Bonus in place of Boot"
+  "loading Level6 in place of Bonus" "\"level\":\"Level_0007\"")
+message(STATUS "Level6 added by the recipe is played after Bonus")

@@ -27,7 +27,7 @@
 namespace {
 
 constexpr std::uint64_t kExpectedHash = 0x1513E7C2EBC3F328ull;
-constexpr std::uint64_t kRecordedContent = 0xCF2D24F1F6A13010ull;
+constexpr std::uint64_t kRecordedContent = 0xD953FE958566A425ull;
 
 // One play: level 1 opens, the opening dialogue is part read and then answered, the player walks
 // toward the baker. The world is hashed while the dialogue types, after it, and after the walk.

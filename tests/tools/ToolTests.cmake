@@ -56,14 +56,42 @@ pactum_cli_test(Tools.pactum.AutoplaySaysWhatItAwaitedWhenStuck
   "pactum: autoplay failed: stuck: no sign of level 1 to show after 2 s\n.*exit=1\n$"
   $<TARGET_FILE:pactum> --headless --autoplay --keep-going --stuck-seconds 2
   --content ${CMAKE_CURRENT_BINARY_DIR}/empty-content --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data-autoplay-stuck)
+# Story coverage: one level per run, each policy once; what the level's scripts reach is counted, and
+# the scripts of levels not played are listed as never reached.
+file(REMOVE_RECURSE ${CMAKE_CURRENT_BINARY_DIR}/cli-data-coverage)
+pactum_cli_test(Tools.pactum.CoverageCountsWhatEachPolicyReached
+  "coverage: evil run 1 [(]seed 1[)]: 1 of 1 levels finished\ncoverage: good run 1 .*coverage: random run 1 .*\ndialogue/Baker.yarn +evil +[1-9][0-9]*/[0-9]+ .*\n +good .*never reached:\n.*  dialogue/Knight.yarn:1: node Start\n.*story coverage: written to [^\n]*cli-data-coverage/story-coverage.json\nexit=0\n$"
+  $<TARGET_FILE:pactum> --headless --autoplay --coverage 1 --levels 1
+  --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data-coverage)
+pactum_cli_test(Tools.pactum.CoverageNeedsTheHeadlessBot "^pactum: --coverage is a run of the bot: it needs --headless --autoplay\n.*exit=2\n$"
+  $<TARGET_FILE:pactum> --headless --coverage 2)
+# The dialogue preview plays a draft from outside the content folder, from the node asked for, to its end.
+set(preview_draft ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/preview/Draft.yarn)
+pactum_cli_test(Tools.pactum.DialoguePreviewPlaysADraftToItsEnd
+  "one dialogue\n.*: First draft line[.]\n  > Wicked  [(]2 of 2[)]\n  Player: Wicked answer[.]\n.*  [[]win[]]\n.*autoplay: the dialogue ended\n.*exit=0\n$"
+  $<TARGET_FILE:pactum> --headless --autoplay --dialogue ${preview_draft} --character Baker
+  --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data-preview)
+pactum_cli_test(Tools.pactum.DialoguePreviewStartsAtTheNodeAskedFor
+  "one dialogue\n.*: A later node speaks[.]\n  [[]win[]]\n.*autoplay: the dialogue ended\n.*exit=0\n$"
+  $<TARGET_FILE:pactum> --headless --autoplay --dialogue ${preview_draft} --start Later
+  --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data-preview-start)
+pactum_cli_test(Tools.pactum.DialoguePreviewNamesAMisspeltNode
+  "pactum: [^\n]*Draft.yarn has no node 'Latr' [(]did you mean 'Later'[?][)]\nexit=1\n$"
+  $<TARGET_FILE:pactum> --headless --dialogue ${preview_draft} --start Latr
+  --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data-preview-node)
+pactum_cli_test(Tools.pactum.DialoguePreviewNamesAMisspeltCharacter
+  "pactum: there is no character 'Bakr' [(]a prefab BakrView[)] [(]did you mean 'Baker'[?][)]\nexit=1\n$"
+  $<TARGET_FILE:pactum> --headless --dialogue ${preview_draft} --character Bakr
+  --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data-preview-character)
 pactum_cli_test(Tools.pactum.AutoplayPolicyIsNamed "^pactum: --policy needs evil, good or random, not 'nice'\n.*exit=2\n$"
   $<TARGET_FILE:pactum> --headless --autoplay --policy nice)
 
 if(TARGET pactum-dialogue)
   # A folder is every script in it, each its own program (each of the two scripts has a Start
-  # node); the game's commands are checked against the nearest commands.json.
-  pactum_cli_test(Tools.dialogue.CheckReadsAFolderAndWarnsOnCommands
-    "Guard[.]yarn:5:1: warning: the game has no command 'end_dialouge' [(]did you mean 'end_dialogue'[?][)].*Merchant[.]yarn:4:1: warning: 'character_face' takes 1 argument, not 0: <<character_face face>>.*Aside[.]yarn[.]txt:1:1: warning: there is no node named 'Start' to begin the dialogue\n3 files, 0 errors, 3 warnings\nexit=0\n$"
+  # node); the game's commands are checked against the nearest commands.json, and a command the
+  # game cannot carry out is an error.
+  pactum_cli_test(Tools.dialogue.CheckReadsAFolderAndRefusesMisusedCommands
+    "Guard[.]yarn:5:1: error: the game has no command 'end_dialouge' [(]did you mean 'end_dialogue'[?][)].*Merchant[.]yarn:4:1: error: 'character_face' takes 1 argument, not 0: <<character_face face>>.*Aside[.]yarn[.]txt:1:1: warning: there is no node named 'Start' to begin the dialogue\n3 files, 2 errors, 1 warning\nexit=1\n$"
     $<TARGET_FILE:pactum-dialogue> check ${tool_dialogue_fixtures})
   pactum_cli_test(Tools.dialogue.CombinedScriptsAreOneProgram
     "Merchant[.]yarn:1:1: error: there is already a node named 'Start'.*3 files, 1 error, 0 warnings\nexit=1\n$"
@@ -87,6 +115,19 @@ if(TARGET pactum-check)
     COMMAND ${CMAKE_COMMAND} -DCONTENT=${PROJECT_SOURCE_DIR}/content -DWORK=${CMAKE_CURRENT_BINARY_DIR}/add-a-level
             -DPACTUM=$<TARGET_FILE:pactum> -DCHECKER=$<TARGET_FILE:pactum-check>
             -P ${CMAKE_CURRENT_SOURCE_DIR}/content/AddALevelRecipe.cmake)
+endif()
+if(TARGET pactum-check)
+  add_test(NAME Content.AddACharacterLookRecipeGivesTheCharacterItsLook
+    COMMAND ${CMAKE_COMMAND} -DCONTENT=${PROJECT_SOURCE_DIR}/content -DWORK=${CMAKE_CURRENT_BINARY_DIR}/add-a-look
+            -DPACTUM=$<TARGET_FILE:pactum> -DCHECKER=$<TARGET_FILE:pactum-check>
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/content/AddACharacterLookRecipe.cmake)
+endif()
+# Copies of the content broken in one place each are reported by both checkers.
+if(TARGET pactum-check AND TARGET pactum-dialogue)
+  add_test(NAME Content.CheckersReportBrokenCopiesOfTheContent
+    COMMAND ${CMAKE_COMMAND} -DCONTENT=${PROJECT_SOURCE_DIR}/content -DWORK=${CMAKE_CURRENT_BINARY_DIR}/broken-copies
+            -DCHECKER=$<TARGET_FILE:pactum-check> -DDIALOGUE=$<TARGET_FILE:pactum-dialogue>
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/content/BrokenContentCopies.cmake)
 endif()
 
 if(TARGET pactum-check)
@@ -129,5 +170,5 @@ if(TARGET pactum-dialogue)
   add_test(NAME Content.DialogueScriptsUseOnlyDeclaredCommands
     COMMAND pactum-dialogue check ${PROJECT_SOURCE_DIR}/content/dialogue)
   set_tests_properties(Content.DialogueScriptsUseOnlyDeclaredCommands PROPERTIES
-    FAIL_REGULAR_EXPRESSION "warning: (the game has no command|'[^']*' takes|'[^']*' is not)")
+    FAIL_REGULAR_EXPRESSION "(warning|error): (the game has no command|'[^']*' takes|'[^']*' is not)")
 endif()

@@ -4,6 +4,7 @@
 //
 //   pactum-check [CONTENT-FOLDER]      (default: content)
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,13 +17,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/ContentCheck.h"
+#include "engine/data/DataFolder.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SavedStores.h"
 #include "engine/data/TypeRegistry.h"
 
 #include "game/GameRegistration.h"
 
+#include "ContentDialogues.h"
 #include "ContentSchema.h"
+#include "LevelAssets.h"
 #include "tools/pactum-check/ContentReferences.h"
 
 namespace {
@@ -41,22 +45,6 @@ constexpr const char* kHelp =
     "                   is this output, kept current by a test)\n"
     "  -h, --help   print this help; --version prints the version\n"
     "Exit codes: 0 clean content, 1 problems found, 2 usage error.\n";
-
-struct ScratchFolder {
-    std::string path;
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pactum-check-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            path = pattern;
-        }
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!path.empty()) {
-            std::filesystem::remove_all(path, ignored);
-        }
-    }
-};
 
 // --describe TYPE or --schema: what the registry knows, with no content loaded.
 int DescribeContent(const CommandLine& line, const std::string& typeName) {
@@ -119,7 +107,7 @@ int main(int argc, char** argv) {
 
     // Assets get their enable step as in play (so dialogue programs compile and persisted variables
     // read their stores), against a throw-away data folder: checking never touches saved progress.
-    ScratchFolder scratch;
+    ScratchDataFolder scratch("pactum-check");
     Engine engine;
     engine.Logger().SetCapture(true);
     engine.Logger().SetEcho(false);
@@ -129,17 +117,24 @@ int main(int argc, char** argv) {
     Resources& resources = engine.Module<Resources>();
     resources.SetContentRoot(root);
 
-    if (!scratch.path.empty()) {
-        engine.Module<SavedStores>().SetDataFolder(scratch.path);
+    if (!scratch.path().empty()) {
+        engine.Module<SavedStores>().SetDataFolder(scratch.path());
     }
-    const ContentCounts counts = LoadAllContent(engine, !scratch.path.empty());
+    const ContentCounts counts = LoadAllContent(engine, !scratch.path().empty());
 
+    const DialogueReport dialogues = CheckContentDialogues(root);
     std::size_t problems = 0;
     for (const LogEntry& entry : engine.Logger().Entries()) {
         if (entry.level != LogLevel::Error) {
             continue;
         }
         std::string_view message = entry.message;
+        // The compiler's messages about a script are reported below with the dialogue rules'.
+        if (std::any_of(dialogues.scripts.begin(), dialogues.scripts.end(), [&](const std::string& script) {
+                return message.rfind("Yarn: " + script + ":", 0) == 0;
+            })) {
+            continue;
+        }
         if (message.substr(0, 6) == "Data: ") {
             message.remove_prefix(6);
         }
@@ -151,13 +146,30 @@ int main(int argc, char** argv) {
         std::printf("%s\n", problem.c_str());
         ++problems;
     }
+    for (const std::string& problem : CheckLevelAssets(engine)) {
+        std::printf("%s\n", problem.c_str());
+        ++problems;
+    }
+    for (const std::string& problem : dialogues.problems) {
+        std::printf("%s\n", problem.c_str());
+        ++problems;
+    }
+    // Warnings are probable slips (a variable set and never read) that do not stop the game.
+    for (const std::string& warning : dialogues.warnings) {
+        std::printf("%s\n", warning.c_str());
+    }
     // Files nothing names are told, not counted as problems: a scene may be loaded only by a test
     // or a tool.
     for (const std::string& unused : references.unused) {
         std::printf("unused: %s\n", unused.c_str());
     }
-    std::printf("pactum-check: %zu assets, %zu prefabs, %zu scenes, %zu problem%s, %zu unused file%s\n",
+    const std::size_t warnings = dialogues.warnings.size();
+    std::printf("pactum-check: %zu assets, %zu prefabs, %zu scenes, %zu problem%s, %zu unused file%s",
                 counts.assets, counts.prefabs, counts.scenes, problems, problems == 1 ? "" : "s",
                 references.unused.size(), references.unused.size() == 1 ? "" : "s");
+    if (warnings > 0) {
+        std::printf(", %zu warning%s", warnings, warnings == 1 ? "" : "s");
+    }
+    std::printf("\n");
     return problems == 0 ? 0 : 1;
 }

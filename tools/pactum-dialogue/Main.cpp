@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@
 #include "engine/dialogue/ScriptedRunner.h"
 
 #include "CommandDeclarations.h"
+#include "DialogueContent.h"
+#include "DialogueRules.h"
 
 namespace {
 
@@ -183,9 +186,33 @@ struct Tally {
     }
 };
 
-// Compiles one program; checks its start node and, when declarations are given, its commands.
+// The content folder the scripts lie in, when there is one: it tells the words each script's
+// commands may use and which other scripts share its variables.
+struct ContentContext {
+    std::string root;
+    DialogueContent content;
+
+    // The script's path inside the content folder ("dialogue/Baker.yarn"), or empty.
+    std::string ContentPath(const std::string& script) const {
+        if (root.empty()) {
+            return {};
+        }
+        std::error_code error;
+        const fs::path relative =
+            fs::weakly_canonical(script, error).lexically_relative(fs::weakly_canonical(root, error));
+        const std::string path = relative.generic_string();
+        return path.empty() || path.rfind("..", 0) == 0 ? std::string() : path;
+    }
+    const WordSources& WordsFor(const std::string& script) const {
+        return content.WordsFor(ContentPath(script));
+    }
+};
+
+// Compiles one program; checks its start node and, with the dialogue rules, its missing nodes,
+// commands and variables.
 void CheckProgram(const std::vector<std::string>& files, const std::vector<std::string>& texts,
-                  const Options& options, const CommandDeclarations* commands, Tally& tally) {
+                  const Options& options, DialogueRules& rules, const CommandDeclarations* commands,
+                  const WordSources& words, Tally& tally) {
     auto compile = [&](bool reachability) {
         Yarn::CompileOptions compileOptions;
         compileOptions.checkReachability = reachability;
@@ -203,7 +230,10 @@ void CheckProgram(const std::vector<std::string>& files, const std::vector<std::
     if (hasStart) {
         result = compile(true);
     }
-    for (const Yarn::Diagnostic& diagnostic : result.diagnostics) {
+    std::vector<Yarn::Diagnostic> found;
+    rules.CheckProgram(result, texts, commands, words, true, found);
+    // The compiler's diagnostics come first, in reading order, then the commands'.
+    for (const Yarn::Diagnostic& diagnostic : found) {
         tally.Print(diagnostic);
     }
     if (result.program == nullptr) {
@@ -218,11 +248,6 @@ void CheckProgram(const std::vector<std::string>& files, const std::vector<std::
         missing.column = 1;
         missing.message = "there is no node named '" + options.start + "' to begin the dialogue";
         tally.Print(missing);
-    }
-    if (commands != nullptr) {
-        for (const Yarn::Diagnostic& warning : commands->Check(*result.program, texts)) {
-            tally.Print(warning);
-        }
     }
 }
 
@@ -270,13 +295,36 @@ int Check(const Options& options) {
         return declarations.back().second ? &*declarations.back().second : nullptr;
     };
 
+    ContentContext context;
+    context.root = FindContentRoot(files.front());
+    if (!context.root.empty()) {
+        context.content = ReadDialogueContent(context.root);
+    }
+    DialogueRules rules(context.content.variablesReadByGame);
     Tally tally;
     if (options.combine) {
-        CheckProgram(files, texts, options, declarationsFor(files.front()), tally);
+        CheckProgram(files, texts, options, rules, declarationsFor(files.front()),
+                     context.WordsFor(files.front()), tally);
     } else {
         for (std::size_t i = 0; i < files.size(); ++i) {
-            CheckProgram({files[i]}, {texts[i]}, options, declarationsFor(files[i]), tally);
+            CheckProgram({files[i]}, {texts[i]}, options, rules, declarationsFor(files[i]),
+                         context.WordsFor(files[i]), tally);
         }
+    }
+    // The content's other scripts set and read variables too.
+    std::set<std::string> checked;
+    for (const std::string& file : files) {
+        checked.insert(context.ContentPath(file));
+    }
+    for (const std::string& script : context.content.scripts) {
+        std::string text;
+        if (checked.count(script) == 0 && ReadFile((fs::path(context.root) / script).string(), text)) {
+            std::vector<Yarn::Diagnostic> ignored;
+            rules.CheckProgram(Yarn::Compiler::Compile(script, text), {text}, nullptr, {}, false, ignored);
+        }
+    }
+    for (const Yarn::Diagnostic& warning : rules.VariableWarnings()) {
+        tally.Print(warning);
     }
     const bool declarationsFailed = std::any_of(declarations.begin(), declarations.end(),
                                                 [](const auto& entry) { return !entry.second; });

@@ -64,6 +64,7 @@ bool PermissionsAreEnforced(const TempFolder& folder) {
 enum class Trouble {
     Fifo,
     EndlessDevice,
+    DanglingLink,
     Folder,
     TooLarge,
     PermissionDenied,
@@ -81,6 +82,9 @@ void MakeTrouble(const TempFolder& folder, const std::string& name, Trouble trou
             break;
         case Trouble::EndlessDevice:
             fs::create_symlink("/dev/zero", path);
+            break;
+        case Trouble::DanglingLink:
+            fs::create_symlink(folder / "moved-away", path);
             break;
         case Trouble::Folder:
             fs::create_directory(path);
@@ -110,6 +114,8 @@ struct Row {
 const std::vector<Row> kRows = {
     {"a FIFO", Trouble::Fifo, "it is not a regular file"},
     {"a link to an endless device", Trouble::EndlessDevice, "it is not a regular file"},
+    // Its target may be on a drive not mounted now: not the same as no file at all.
+    {"a link to nothing", Trouble::DanglingLink, "it is a link to a file that is not there"},
     {"a folder", Trouble::Folder, "it is a folder, not a file"},
     {"a file over the size limit", Trouble::TooLarge,
      "it is larger than the limit of " + std::to_string(SavedFile::kMaxFileBytes) + " bytes"},

@@ -65,8 +65,8 @@ TEST(CompilerErrors, ReportWhereAndWhatInWordsAWriterUnderstands) {
          "Test.yarn:3:1: error: this command is never closed: add '>>' at its end"},
         {"unclosed link", Node("[[Go|There"),
          "Test.yarn:3:1: error: this link is never closed: add ']]' at its end"},
-        {"link glued to text", Node("Go [[There]]"),
-         "Test.yarn:3:4: error: a link '[[...]]' must start its own line, not follow text"},
+        {"link glued to an option's text", Node("-> Go [[There]]"),
+         "Test.yarn:3:7: error: a link '[[...]]' must start its own line, not follow an option's text"},
         {"node name with a space", Node("[[Go|Over there]]"),
          "Test.yarn:3:6: error: 'Over there' cannot be a node's name: names cannot contain spaces or any of "
          "[ ] < > { } | : # $"},

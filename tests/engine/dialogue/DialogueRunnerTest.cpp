@@ -5,9 +5,12 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/dialogue/Compiler.h"
+#include "engine/dialogue/DialogueTracer.h"
 #include "engine/dialogue/ObjectCommands.h"
+#include "engine/dialogue/StoryCoverage.h"
 
 #include "tests/engine/dialogue/ScriptRun.h"
 #include "tests/support/TestEngine.h"
@@ -283,3 +286,44 @@ TEST(DialogueRunnerLifetime, CallbacksKeptPastTheirRunnerDoNothing) {
 }
 
 }  // namespace
+
+// Story coverage traced from a runner as it plays: each column counts its own runs; a node that only
+// jumps on counts; an option counts once chosen, not when offered; a script compiled again for a
+// second run adds nothing to the catalogue; what no run reached is listed where it is written.
+TEST_F(DialogueRunnerTest, TracedPlayCountsNodesLinesAndChosenOptionsPerColumn) {
+    constexpr const char* kScript =
+        "title: Start\n---\nHello.\n-> Stay\n    Stayed.\n-> Go\n    [[Hop]]\n===\n"
+        "title: Hop\n---\n[[End]]\n===\n"
+        "title: End\n---\nBye {$name}.\n===\n"
+        "title: Never\n---\nUnseen.\n===\n";
+    Yarn::StoryCoverage coverage;
+    _engine.Module<Yarn::DialogueTracing>().SetTracer(&coverage);
+    for (const std::size_t choice : {0u, 1u}) {
+        std::shared_ptr<const Yarn::Program> program = CompileForTest(kScript);
+        coverage.AddProgram(*program);
+        coverage.SelectColumn(choice == 0 ? "stay" : "go");
+        _runner.Clear();
+        _runner.Add(program);
+        _view.choice = choice;
+        _runner.StartDialogue();
+    }
+    _engine.Module<Yarn::DialogueTracing>().SetTracer(nullptr);
+    EXPECT_EQ(coverage.Table(),
+              "script        policy   nodes          lines          options\n"
+              "Test.yarn     stay     1/4 25%        2/4 50%        1/2 50%\n"
+              "              go       3/4 75%        2/4 50%        1/2 50%\n"
+              "              any      3/4 75%        3/4 75%        2/2 100%\n"
+              "every script  any      3/4 75%        3/4 75%        2/2 100%\n"
+              "never reached:\n"
+              "  Test.yarn:17: node Never\n"
+              "  Test.yarn:19: line Unseen.\n");
+    const nlohmann::json json = coverage.ToJson();
+    ASSERT_EQ(json["scripts"].size(), 1u);
+    const nlohmann::json& items = json["scripts"][0]["items"];
+    ASSERT_EQ(items.size(), 10u);
+    EXPECT_EQ(
+        items[7],
+        (nlohmann::json{
+            {"kind", "line"}, {"line", 15}, {"text", "Bye {…}."}, {"reached", {{"stay", 0}, {"go", 1}}}}));
+    EXPECT_TRUE(_engine.Errors().empty());
+}

@@ -80,17 +80,60 @@ TEST_F(StatementLayoutTest, TextFollowedByACommandIsStillAnError) {
          {},
          "Test.yarn:3:7: error: a command cannot follow text on the same line: only <<if ...>> may follow a "
          "line's text"},
-        {"text inside a one-line if: one error, and the if is still closed",
-         Node("<<if $a>>yes<<endif>>\nAfter."),
-         {},
-         "Test.yarn:3:13: error: a line's text cannot share its line with <<endif>>: put the text on a line "
-         "of "
-         "its own"},
         {"an error in the first statement leaves the rest of its line unread",
          Node("<<set $a 1>><<set $b 2>>"),
          {},
          "Test.yarn:3:10: error: expected 'to' or '=' after '$a', but found '1'"},
     });
+}
+
+// Other Yarn 1 runtimes end a line's text with <<endif>>, <<else>>, <<elseif>> or a link; the
+// statement is read as if it began the next line, and the compiler warns at it.
+TEST_F(StatementLayoutTest, ABlockEndOrALinkAfterTextIsReadAsTheNextStatement) {
+    struct DialectCase {
+        const char* name;
+        std::string script;
+        const char* transcript;
+        const char* warning;
+    };
+    const std::vector<DialectCase> cases = {
+        {"text inside a one-line if, taken", Node("<<set $a to true>>\n<<if $a>>yes<<endif>>\nAfter."),
+         "LINE yes\nLINE After.\nEND",
+         "Test.yarn:4:13: warning: this <<endif>> follows the line's text: it is read as if it began the "
+         "next "
+         "line; put it on a line of its own"},
+        {"text inside a one-line if, not taken", Node("<<if $a>>yes<<endif>>\nAfter."), "LINE After.\nEND",
+         "Test.yarn:3:13: warning: this <<endif>> follows the line's text: it is read as if it began the "
+         "next "
+         "line; put it on a line of its own"},
+        {"else after a branch's text", Node("<<if $a>>\nYes. <<else>>\nNo.\n<<endif>>"), "LINE No.\nEND",
+         "Test.yarn:4:6: warning: this <<else>> follows the line's text: it is read as if it began the next "
+         "line; put it on a line of its own"},
+        {"elseif after a branch's text", Node("<<if $a>>\nA.<<elseif true>>\nB.\n<<endif>>"), "LINE B.\nEND",
+         "Test.yarn:4:3: warning: this <<elseif>> follows the line's text: it is read as if it began the "
+         "next "
+         "line; put it on a line of its own"},
+        {"a jump after text", Node("Go on [[Door]]") + kDoor, "LINE Go on\nLINE It opens.\nEND",
+         "Test.yarn:3:7: warning: this link follows the line's text: it is read as if it began the next "
+         "line; "
+         "put it on a line of its own"},
+        {"a link option after text", Node("Knock? [[Knock|Door]]") + kDoor,
+         "LINE Knock?\nOPTIONS Knock\nCHOOSE 0\nLINE It opens.\nEND",
+         "Test.yarn:3:8: warning: this link follows the line's text: it is read as if it began the next "
+         "line; "
+         "put it on a line of its own"},
+    };
+    for (const DialectCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(RunScript(row.script), row.transcript);
+        std::vector<std::string> warnings;
+        for (const Yarn::Diagnostic& diagnostic :
+             Yarn::Compiler::Compile("Test.yarn", row.script).diagnostics) {
+            const std::string line = diagnostic.Format();
+            warnings.push_back(line.substr(0, line.find('\n')));
+        }
+        EXPECT_EQ(warnings, std::vector<std::string>{row.warning});
+    }
 }
 
 TEST_F(StatementLayoutTest, HeadersMayHaveSpacesBeforeTheirColon) {

@@ -86,4 +86,13 @@ TEST(InputField, TypingEditsTheFocusedFieldAndLeavingItEndsTheEdit) {
     input.QueueText("9");
     engine.StepFrames(1);
     EXPECT_EQ(field.text(), "123");
+
+    // Pressed again right after a return, it is focused again and takes what is typed.
+    input.QueueTouch(0, TouchPhase::Began, {540, 960});
+    input.QueueTouch(0, TouchPhase::Ended, {540, 960});
+    engine.StepFrames(2);
+    ASSERT_TRUE(field.isFocused());
+    input.QueueText("7\n");
+    engine.StepFrames(1);
+    EXPECT_EQ(ends, (std::vector<std::string>{"12", "123", "1237"}));
 }

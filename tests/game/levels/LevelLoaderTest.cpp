@@ -1,5 +1,6 @@
 #include "game/levels/LevelLoader.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -286,15 +287,27 @@ TEST_F(LevelLoaderTest, OnlyTheFirstLevelPlaysTheOpeningDialogueAndThenTheOnboar
     EXPECT_EQ(engine.Errors(), std::vector<std::string>{});
 }
 
-TEST_F(LevelLoaderTest, ALevelBelowOneLoadsNothingAndSaysSo) {
-    level->SetValue(0);
-    content.LoadNow("Boot");
-    engine.StepFrames(3);
-    EXPECT_TRUE(content.IsLoaded("Boot"));
-    EXPECT_EQ(Levels(), std::vector<std::string>{});
-    EXPECT_EQ(engine.Errors(),
-              std::vector<std::string>{"LevelLoader: 'Loader' has no scene for level 0 (levels start "
-                                       "at 1); nothing is loaded"});
+// No level has a number below 1 (a damaged save, or the count wrapped past the largest int): it is
+// read modulo 2^32, mapped into the list, written back and told, and that level loads.
+TEST(LevelLoaderScenes, ALevelBelowOneIsMappedIntoTheListWithAWarning) {
+    const struct {
+        int level;
+        int mapped;
+    } rows[] = {{0, 1}, {-1, 3}, {INT_MIN, 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.level);
+        LevelWorld world;
+        world.level->SetValue(row.level);
+        world.content.LoadNow("Boot");
+        world.engine.StepFrames(3);
+        EXPECT_EQ(world.Levels(), std::vector<std::string>{"L" + std::to_string(row.mapped)});
+        EXPECT_EQ(world.level->Value(), row.mapped);
+        EXPECT_EQ(world.engine.Warnings(),
+                  std::vector<std::string>{"LevelLoader: the current level " + std::to_string(row.level) +
+                                           " is not a level (levels start at 1); playing level " +
+                                           std::to_string(row.mapped)});
+        EXPECT_EQ(world.engine.Errors(), std::vector<std::string>{});
+    }
 }
 
 }  // namespace

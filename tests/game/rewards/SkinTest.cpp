@@ -1,5 +1,6 @@
 #include "game/rewards/Skin.h"
 
+#include <climits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -115,10 +116,18 @@ TEST_F(SkinTest, ChoosingTheChosenSkinSavesAndRaisesNothingAndAStrangerIsRefused
 }
 
 TEST_F(SkinTest, ASavedIndexOutsideTheListFallsBackToTheFirstSkinWithOneLogLine) {
-    SavePrefs::SetInt("PREFS_SKINPlayerSkin", 7);
-    EXPECT_EQ(shop.chosen->Value(), &shop[0]);
-    EXPECT_EQ(shop.chosen->Value(), &shop[0]);
-    EXPECT_EQ(engine.Warnings().size(), 1u);
+    // -1 too: it once passed for the "nothing reported yet" marker and fell back silently.
+    const int indices[] = {7, -1, INT_MIN};
+    std::size_t told = 0;
+    for (const int index : indices) {
+        SCOPED_TRACE(index);
+        SavePrefs::SetInt("PREFS_SKINPlayerSkin", index);
+        EXPECT_EQ(shop.chosen->Value(), &shop[0]);
+        EXPECT_EQ(shop.chosen->Value(), &shop[0]);
+        ASSERT_EQ(engine.Warnings().size(), ++told);
+        EXPECT_NE(engine.Warnings().back().find("saved skin index " + std::to_string(index)),
+                  std::string::npos);
+    }
 }
 
 TEST_F(SkinTest, ResetForgetsAPurchase) {

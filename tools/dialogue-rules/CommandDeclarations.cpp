@@ -1,5 +1,7 @@
 #include "CommandDeclarations.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -31,13 +33,29 @@ bool FitsKind(const std::string& word, const std::string& kind) {
     return kind == "number" || std::floor(number) == number;
 }
 
+std::string ToLower(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+// "a, b or c"; "none" for an empty list.
+std::string Enumerate(const std::vector<std::string>& words) {
+    if (words.empty()) {
+        return "none";
+    }
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+    }
+    return text;
+}
+
 std::string Describe(const CommandParameter& parameter) {
     std::string text = parameter.name;
     if (!parameter.values.empty()) {
-        text += ": ";
-        for (std::size_t i = 0; i < parameter.values.size(); ++i) {
-            text += (i == 0 ? "" : i + 1 == parameter.values.size() ? " or " : ", ") + parameter.values[i];
-        }
+        text += ": " + Enumerate(parameter.values);
     } else if (parameter.kind != "word") {
         text += ": " + parameter.kind;
     }
@@ -102,6 +120,15 @@ std::optional<CommandDeclarations> CommandDeclarations::Parse(std::string_view t
                 return std::nullopt;
             }
             parameter.optional = item.value("optional", false);
+            parameter.lowercase = item.value("lowercase", false);
+            if (item.contains("from")) {
+                if (!item["from"].is_string() || item.contains("values")) {
+                    error =
+                        at + ".from: expects the name of the content's list of words, instead of \"values\"";
+                    return std::nullopt;
+                }
+                parameter.from = item["from"].get<std::string>();
+            }
             parameter.repeat = item.value("repeat", false);
             if (item.contains("values")) {
                 for (const json& value : item["values"]) {
@@ -153,7 +180,8 @@ std::vector<std::string> CommandDeclarations::Words(const Yarn::TextTemplate& te
     return words;
 }
 
-std::string CommandDeclarations::Problem(const std::vector<std::string>& words) const {
+std::string CommandDeclarations::Problem(const std::vector<std::string>& words,
+                                         const WordSources& sources) const {
     if (words.empty()) {
         return {};
     }
@@ -184,18 +212,24 @@ std::string CommandDeclarations::Problem(const std::vector<std::string>& words) 
     for (std::size_t i = 1; i < words.size(); ++i) {
         const CommandParameter& parameter =
             command->parameters[std::min(i - 1, command->parameters.size() - 1)];
-        const std::string& word = words[i];
-        if (word.find(kExpression) != std::string::npos) {
+        const std::string& written = words[i];
+        if (written.find(kExpression) != std::string::npos) {
             continue;
         }
-        if (!parameter.values.empty()) {
-            bool known = false;
-            for (const std::string& value : parameter.values) {
-                known = known || value == word;
-            }
-            if (!known) {
-                return "'" + word + "' is not allowed as the " + parameter.name + " of '" + name + "'" +
-                       DidYouMean(word, parameter.values) + ": " + Synopsis(*command);
+        const std::string word = parameter.lowercase ? ToLower(written) : written;
+        const std::vector<std::string>* allowed = &parameter.values;
+        if (!parameter.from.empty()) {
+            auto found = sources.find(parameter.from);
+            allowed = found != sources.end() ? &found->second : nullptr;
+        }
+        if (allowed != nullptr && (!allowed->empty() || !parameter.from.empty())) {
+            if (std::find(allowed->begin(), allowed->end(), word) == allowed->end()) {
+                std::string message = "'" + written + "' is not allowed as the " + parameter.name + " of '" +
+                                      name + "'" + DidYouMean(word, *allowed);
+                if (!parameter.from.empty()) {
+                    return message + ": the " + parameter.from + " here are " + Enumerate(*allowed);
+                }
+                return message + ": " + Synopsis(*command);
             }
         } else if (!FitsKind(word, parameter.kind)) {
             return "'" + word + "' is not " + (parameter.kind == "integer" ? "an " : "a ") + parameter.kind +
@@ -206,8 +240,9 @@ std::string CommandDeclarations::Problem(const std::vector<std::string>& words) 
 }
 
 std::vector<Yarn::Diagnostic> CommandDeclarations::Check(const Yarn::Program& program,
-                                                         const std::vector<std::string>& sources) const {
-    std::vector<Yarn::Diagnostic> warnings;
+                                                         const std::vector<std::string>& sources,
+                                                         const WordSources& words) const {
+    std::vector<Yarn::Diagnostic> problems;
     std::set<std::uint32_t> seen;
     for (const Yarn::Node& node : program.Nodes()) {
         for (const Yarn::Instruction& instruction : node.code) {
@@ -215,30 +250,30 @@ std::vector<Yarn::Diagnostic> CommandDeclarations::Check(const Yarn::Program& pr
                 continue;
             }
             const Yarn::LineInfo& line = program.Line(instruction.a);
-            std::string problem = Problem(Words(line.text));
+            std::string problem = Problem(Words(line.text), words);
             if (problem.empty()) {
                 continue;
             }
-            Yarn::Diagnostic warning;
-            warning.severity = Yarn::Severity::Warning;
-            warning.file = program.FileName(line.file);
-            warning.line = line.line;
-            warning.column = 1;
-            warning.message = problem;
+            Yarn::Diagnostic report;
+            report.severity = Yarn::Severity::Error;
+            report.file = program.FileName(line.file);
+            report.line = line.line;
+            report.column = 1;
+            report.message = std::move(problem);
             // Point at the command on its source line when the file's text is at hand.
-            const std::string& file = warning.file;
+            const std::string& file = report.file;
             const bool isExport = file.size() >= 5 && file.compare(file.size() - 5, 5, ".json") == 0;
             if (line.file < sources.size() && !isExport) {
                 std::vector<Yarn::SourceLine> lines = Yarn::SplitLines(sources[line.file]);
                 if (line.line >= 1 && line.line <= lines.size()) {
                     const std::string_view text = lines[line.line - 1].text;
-                    warning.sourceLine = std::string(text);
+                    report.sourceLine = std::string(text);
                     const std::size_t at = text.find("<<");
-                    warning.column = at == std::string_view::npos ? 1 : static_cast<std::uint32_t>(at + 1);
+                    report.column = at == std::string_view::npos ? 1 : static_cast<std::uint32_t>(at + 1);
                 }
             }
-            warnings.push_back(std::move(warning));
+            problems.push_back(std::move(report));
         }
     }
-    return warnings;
+    return problems;
 }
