@@ -192,12 +192,18 @@ DriverResult ChatReader::PlayDialogue(const Playthrough& play) {
             return {};
         }
         if (_driver.screen().IsShown(play.contract)) {
+            if (play.beforeSigning) {
+                play.beforeSigning();
+            }
             if (DriverResult signature = DrawSignature(play.contract, play.frameLimit); !signature) {
                 return signature;
             }
             continue;
         }
         if (!OptionButtons().empty()) {
+            if (play.beforeAnswer) {
+                play.beforeAnswer();
+            }
             DriverResult chosen = answered < play.answers.size() ? Choose(play.answers[answered]) : Choose(0);
             ++answered;
             if (!chosen) {

@@ -64,6 +64,10 @@ public:
         std::string contract = "Contract Paper";
         std::string dialogueObject = "Close-up";
         std::function<void(const Line&)> onLine;
+        // Called with what is shown just before each answer is tapped and before a contract is
+        // signed (a test reads the screen there).
+        std::function<void()> beforeAnswer;
+        std::function<void()> beforeSigning;
         int frameLimit = 120 * 60;
     };
     DriverResult PlayDialogue(const Playthrough& play);

@@ -20,6 +20,7 @@ class GameObject;
 class ScreenReader {
 public:
     explicit ScreenReader(Engine& engine) : _engine(engine) {}
+    Engine& engine() const { return _engine; }
 
     GameObject* FindObject(std::string_view name) const;
     bool IsShown(std::string_view name) const { return FindObject(name) != nullptr; }

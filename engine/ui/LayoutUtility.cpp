@@ -46,8 +46,10 @@ float LayoutUtility::GetPreferredHeight(const RectTransform& rect, float width) 
         const float inner = width - layout->padding().x - layout->padding().y;
         float total = 0.0f;
         int count = 0;
+        // Each child at the width the layout gives it: the inner width when it controls widths,
+        // else the child's own (a bubble narrower than its row wraps at its own width).
         ForActiveChildRects(rect, [&](const RectTransform& child) {
-            total += GetPreferredHeight(child, inner);
+            total += GetPreferredHeight(child, layout->childControlWidth() ? inner : child.rect().width);
             ++count;
         });
         if (count > 1) {

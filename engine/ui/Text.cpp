@@ -59,11 +59,20 @@ TextLayoutSettings Text::LayoutSettings() const {
 }
 
 glm::vec2 Text::GetPreferredSize(float maxWidth) const {
+    const TextLayoutSettings settings = LayoutSettings();
+    Measure& m = _measure;
+    if (m.valid && m.maxWidth == maxWidth && m.fontSize == settings.fontSize &&
+        m.lineSpacing == settings.lineSpacing && m.rich == _richText && m.wrap == settings.wrap &&
+        m.text == _text && m.font == _font) {
+        return m.size;
+    }
     // One scratch layout serves every measure: the engine runs on one thread, and the layout
     // keeps its buffers, so measuring allocates nothing once warm.
     static TextLayout scratch;
-    scratch.Build(runs(), LayoutSettings(), maxWidth, gameObject().scene().engine().Module<Fonts>());
-    return scratch.size();
+    scratch.Build(runs(), settings, maxWidth, gameObject().scene().engine().Module<Fonts>());
+    m = {_text,         _font, settings.fontSize, settings.lineSpacing, maxWidth, _richText,
+         settings.wrap, true,  scratch.size()};
+    return m.size;
 }
 
 float Text::preferredWidth() const {

@@ -87,4 +87,18 @@ private:
     mutable ParsedText _parsed;
     mutable std::string _parsedSource;
     mutable bool _parsedRich = true;
+    // The last measure and what it was taken with: layouts and fitters ask the same text for the
+    // same width several times a frame (a chat bubble, its row and the chat's column each do).
+    struct Measure {
+        std::string text;
+        std::string font;
+        float fontSize = 0.0f;
+        float lineSpacing = 0.0f;
+        float maxWidth = 0.0f;
+        bool rich = false;
+        bool wrap = false;
+        bool valid = false;
+        glm::vec2 size{0.0f};
+    };
+    mutable Measure _measure;
 };

@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr std::uint64_t kExpectedHash = 0x1513E7C2EBC3F328ull;
-constexpr std::uint64_t kRecordedContent = 0xD953FE958566A425ull;
+constexpr std::uint64_t kExpectedHash = 0x459A6BB7294088B2ull;
+constexpr std::uint64_t kRecordedContent = 0xB36D1EDFEFE1FEF8ull;
 
 // One play: level 1 opens, the opening dialogue is part read and then answered, the player walks
 // toward the baker. The world is hashed while the dialogue types, after it, and after the walk.

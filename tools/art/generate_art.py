@@ -453,8 +453,9 @@ def main():
     picture("PortalGlow", 256, draw_glow, pixels_per_unit=128)
     for kind in ("neutral", "happy", "sad", "angry", "surprised", "smirk", "evil"):
         picture("Face" + kind.capitalize(), 128, face(kind), pixels_per_unit=128)
-    # The dialogue's pictures, under the sprite names and in the colours its content already uses.
-    picture("ChatBubbleRed", 96, tinted(draw_bubble, hex_color("#E0503C")), border=(30, 30, 30, 30),
+    # The dialogue's pictures, under the sprite names and in the colours its content already uses
+    # (the answer red is dark enough for white words on it to read at 5.7:1).
+    picture("ChatBubbleRed", 96, tinted(draw_bubble, hex_color("#B83A2A")), border=(30, 30, 30, 30),
             asset="dialogue/sprites/ChatBubbleRed")
     picture("ChatBubbleWhite", 96, draw_bubble, border=(30, 30, 30, 30), asset="dialogue/sprites/ChatBubbleWhite")
     picture("ContractPaper", 128, draw_paper, border=(24, 24, 24, 24), asset="dialogue/sprites/ContractPaper")

@@ -160,4 +160,30 @@ TEST_F(TextLayoutTest, BubblesSizeToTheirTextAndTheColumnStacksThem) {
     EXPECT_TRUE(engine.Errors().empty());
 }
 
+// A bubble narrower than its row (the layout leaves widths alone) wraps at its own width, and the
+// row measures it so: the row that fits itself to the stack is exactly as tall as the bubble it
+// lays out, however wide the row.
+TEST_F(TextLayoutTest, ARowMeasuresANarrowBubbleAtTheBubblesOwnWidth) {
+    GameObject& canvas = engine.Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& row = engine.Create("Row", &canvas);
+    auto& rowRect = row.AddComponent<RectTransform>();
+    rowRect.SetSizeDelta({1000, 10});
+    auto& rowLayout = row.AddComponent<VerticalLayoutGroup>();
+    rowLayout.SetChildControlHeight(true);
+    rowLayout.SetFitHeightToChildren(true);
+    row.AddComponent<ContentSizeFitter>();
+    GameObject& bubble = engine.Create("Bubble", &row);
+    bubble.AddComponent<RectTransform>().SetSizeDelta({300, 10});
+    Text& text = bubble.AddComponent<Text>();
+    text.SetFontSize(30);
+    text.SetText("Words enough to wrap onto a few lines at three hundred units");
+    engine.StepFrames(1);
+
+    const float bubbleHeight = text.rectTransform().rect().height;
+    EXPECT_NEAR(bubbleHeight, text.GetPreferredSize(300).y, 0.01f);
+    EXPECT_GT(bubbleHeight, text.GetPreferredSize(1000).y + 1.0f) << "it wraps more at its own width";
+    EXPECT_NEAR(rowRect.rect().height, bubbleHeight, 0.01f);
+}
+
 }  // namespace
