@@ -163,8 +163,10 @@ async function walk(page, device, direction) {
   const after = await waitFor("the player after the drag", 10, async () => (await look(page)).player)
     .catch(async (e) => { throw new Error(`${e.message}: ${JSON.stringify(await look(page))}`); });
   const walked = Math.hypot(...after.world.map((v, i) => v - before.world[i]));
-  // Both places as seen from where the camera is now.
-  const [from, to] = [await pagePointOf(page, before.world), await pagePointOf(page, after.world)];
+  // The way it went as seen from where the camera is now: from one world unit back along the walk
+  // (a long walk can leave its start behind the camera) to where it stopped.
+  const back = after.world.map((v, i) => v - (v - before.world[i]) * Math.min(1, 1 / Math.max(walked, 1e-6)));
+  const [from, to] = [await pagePointOf(page, back), await pagePointOf(page, after.world)];
   const [dx, dy] = [to.x - from.x, to.y - from.y];
   const along = (dx * direction.x + dy * direction.y) / Math.max(1e-6, Math.hypot(dx, dy));
   return { after, walked, dx, dy, along };
