@@ -23,7 +23,6 @@
 #include "engine/data/DataFolder.h"
 #include "engine/data/SavedStores.h"
 #include "engine/render/Screen.h"
-#include "engine/scenes/SceneManager.h"
 
 #include "game/GameContent.h"
 #include "game/variables/IntVariable.h"
@@ -31,6 +30,7 @@
 #include "app/DialoguePreview.h"
 #include "app/LevelAutoAdvance.h"
 #include "app/StoryCoverageRun.h"
+#include "app/core/FrontEndCore.h"
 #include "app/desktop/SdlFrontEnd.h"
 #include "app/headless/HeadlessFrontEnd.h"
 #include "driver/AutoplayBot.h"
@@ -42,7 +42,8 @@ constexpr const char* kUsage =
     "usage: pactum [--headless] [--frames N] [--seed S] [--data-folder DIR] [--content DIR] [--level L]\n"
     "              [--advance-level-every N] [--keep-going] [--window-size WxH] [--safe-area T,R,B,L]\n"
     "              [--screenshot FILE]\n"
-    "              [--autoplay [--levels N] [--policy evil|good|random] [--stuck-seconds S]]\n"
+    "              [--autoplay [--levels N] [--policy evil|good|random] [--stuck-seconds S]\n"
+    "                          [--print-memory] [--quiet]]\n"
     "              [--coverage N [--coverage-json FILE]]\n"
     "              [--dialogue FILE [--start NODE] [--character NAME]]\n";
 constexpr const char* kHelp =
@@ -67,6 +68,8 @@ constexpr const char* kHelp =
     "  --policy P   how the bot answers: evil (the bottom option), good (the top one) or random\n"
     "               (seeded by --seed; default evil)\n"
     "  --print-memory  the bot prints the resident memory after each level it finished\n"
+    "  --quiet      the bot prints only the story: each dialogue, what is said and answered (warnings\n"
+    "               and errors still go to standard error)\n"
     "  --stuck-seconds S  simulated seconds without progress before a level counts as stuck (default 60)\n"
     "  --coverage N  with --headless --autoplay: the bot plays every level N times per policy and\n"
     "               prints, per script, the nodes, lines and options reached and never reached\n"
@@ -83,8 +86,7 @@ constexpr const char* kHelp =
     "In the window the mouse is one finger; F11 toggles fullscreen; F12 saves a screenshot in the data\n"
     "folder; the game pauses while the window is not focused.\n";
 
-// Start of play: the first scene, and the current-level variable that --level sets.
-constexpr const char* kFirstScene = "Boot";
+// The current-level variable that --level sets.
 constexpr const char* kCurrentLevelAsset = "CurrentLevel";
 
 #ifdef PACTUM_CONTENT_DIR
@@ -195,6 +197,7 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
     });
     line.Flag("--autoplay", [&] { options.autoplay = true; });
     line.Flag("--print-memory", [&] { options.printMemory = true; });
+    line.Flag("--quiet", [&] { options.bot.storyOnly = true; });
     line.Option("--levels", [&](std::string_view value) -> std::string {
         auto n = ParseUnsigned(value, 1, 1000000);
         options.bot.levels = n ? static_cast<int>(*n) : 0;
@@ -254,15 +257,23 @@ int RunAutoplay(PlayerDriver& driver, AutoplayOptions bot, bool oneDialogue) {
     bot.onLine = [](const std::string& line) {
         std::printf("%s\n", line.c_str());
     };
+    const bool quiet = bot.storyOnly;
+    // Levels are numbered as the game plays them: from the current level, as --level or the saved
+    // progress left it.
+    if (auto* current = driver.engine().Module<AssetDatabase>().Find<IntVariable>(kCurrentLevelAsset)) {
+        bot.firstLevel = std::max(1, current->Value());
+    }
     bot.keepTranscript = false;
     const auto start = std::chrono::steady_clock::now();
     AutoplayBot player(driver, std::move(bot));
     const AutoplayResult result = oneDialogue ? player.RunDialogue("the preview") : player.Run();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto& time = driver.engine().time();
-    std::printf("autoplay: frames=%lld simulated=%.1fs wall=%.2fs\n", static_cast<long long>(time.frameCount),
-                static_cast<double>(time.unscaledTime), wall);
-    std::printf("autoplay: hash %016" PRIx64 "\n", result.hash);
+    if (!quiet) {
+        std::printf("autoplay: frames=%lld simulated=%.1fs wall=%.2fs\n",
+                    static_cast<long long>(time.frameCount), static_cast<double>(time.unscaledTime), wall);
+        std::printf("autoplay: hash %016" PRIx64 "\n", result.hash);
+    }
     std::fflush(stdout);
     if (!result.ok && result.failure == kFramesStepped) {
         std::printf("autoplay: stopped after its frames\n");
@@ -318,8 +329,18 @@ bool StartPlay(Engine& engine, const Options& options) {
         GameObject& autoplay = engine.CreateScene("Autoplay").CreateGameObject("Level Auto Advance");
         autoplay.AddComponent<LevelAutoAdvance>(*currentLevel, static_cast<int>(options.advanceLevelEvery));
     }
-    engine.Module<SceneManager>().LoadSceneAsync(kFirstScene);
+    StartFirstScene(engine);
     return true;
+}
+
+// Writes a warning or an error as the log's echo would, after what the bot has printed so far, so
+// that it shows where it happened among the bot's lines; info lines are left out.
+void EchoUnlessInfo(const LogEntry& entry) {
+    if (entry.level == LogLevel::Info) {
+        return;
+    }
+    std::fflush(stdout);
+    std::fprintf(stderr, "[%s] %s\n", std::string(ToString(entry.level)).c_str(), entry.message.c_str());
 }
 
 // Story coverage: every run in an engine of its own, its log echoing only warnings and errors (the
@@ -338,11 +359,7 @@ int RunCoverage(const Options& options) {
         errors = 0;
         engine.Logger().SetEcho(false);
         engine.Logger().SetSink([&](const LogEntry& entry) {
-            if (entry.level == LogLevel::Info) {
-                return;
-            }
-            std::fprintf(stderr, "[%s] %s\n", std::string(ToString(entry.level)).c_str(),
-                         entry.message.c_str());
+            EchoUnlessInfo(entry);
             if (entry.level == LogLevel::Error && errors++ == 0) {
                 firstError = entry.message;
             }
@@ -407,8 +424,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         options->dataFolder = botData->path();
-        std::printf(
-            "autoplay: plays in a fresh data folder, removed at the end (--data-folder DIR keeps it)\n");
+        if (!options->bot.storyOnly) {
+            std::printf(
+                "autoplay: plays in a fresh data folder, removed at the end (--data-folder DIR keeps it)\n");
+        }
     }
     Engine engine(options->seed);
     // Text order and number formats follow the user's culture (the invariant one under C/POSIX).
@@ -416,7 +435,16 @@ int main(int argc, char** argv) {
     // Automated play must see a broken run: any error logged makes the exit code 1.
     std::size_t errors = 0;
     std::string firstError;
+    // The bot's transcript is what a person sees; the game's info lines are not part of it. Warnings
+    // and errors still show, each in its place among the bot's lines.
+    const bool echoInfo = !options->autoplay;
+    if (!echoInfo) {
+        engine.Logger().SetEcho(false);
+    }
     engine.Logger().SetSink([&](const LogEntry& entry) {
+        if (!echoInfo) {
+            EchoUnlessInfo(entry);
+        }
         if (entry.level == LogLevel::Error && errors++ == 0) {
             firstError = entry.message;
         }

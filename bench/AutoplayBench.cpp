@@ -6,10 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/data/SavedStores.h"
-#include "engine/scenes/SceneManager.h"
 
-#include "game/GameContent.h"
-
+#include "app/core/FrontEndCore.h"
 #include "driver/AutoplayBot.h"
 #include "driver/PlayerDriver.h"
 #include "tests/support/TestEngine.h"
@@ -49,8 +47,7 @@ void BM_AutoplayLevels(benchmark::State& state) {
         std::optional<TestEngine> engine(std::in_place);
         engine->Module<SavedStores>().SetDataFolder(folder.path);
         engine->Module<SavedStores>().SetWritesOnThread(onThread);
-        LoadGameContent(*engine, PACTUM_SOURCE_DIR "/content");
-        engine->Module<SceneManager>().LoadSceneAsync("Boot");
+        StartPlay(*engine, PACTUM_SOURCE_DIR "/content");
         PlayerDriver driver(*engine);
         AutoplayOptions options;
         options.levels = static_cast<int>(state.range(0));

@@ -14,6 +14,7 @@
 #include "game/levels/LevelList.h"
 #include "game/variables/IntVariable.h"
 
+#include "app/core/FrontEndCore.h"
 #include "bench/AllocCounter.h"
 #include "tests/support/TestEngine.h"
 
@@ -35,7 +36,7 @@ bool StartLevel(TestEngine& engine, benchmark::State& state, const char* sceneNa
     if (auto* level = engine.Module<AssetDatabase>().Find<IntVariable>("CurrentLevel")) {
         level->SetValue(static_cast<int>(scenes.size()) + 1 + static_cast<int>(at - scenes.begin()));
     }
-    engine.Module<SceneManager>().LoadSceneAsync("Boot");
+    StartFirstScene(engine);
     engine.StepFrames(600);
     GameObject* world = nullptr;
     if (Scene* scene = engine.Module<SceneManager>().GetSceneByName(sceneName)) {

@@ -7,13 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Scene.h"
-#include "engine/data/AssetLoader.h"
-#include "engine/data/Resources.h"
-#include "engine/data/TypeRegistry.h"
-#include "engine/scenes/SceneManager.h"
 
-#include "game/GameRegistration.h"
-
+#include "app/core/FrontEndCore.h"
 #include "app/desktop/SdlFrontEnd.h"
 #include "bench/AllocCounter.h"
 #include "renderer/Gl.h"
@@ -22,7 +17,7 @@
 
 namespace {
 
-// Level 1 loaded through the game's start (Boot), in a 540 x 960 window.
+// Level 1 loaded through the front ends' start of play, in a 540 x 960 window.
 struct LevelWindow {
     TestEngine engine;
     std::unique_ptr<SdlFrontEnd> window;
@@ -37,10 +32,7 @@ struct LevelWindow {
         if (window == nullptr) {
             return;
         }
-        engine.Module<Resources>().SetContentRoot(PACTUM_SOURCE_DIR "/content");
-        engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
-        AssetLoader::LoadAll(engine);
-        engine.Module<SceneManager>().LoadSceneAsync("Boot");
+        StartPlay(engine, PACTUM_SOURCE_DIR "/content");
         for (int i = 0; i < 600 && !(engine.FindScene(level) && engine.FindScene(level)->isActivated());
              ++i) {
             engine.Step(TestEngine::kStep);

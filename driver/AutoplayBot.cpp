@@ -1,6 +1,7 @@
 #include "driver/AutoplayBot.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -94,7 +95,7 @@ void AutoplayBot::Begin(const std::string& what) {
 AutoplayResult AutoplayBot::Run() {
     Begin(std::to_string(_options.levels) + " levels");
     for (int level = 1; level <= _options.levels; ++level) {
-        if (!PlayLevel(level)) {
+        if (!PlayLevel(_options.firstLevel + level - 1)) {
             break;
         }
         ++_result.levelsFinished;
@@ -227,6 +228,40 @@ bool AutoplayBot::PlayLevel(int number) {
     return true;
 }
 
+// Who the close-up shows: its view ("BakerView(Clone)", "Stranger View") names the character, words split
+// where the name has them run together ("FortuneTellerView" is the Fortune Teller).
+std::string AutoplayBot::SpeakerShown() const {
+    const GameObject* closeUp = _driver.screen().FindObject(kCloseUp);
+    if (closeUp == nullptr) {
+        return {};
+    }
+    constexpr std::string_view kView = "View";
+    constexpr std::string_view kCopy = "(Clone)";
+    for (const auto& child : closeUp->children()) {
+        std::string name = child->Name();
+        if (name.size() > kCopy.size() &&
+            name.compare(name.size() - kCopy.size(), kCopy.size(), kCopy) == 0) {
+            name.resize(name.size() - kCopy.size());
+        }
+        if (!child->activeInHierarchy() || name.size() <= kView.size() ||
+            name.compare(name.size() - kView.size(), kView.size(), kView) != 0) {
+            continue;
+        }
+        name.resize(name.size() - kView.size());
+        std::string words;
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            const bool startsWord = i > 0 && std::isupper(static_cast<unsigned char>(name[i])) != 0 &&
+                                    std::islower(static_cast<unsigned char>(name[i - 1])) != 0;
+            words += startsWord ? std::string(" ") + name[i] : std::string(1, name[i]);
+        }
+        while (!words.empty() && words.back() == ' ') {
+            words.pop_back();
+        }
+        return words;
+    }
+    return {};
+}
+
 std::vector<std::string> AutoplayBot::CharactersShown() const {
     std::vector<std::string> names;
     const GameObject* world = _driver.screen().FindObject(kWorld);
@@ -326,7 +361,12 @@ bool AutoplayBot::PlayDialogue(const std::string& with, bool randomAnswers) {
     if (!Await([&] { return screen.IsShown(kCloseUp); }, "the dialogue with " + with + " to open")) {
         return false;
     }
-    Say("dialogue with " + with + (randomAnswers ? " (answers at random this time)" : ""));
+    // The chat tells the player's bubbles from the others'; the others' are the character's own.
+    std::string speaker = SpeakerShown();
+    if (speaker.empty()) {
+        speaker = with;
+    }
+    Say("dialogue with " + speaker + (randomAnswers ? " (answers at random this time)" : ""), true);
     std::size_t linesSeen = 0;
     std::string objective = screen.TextOf(kObjective).value_or("");
     bool winShown = false;
@@ -349,12 +389,16 @@ bool AutoplayBot::PlayDialogue(const std::string& with, bool randomAnswers) {
         bool progressed = false;
         const std::vector<ChatReader::Line> lines = _chat.Lines();
         for (; linesSeen < lines.size(); ++linesSeen) {
-            Say("  " + ChatReader::Format(lines[linesSeen]));
+            ChatReader::Line line = lines[linesSeen];
+            if (line.speaker == ChatReader::kOtherSpeaker) {
+                line.speaker = speaker;
+            }
+            Say("  " + ChatReader::Format(line), true);
             progressed = true;
         }
         if (std::optional<std::string> now = screen.TextOf(kObjective); now && *now != objective) {
             objective = *now;
-            Say("  objective: " + objective);
+            Say("  objective: " + objective, true);
         }
         if (std::optional<float> shown = screen.WidthFractionOf(kEvilMeterFill, kEvilMeter)) {
             evil = *shown;
@@ -362,14 +406,14 @@ bool AutoplayBot::PlayDialogue(const std::string& with, bool randomAnswers) {
         if (!winShown && screen.IsShown(kWinBanner)) {
             winShown = true;
             _lastDialogueWon = true;
-            Say("  [win]");
+            Say("  [win]", true);
         }
         if (!loseShown && screen.IsShown(kLoseBanner)) {
             loseShown = true;
-            Say("  [lose]");
+            Say("  [lose]", true);
         }
         if (screen.IsShown(kContract)) {
-            Say("  signs the contract");
+            Say("  signs the contract", true);
             if (DriverResult signature = _chat.DrawSignature(kContract, _stuckFrames); !signature) {
                 return Fail(signature.failure);
             }
@@ -379,7 +423,8 @@ bool AutoplayBot::PlayDialogue(const std::string& with, bool randomAnswers) {
         if (const std::vector<std::string> options = _chat.Options(); !options.empty()) {
             const std::size_t pick = PickOption(options.size(), randomAnswers);
             Say("  > " + options[pick] + "  (" + std::to_string(pick + 1) + " of " +
-                std::to_string(options.size()) + ")");
+                    std::to_string(options.size()) + ")",
+                true);
             if (DriverResult chosen = _chat.Choose(pick); !chosen) {
                 return Fail(chosen.failure);
             }
@@ -395,7 +440,7 @@ bool AutoplayBot::PlayDialogue(const std::string& with, bool randomAnswers) {
         _driver.Step();
     }
     if (evil >= 0.0f) {
-        Say("  evil meter " + Percent(evil));
+        Say("  evil meter " + Percent(evil), true);
     }
     if (!_levelBehindDialogues) {
         return true;
@@ -439,14 +484,14 @@ bool AutoplayBot::Fail(std::string reason) {
     return false;
 }
 
-void AutoplayBot::Say(const std::string& line) {
+void AutoplayBot::Say(const std::string& line, bool story) {
     _transcript.AddBytes(line);
     _transcript.AddBytes("@" + std::to_string(_driver.engine().time().frameCount) + "\n");
     _result.hash = _transcript.Value();
     if (_options.keepTranscript) {
         _result.transcript.push_back(line);
     }
-    if (_options.onLine) {
+    if (_options.onLine && (story || !_options.storyOnly)) {
         _options.onLine(line);
     }
 }

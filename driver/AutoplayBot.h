@@ -22,6 +22,12 @@ const char* AutoplayPolicyName(AutoplayPolicy policy);
 
 struct AutoplayOptions {
     int levels = 3;  // levels to finish before stopping
+    // The number of the level play starts at (the game's current level, as --level sets it): the
+    // transcript numbers levels as they are played, this one first.
+    int firstLevel = 1;
+    // Only the story goes to onLine: each dialogue's heading, what is said, the objectives, the
+    // answers chosen, signatures and banners. Every line still counts for the hash.
+    bool storyOnly = false;
     AutoplayPolicy policy = AutoplayPolicy::Evil;
     std::uint64_t seed = 1;
     // A level counts as stuck when nothing a person could see moves on for this long (no new chat
@@ -30,7 +36,7 @@ struct AutoplayOptions {
     // Dialogues with one character before the level counts as stuck (every one after the first is
     // answered at random: a player who lost being nice tries something else).
     int attemptsPerCharacter = 8;
-    // Each transcript line, as it happens.
+    // Each transcript line, as it happens (only the story's with storyOnly).
     std::function<void(const std::string&)> onLine;
     // Whether the result keeps the transcript (a long run that prints its lines needs not).
     bool keepTranscript = true;
@@ -88,6 +94,7 @@ private:
     bool TalkTo(Character& character);
     bool WalkAwayFrom(const std::string& name, float distance);
     std::vector<std::string> CharactersShown() const;
+    std::string SpeakerShown() const;
     std::size_t PickOption(std::size_t count, bool randomAnswers);
     std::uint64_t NextRandom();
 
@@ -95,7 +102,7 @@ private:
     bool Await(const std::function<bool()>& condition, const std::string& awaited);
     bool Stopped();
     bool Fail(std::string reason);
-    void Say(const std::string& line);
+    void Say(const std::string& line, bool story = false);
 
     PlayerDriver& _driver;
     ChatReader _chat;

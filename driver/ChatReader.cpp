@@ -48,10 +48,10 @@ std::vector<ChatReader::Line> ChatReader::Lines() const {
         if (text.empty()) {
             continue;
         }
-        std::string speaker = "Other";
+        std::string speaker = kOtherSpeaker;
         if (list) {
             if (auto at = screen.ScreenRectOfUi(*textObject); at && at->Centre().x > list->Centre().x) {
-                speaker = "Player";
+                speaker = kPlayerSpeaker;
             }
         }
         lines.push_back({std::move(speaker), std::move(text)});

@@ -25,8 +25,11 @@ public:
         std::string options = "Options";    // the buttons' parent
         std::string finishButton = "Finish Button";
     };
+    // The chat tells bubbles apart by side only: the player's on the right, everyone else's on the left.
+    static constexpr const char* kPlayerSpeaker = "Player";
+    static constexpr const char* kOtherSpeaker = "Other";
     struct Line {
-        std::string speaker;  // "Player" or "Other"
+        std::string speaker;  // kPlayerSpeaker or kOtherSpeaker
         std::string text;
 
         friend bool operator==(const Line&, const Line&) = default;

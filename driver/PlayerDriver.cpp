@@ -85,7 +85,8 @@ void PlayerDriver::TapAt(glm::vec2 screenPoint) {
 DriverResult PlayerDriver::Tap(std::string_view uiObject) {
     std::optional<glm::vec2> point = _screen.ScreenPointOfUiObject(uiObject);
     if (!point) {
-        return Fail("PlayerDriver: cannot tap " + std::string(uiObject) + ": no such UI element is shown");
+        return Fail("PlayerDriver: cannot tap " + std::string(uiObject) + ": no such UI element is shown" +
+                    (_screen.IsShown(uiObject) ? "" : _screen.DidYouMean(uiObject)));
     }
     TapAt(*point);
     return {};
@@ -104,8 +105,10 @@ DriverResult PlayerDriver::DragToward(std::string_view target, float distance, c
         return glm::distance(*moverAt, *targetAt);
     };
     if (!distanceLeft()) {
-        return Fail("PlayerDriver: cannot drag " + options.mover + " toward " + std::string(target) +
-                    ": one of them is not shown");
+        const bool moverShown = _screen.WorldPositionOf(options.mover).has_value();
+        const std::string missing = moverShown ? std::string(target) : options.mover;
+        return Fail("PlayerDriver: cannot drag " + options.mover + " toward " + std::string(target) + ": " +
+                    missing + " is not shown" + _screen.DidYouMean(missing));
     }
     const glm::vec2 size = _screen.ScreenSize();
     const glm::vec2 origin = options.start * size;

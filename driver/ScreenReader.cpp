@@ -1,9 +1,12 @@
 #include "driver/ScreenReader.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
+#include "engine/core/ClosestName.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -31,7 +34,53 @@ GameObject* FindShownByName(GameObject& object, std::string_view name) {
     return nullptr;
 }
 
+void CollectShownNames(const GameObject& object, std::vector<std::string>& names) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    if (std::find(names.begin(), names.end(), object.Name()) == names.end()) {
+        names.push_back(object.Name());
+    }
+    for (const auto& child : object.children()) {
+        CollectShownNames(*child, names);
+    }
+}
+
+// "Parent/Child/..." of every shown object below `object`, `prefix` being its own path.
+void CollectShownPaths(const GameObject& object, const std::string& prefix, std::vector<std::string>& paths) {
+    for (const auto& child : object.children()) {
+        if (child->activeInHierarchy()) {
+            const std::string path = prefix + "/" + child->Name();
+            paths.push_back(path);
+            CollectShownPaths(*child, path, paths);
+        }
+    }
+}
+
 }  // namespace
+
+std::string ScreenReader::DidYouMean(std::string_view name) const {
+    const std::size_t slash = name.find('/');
+    const std::string_view head = name.substr(0, slash);
+    std::vector<std::string> candidates;
+    if (GameObject* parent = slash == std::string_view::npos ? nullptr : FindObject(head)) {
+        CollectShownPaths(*parent, std::string(head), candidates);
+        return ::DidYouMean(name, candidates);
+    }
+    for (const auto& scene : _engine.scenes()) {
+        if (scene->isActivated()) {
+            for (const auto& root : scene->rootObjects()) {
+                CollectShownNames(*root, candidates);
+            }
+        }
+    }
+    std::optional<std::string> closest = ClosestName(head, candidates);
+    if (!closest) {
+        return {};
+    }
+    return " (did you mean '" + *closest +
+           std::string(slash == std::string_view::npos ? "" : name.substr(slash)) + "'?)";
+}
 
 GameObject* ScreenReader::FindObject(std::string_view name) const {
     // "Parent/Child": the first shown object named Parent, anywhere, then the path below it.
@@ -105,7 +154,7 @@ std::optional<glm::vec2> ScreenReader::ScreenPointOfUiObject(std::string_view na
 }
 
 std::optional<ScreenReader::ScreenRect> ScreenReader::ScreenRectOfUi(const GameObject& object) const {
-    auto* rect = dynamic_cast<RectTransform*>(&object.transform());
+    auto* rect = RectTransform::Of(&object.transform());
     Canvas* canvas = object.GetComponentInParent<Canvas>();
     if (rect == nullptr || canvas == nullptr) {
         return std::nullopt;

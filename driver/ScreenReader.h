@@ -24,6 +24,10 @@ public:
 
     GameObject* FindObject(std::string_view name) const;
     bool IsShown(std::string_view name) const { return FindObject(name) != nullptr; }
+    // For a name or path that finds nothing: " (did you mean 'X'?)" with the nearest one that is
+    // shown (a path's nearest first part when no object has it, else the nearest path below it),
+    // or an empty string.
+    std::string DidYouMean(std::string_view name) const;
 
     // The camera the world is seen through: the main camera, else the first enabled camera.
     Camera* RenderingCamera() const;

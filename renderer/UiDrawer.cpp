@@ -119,7 +119,7 @@ glm::ivec4 UiDrawer::ClipOf(const GameObject& object, glm::ivec4 scissor) const 
     }
     const RectTransform* view = scroll->viewport();
     if (view == nullptr) {
-        view = dynamic_cast<const RectTransform*>(&object.transform());
+        view = RectTransform::Of(&object.transform());
     }
     if (view == nullptr) {
         return scissor;

@@ -16,7 +16,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/FileSystem.h"
-#include "engine/data/SavedStores.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/Screen.h"
 
@@ -28,34 +27,15 @@
 namespace {
 
 constexpr double kCapSeconds = 1.0 / 60.0;
-constexpr float kLongestStep = 0.1f;  // a stall (a dragged window) never becomes one huge step
 constexpr const char* kPlacementFile = "window.json";
-// The mouse is finger 0; real touches are numbered from 1.
-constexpr int kMouseFinger = 0;
+// The mouse's pointer id for the front-end core (touches are passed on as fingers of their own).
+constexpr long kMousePointer = 0;
 
 std::string PlacementPath(const std::string& folder) {
     return folder + "/" + kPlacementFile;
 }
 
 }  // namespace
-
-Viewport Letterbox(int drawableWidth, int drawableHeight) {
-    Viewport v;
-    if (drawableWidth <= 0 || drawableHeight <= 0) {
-        return v;
-    }
-    // 9:16, rounded so that both sides are whole pixels.
-    if (drawableWidth * 16 > drawableHeight * 9) {
-        v.height = drawableHeight;
-        v.width = std::max(1, drawableHeight * 9 / 16);
-    } else {
-        v.width = drawableWidth;
-        v.height = std::max(1, drawableWidth * 16 / 9);
-    }
-    v.x = (drawableWidth - v.width) / 2;
-    v.y = (drawableHeight - v.height) / 2;
-    return v;
-}
 
 std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Create(Engine& engine, const DesktopOptions& options,
                                                  std::string& error) {
@@ -161,30 +141,28 @@ SdlFrontEnd::~SdlFrontEnd() {
 }
 
 void SdlFrontEnd::UpdateViewport() {
-    SDL_GL_GetDrawableSize(_window, &_drawableWidth, &_drawableHeight);
-    _viewport = Letterbox(_drawableWidth, _drawableHeight);
-    // The game's screen is the letterboxed area, in drawable pixels.
-    Screen::SetResolution(std::max(1, _viewport.width), std::max(1, _viewport.height));
-    _engine.Module<RenderStep>().SetTarget(_viewport, _drawableWidth, _drawableHeight);
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+    _core.Resize(width, height);
+    const GameArea& area = _core.area();
+    _viewport = Viewport{area.x, area.y, area.width, area.height};
+    _engine.Module<RenderStep>().SetTarget(_viewport, width, height);
 }
 
 bool SdlFrontEnd::IsFullscreen() const {
     return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-bool SdlFrontEnd::ToGamePoint(float windowX, float windowY, float& x, float& y) const {
+bool SdlFrontEnd::ToDrawablePoint(float windowX, float windowY, glm::vec2& drawable) const {
     int windowWidth = 0;
     int windowHeight = 0;
     SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
     if (windowWidth <= 0 || windowHeight <= 0) {
         return false;
     }
-    // Window points to drawable pixels (they differ on high-density screens), then into the game's
-    // area with y up.
-    const float px = windowX * static_cast<float>(_drawableWidth) / static_cast<float>(windowWidth);
-    const float py = windowY * static_cast<float>(_drawableHeight) / static_cast<float>(windowHeight);
-    x = px - static_cast<float>(_viewport.x);
-    y = static_cast<float>(_drawableHeight) - py - static_cast<float>(_viewport.y);
+    drawable = {windowX * static_cast<float>(_core.drawableWidth()) / static_cast<float>(windowWidth),
+                windowY * static_cast<float>(_core.drawableHeight()) / static_cast<float>(windowHeight)};
     return true;
 }
 
@@ -245,17 +223,13 @@ bool SdlFrontEnd::HandleEvent(const SDL_Event& event) {
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     // A scripted run (a screenshot) keeps going: nobody is there to come back.
-                    _paused = _options.screenshotPath.empty() && !_options.hidden;
-                    if (_paused) {
-                        // The player may not come back (a closed laptop, a killed session).
-                        _engine.Module<SavedStores>().Save();
-                    }
+                    _core.SetPaused(_options.screenshotPath.empty() && !_options.hidden);
                     // No frame runs while paused, so the mixer is told at once.
-                    _engine.Module<AudioModule>().SetFocusMuted(_paused);
+                    _engine.Module<AudioModule>().SetFocusMuted(_core.IsPaused());
                     _engine.Module<OpenAlMixer>().Sync();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    _paused = false;
+                    _core.SetPaused(false);
                     _engine.Module<AudioModule>().SetFocusMuted(false);
                     _engine.Module<OpenAlMixer>().Sync();
                     break;
@@ -297,22 +271,17 @@ bool SdlFrontEnd::HandleEvent(const SDL_Event& event) {
                 static_cast<float>(event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x);
             const float wy =
                 static_cast<float>(event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y);
-            float x = 0.0f;
-            float y = 0.0f;
-            if (!ToGamePoint(wx, wy, x, y)) {
+            glm::vec2 at;
+            if (!ToDrawablePoint(wx, wy, at)) {
                 return true;
             }
-            input.QueueMousePosition({x, y});
-            if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT && !_mouseDown) {
-                _mouseDown = true;
-                input.QueueTouch(kMouseFinger, TouchPhase::Began, {x, y});
-            } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT &&
-                       _mouseDown) {
-                _mouseDown = false;
-                input.QueueTouch(kMouseFinger, TouchPhase::Ended, {x, y});
-            } else if (event.type == SDL_MOUSEMOTION && _mouseDown) {
-                input.QueueTouch(kMouseFinger, TouchPhase::Moved, {x, y});
-            }
+            // Only the left button is the finger; the others just move the mouse.
+            const bool left = event.type != SDL_MOUSEMOTION && event.button.button == SDL_BUTTON_LEFT;
+            const FrontEndCore::PointerPhase phase = left && event.type == SDL_MOUSEBUTTONDOWN
+                                                         ? FrontEndCore::PointerPhase::Down
+                                                     : left ? FrontEndCore::PointerPhase::Up
+                                                            : FrontEndCore::PointerPhase::Move;
+            _core.Pointer(phase, at, kMousePointer);
             return true;
         }
         case SDL_FINGERDOWN:
@@ -324,17 +293,16 @@ bool SdlFrontEnd::HandleEvent(const SDL_Event& event) {
             int windowWidth = 0;
             int windowHeight = 0;
             SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
-            float x = 0.0f;
-            float y = 0.0f;
-            if (!ToGamePoint(event.tfinger.x * static_cast<float>(windowWidth),
-                             event.tfinger.y * static_cast<float>(windowHeight), x, y)) {
+            glm::vec2 at;
+            if (!ToDrawablePoint(event.tfinger.x * static_cast<float>(windowWidth),
+                                 event.tfinger.y * static_cast<float>(windowHeight), at)) {
                 return true;
             }
             const int finger = 1 + static_cast<int>(event.tfinger.fingerId & 0xFFFF);
             const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                                      : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                                   : TouchPhase::Moved;
-            input.QueueTouch(finger, phase, {x, y});
+            input.QueueTouch(finger, phase, _core.ToGamePoint(at));
             return true;
         }
         default:
@@ -352,7 +320,7 @@ bool SdlFrontEnd::PumpEvents() {
 }
 
 void SdlFrontEnd::Frame(float deltaSeconds) {
-    _engine.Step(deltaSeconds);
+    _core.Step(deltaSeconds);
     SDL_GL_SwapWindow(_window);
 }
 
@@ -382,24 +350,23 @@ int SdlFrontEnd::WriteScriptedScreenshot(std::int64_t frames) const {
 int SdlFrontEnd::Run() {
     using Clock = std::chrono::steady_clock;
     const bool scripted = !_options.screenshotPath.empty();
-    auto last = Clock::now();
     std::int64_t frames = 0;
     while (true) {
         if (!PumpEvents()) {
             // Closed before its frames: a scripted run has no picture to show for it.
             return scripted ? 1 : 0;
         }
-        if (_paused) {
+        if (_core.IsPaused()) {
             SDL_WaitEventTimeout(nullptr, 100);
-            last = Clock::now();
             continue;
         }
         const auto start = Clock::now();
-        const float dt = scripted
-                             ? 1.0f / 60.0f
-                             : std::min(kLongestStep, std::chrono::duration<float>(start - last).count());
-        last = start;
-        Frame(dt);
+        if (scripted) {
+            Frame(1.0f / 60.0f);
+        } else {
+            _core.Frame(std::chrono::duration<double>(start.time_since_epoch()).count());
+            SDL_GL_SwapWindow(_window);
+        }
         ++frames;
         if (_options.frames > 0 && frames >= _options.frames) {
             return scripted ? WriteScriptedScreenshot(frames) : 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/FrontEndCore.h"
 #include "renderer/Renderer.h"
 
 class Engine;
@@ -27,10 +28,11 @@ struct DesktopOptions {
 };
 
 // The game in an SDL2 window with a GL 3.3 core context:
-// - portrait 9:16, resizable, the game letterboxed in the middle; its size and position are saved
-//   in the data folder when it closes and used the next time;
-// - the mouse is one finger (SDL's mouse-to-touch and touch-to-mouse emulation are off, so no
-//   event arrives twice); real touch screens give their own fingers;
+// - portrait 9:16, resizable, the game's area fitted in it by the front ends' one rule
+//   (FitGameArea); its size and position are saved in the data folder when it closes and used the
+//   next time;
+// - the mouse is the game's one finger (SDL's mouse-to-touch and touch-to-mouse emulation are off,
+//   so no event arrives twice); real touch screens give their own fingers, numbered from 1;
 // - vsync where the driver grants it, else frames are capped at 60 per second;
 // - losing the focus pauses the game (no frames step) until it comes back;
 // - F11 toggles fullscreen, F12 saves a PNG screenshot in the data folder.
@@ -62,39 +64,35 @@ public:
     // not on stderr; returns the exit code (0 written, 1 not).
     int WriteScriptedScreenshot(std::int64_t frames) const;
 
-    bool IsPaused() const { return _paused; }
+    bool IsPaused() const { return _core.IsPaused(); }
     bool IsFullscreen() const;
     Viewport viewport() const { return _viewport; }
     SDL_Window* window() const { return _window; }
     const Renderer& renderer() const { return *_renderer; }
 
 private:
-    SdlFrontEnd(Engine& engine, DesktopOptions options) : _engine(engine), _options(std::move(options)) {}
+    SdlFrontEnd(Engine& engine, DesktopOptions options)
+        : _engine(engine), _options(std::move(options)), _core(engine) {}
     bool Open(std::string& error);
-    // Recomputes the letterboxed game area from the window's drawable size.
+    // Fits the game's area to the window's drawable size.
     void UpdateViewport();
-    // A window position (screen pixels from the top left) in the game's pixels from the lower left.
-    bool ToGamePoint(float windowX, float windowY, float& x, float& y) const;
+    // A window position (screen pixels from the top left) in drawable pixels from the top left
+    // (they differ on high-density screens); false while the window has no size.
+    bool ToDrawablePoint(float windowX, float windowY, glm::vec2& drawable) const;
     void SavePlacement() const;
     std::string NextScreenshotPath() const;
 
     Engine& _engine;
     DesktopOptions _options;
+    FrontEndCore _core;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     std::unique_ptr<Renderer> _renderer;
     Viewport _viewport;
-    int _drawableWidth = 0;
-    int _drawableHeight = 0;
     bool _vsync = false;
-    bool _paused = false;
-    bool _mouseDown = false;
     // The last windowed placement (kept while fullscreen, saved on close).
     int _placeX = 0;
     int _placeY = 0;
     int _placeWidth = 0;
     int _placeHeight = 0;
 };
-
-// The largest 9:16 area centred in a drawable of the given size.
-Viewport Letterbox(int drawableWidth, int drawableHeight);

@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -16,6 +17,7 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     _enabled = enabled;
+    ChangeStamp::Note();
     if (_gameObject == nullptr || !_awoken || IsDestroyPending()) {
         return;
     }

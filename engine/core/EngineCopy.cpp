@@ -1,5 +1,6 @@
 // Instantiate: the copy of a subtree, built detached, its references re-pointed at the copy (by
 // each component's RemapReferences, then by the modules, the registry among them), then woken.
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -39,6 +40,7 @@ GameObject& Engine::CloneTree(const GameObject& source, Scene& scene, GameObject
     for (const auto& child : source._children) {
         CloneTree(*child, scene, &copy, remap);
     }
+    ChangeStamp::Note();
     if (parent != nullptr) {
         parent->_children.push_back(std::move(object));
     } else {

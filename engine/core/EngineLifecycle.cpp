@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Assert.h"
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -259,6 +260,7 @@ void Engine::DestroyCallbacksTree(GameObject& object) {
 }
 
 void Engine::DestroyGameObjectNow(GameObject& object) {
+    ChangeStamp::Note();
     MarkTree(object);
     // OnDisable over the whole subtree first, then OnDestroy over it, both going down.
     DisableTree(object);
@@ -281,6 +283,7 @@ void Engine::DestroyGameObjectNow(GameObject& object) {
 }
 
 void Engine::DestroyComponentNow(Component& component) {
+    ChangeStamp::Note();
     GameObject& owner = component.gameObject();
     if (&component == &owner.transform()) {
         return;

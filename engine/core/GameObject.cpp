@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
@@ -36,6 +37,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     }
     added._gameObject = this;
     _components.push_back(std::move(component));
+    ChangeStamp::Note();
     if (_activeInHierarchy) {
         _scene->engine().ActivateComponent(added);
     }
@@ -49,6 +51,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Component> transform) {
     _scene->engine().ForgetComponent(*_transform);
     _transform = replacement;
     _components[0] = std::move(transform);
+    ChangeStamp::Note();
     if (_activeInHierarchy) {
         _scene->engine().ActivateComponent(*replacement);
     }
@@ -71,6 +74,7 @@ void GameObject::SetSceneInTree(Scene& scene) {
 }
 
 void GameObject::PropagateActive(bool parentActive) {
+    ChangeStamp::Note();  // every hierarchy change (made, moved, activated) ends up here
     const bool active = parentActive && _activeSelf;
     if (active == _activeInHierarchy) {
         // Children may still differ when the parent chain did not change for this object.

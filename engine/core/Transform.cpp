@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -57,7 +58,7 @@ glm::vec3 Transform::localEulerAngles() const {
     return QuaternionToEuler(_localRotation);
 }
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
-    _localRotation = EulerToQuaternion(degrees);
+    SetLocalRotation(EulerToQuaternion(degrees));
 }
 
 Transform* Transform::parent() const {
@@ -72,7 +73,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::SetPosition(glm::vec3 position) {
     const Transform* p = parent();
-    _localPosition = p != nullptr ? p->InverseTransformPoint(position) : position;
+    SetLocalPosition(p != nullptr ? p->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::rotation() const {
@@ -82,7 +83,7 @@ glm::quat Transform::rotation() const {
 
 void Transform::SetRotation(glm::quat rotation) {
     const Transform* p = parent();
-    _localRotation = p != nullptr ? glm::normalize(glm::inverse(p->rotation()) * rotation) : rotation;
+    SetLocalRotation(p != nullptr ? glm::normalize(glm::inverse(p->rotation()) * rotation) : rotation);
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -106,7 +107,7 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
 }
 
 void Transform::Rotate(glm::vec3 eulerDegrees) {
-    _localRotation = glm::normalize(_localRotation * EulerToQuaternion(eulerDegrees));
+    SetLocalRotation(glm::normalize(_localRotation * EulerToQuaternion(eulerDegrees)));
 }
 
 void Transform::LookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
@@ -165,6 +166,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    ChangeStamp::Note();
     GameObject& self = gameObject();
     auto& siblings = self.parent() != nullptr ? self.parent()->_children : self.scene()._roots;
     const int current = GetSiblingIndex();

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Component.h"
 
 // Position, rotation and scale of a GameObject, relative to its parent. The hierarchy itself
@@ -19,11 +20,20 @@ public:
     Transform(const Transform&) = default;
 
     glm::vec3 localPosition() const { return _localPosition; }
-    void SetLocalPosition(glm::vec3 position) { _localPosition = position; }
+    void SetLocalPosition(glm::vec3 position) {
+        NoteRectChange(position != _localPosition);
+        _localPosition = position;
+    }
     glm::quat localRotation() const { return _localRotation; }
-    void SetLocalRotation(glm::quat rotation) { _localRotation = rotation; }
+    void SetLocalRotation(glm::quat rotation) {
+        NoteRectChange(rotation != _localRotation);
+        _localRotation = rotation;
+    }
     glm::vec3 localScale() const { return _localScale; }
-    void SetLocalScale(glm::vec3 scale) { _localScale = scale; }
+    void SetLocalScale(glm::vec3 scale) {
+        NoteRectChange(scale != _localScale);
+        _localScale = scale;
+    }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
 
@@ -67,6 +77,20 @@ public:
 
     static glm::quat EulerToQuaternion(glm::vec3 degrees);
     static glm::vec3 QuaternionToEuler(glm::quat rotation);
+
+    // Whether this is the UI's rectangle subtype: layout asks it of every parent and child, so it
+    // is a flag rather than a dynamic_cast.
+    bool IsRectTransform() const { return _isRectTransform; }
+
+protected:
+    // A UI rectangle that moves may need its layout again (a layout group puts its children back),
+    // so its pose changes count as changes (ChangeStamp); a world object's do not.
+    void NoteRectChange(bool changed) const {
+        if (changed && _isRectTransform) {
+            ChangeStamp::Note();
+        }
+    }
+    bool _isRectTransform = false;
 
 private:
     glm::vec3 _localPosition{0.0f};

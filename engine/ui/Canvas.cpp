@@ -62,12 +62,24 @@ Camera* Canvas::EventCamera() const {
 }
 
 void Canvas::UpdatePlacement() {
-    if (_renderMode == RenderMode::WorldSpace || !isRootCanvas()) {
+    if (_renderMode == RenderMode::WorldSpace) {
         return;
     }
-    RectTransform* rect = &rectTransform();
+    // Whether it is a root and which scaler it has change only with the hierarchy.
+    if (_placementChecked.stamp != ChangeStamp::Now()) {
+        _placementChecked.isRoot = isRootCanvas();
+        _placementChecked.scaler = gameObject().GetComponent<CanvasScaler>();
+        _placementChecked.rect = &rectTransform();
+        _placementChecked.stamp = ChangeStamp::Now();
+    }
+    if (!_placementChecked.isRoot) {
+        return;
+    }
+    // Placing a canvas that is already in place changes nothing (the setters compare), so a frame
+    // with the same screen and camera costs these compares and no layout.
+    RectTransform* rect = _placementChecked.rect;
     const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    if (auto* scaler = gameObject().GetComponent<CanvasScaler>()) {
+    if (CanvasScaler* scaler = _placementChecked.scaler) {
         SetScaleFactor(scaler->ComputeScaleFactor(screen));
     }
     rect->SetAnchorMin({0.0f, 0.0f});

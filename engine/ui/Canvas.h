@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/data/EnumNames.h"
 
 class Camera;
+class CanvasScaler;
 class RectTransform;
 
 // How a canvas is placed:
@@ -70,4 +74,18 @@ private:
     float _planeDistance = 100.0f;
     int _sortingOrder = 0;
     float _scaleFactor = 1.0f;
+    // What UpdatePlacement found of the hierarchy at `stamp` (a copy finds it again).
+    struct PlacementCheck {
+        std::uint64_t stamp = 0;
+        bool isRoot = false;
+        CanvasScaler* scaler = nullptr;
+        RectTransform* rect = nullptr;
+        PlacementCheck() = default;
+        PlacementCheck(const PlacementCheck& /*other*/) {}
+        PlacementCheck& operator=(const PlacementCheck& /*other*/) {
+            stamp = 0;
+            return *this;
+        }
+    };
+    PlacementCheck _placementChecked;
 };

@@ -11,11 +11,13 @@ void ContentSizeFitter::OnEnable() {
 }
 
 void ContentSizeFitter::LateUpdate() {
-    FitNow();
+    if (_fittedAt != ChangeStamp::Now()) {
+        FitNow();
+    }
 }
 
 void ContentSizeFitter::FitNow() {
-    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    auto* rect = RectTransform::Of(&transform());
     if (rect == nullptr) {
         return;
     }
@@ -30,6 +32,7 @@ void ContentSizeFitter::FitNow() {
         rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
                                         LayoutUtility::GetPreferredHeight(*rect, rect->rect().width));
     }
+    _fittedAt = ChangeStamp::Now();
 }
 
 void ContentSizeFitter::Describe(TypeBuilder<ContentSizeFitter>& type) {

@@ -18,7 +18,7 @@ Canvas* Graphic::canvas() const {
 }
 
 bool Graphic::Raycast(glm::vec2 screenPoint, const Camera* eventCamera) const {
-    const auto* rect = dynamic_cast<const RectTransform*>(&transform());
+    const auto* rect = RectTransform::Of(&transform());
     glm::vec2 local;
     if (rect == nullptr || !RectTransform::ScreenPointToLocalPoint(*rect, screenPoint, eventCamera, local)) {
         return false;

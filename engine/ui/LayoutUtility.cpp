@@ -12,7 +12,7 @@ namespace {
 template <class F>
 void ForActiveChildRects(const RectTransform& rect, F&& f) {
     for (const auto& child : rect.gameObject().children()) {
-        auto* childRect = dynamic_cast<RectTransform*>(&child->transform());
+        auto* childRect = RectTransform::Of(&child->transform());
         if (childRect != nullptr && child->activeSelf()) {
             f(*childRect);
         }

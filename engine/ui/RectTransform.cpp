@@ -9,13 +9,14 @@
 #include "engine/data/TypeBuilder.h"
 
 RectTransform& RectTransform::Ensure(GameObject& object) {
-    if (auto* rect = dynamic_cast<RectTransform*>(&object.transform())) {
+    if (auto* rect = Of(&object.transform())) {
         return *rect;
     }
     return object.AddComponent<RectTransform>();
 }
 
 void RectTransform::Awake() {
+    ChangeStamp::Note();  // content may have written the fields since the last rect() was kept
     if (!std::isnan(_anchoredPositionOnWake.x)) {
         SetAnchoredPosition(_anchoredPositionOnWake);
         _anchoredPositionOnWake = glm::vec2(std::numeric_limits<float>::quiet_NaN());
@@ -23,7 +24,7 @@ void RectTransform::Awake() {
 }
 
 RectTransform::Rect RectTransform::ParentRect() const {
-    if (const auto* parentRect = dynamic_cast<const RectTransform*>(parent())) {
+    if (const RectTransform* parentRect = Of(parent())) {
         return parentRect->rect();
     }
     return {};
@@ -53,13 +54,14 @@ template <class F>
 void RectTransform::ChangeRect(F&& change) {
     const Rect oldRect = rect();
     change();
+    ChangeStamp::Note();
     KeepChildrenAnchored(oldRect);
 }
 
 void RectTransform::KeepChildrenAnchored(const Rect& oldRect) {
     const Rect newRect = rect();
     for (const auto& child : gameObject().children()) {
-        auto* childRect = dynamic_cast<RectTransform*>(&child->transform());
+        RectTransform* childRect = Of(&child->transform());
         if (childRect == nullptr) {
             continue;
         }
@@ -72,24 +74,36 @@ void RectTransform::KeepChildrenAnchored(const Rect& oldRect) {
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 anchor) {
+    if (anchor == _anchorMin) {
+        return;
+    }
     const glm::vec2 position = anchoredPosition();
     ChangeRect([&] { _anchorMin = anchor; });
     SetAnchoredPosition(position);
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 anchor) {
+    if (anchor == _anchorMax) {
+        return;
+    }
     const glm::vec2 position = anchoredPosition();
     ChangeRect([&] { _anchorMax = anchor; });
     SetAnchoredPosition(position);
 }
 
 void RectTransform::SetPivot(glm::vec2 pivot) {
+    if (pivot == _pivot) {
+        return;
+    }
     const glm::vec2 position = anchoredPosition();
     ChangeRect([&] { _pivot = pivot; });
     SetAnchoredPosition(position);
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 sizeDelta) {
+    if (sizeDelta == _sizeDelta) {
+        return;
+    }
     const glm::vec2 position = anchoredPosition();
     ChangeRect([&] { _sizeDelta = sizeDelta; });
     SetAnchoredPosition(position);

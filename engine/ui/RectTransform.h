@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <limits>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Fwd.h"
 #include "engine/core/Transform.h"
 
@@ -28,6 +30,11 @@ class GameObject;
 // counts as an empty rectangle at its origin.
 //
 // AddComponent<RectTransform>() replaces the object's Transform and keeps its local pose.
+//
+// The rectangle is computed from the chain of parents when asked for and kept until anything that
+// can change a rectangle happens (ChangeStamp), so the many reads of a frame in which nothing
+// changes (ray casts, drawing, layout checks) cost a compare. Setting a value a rectangle already
+// has changes nothing and notes nothing.
 class RectTransform : public Transform {
 public:
     static void Describe(TypeBuilder<RectTransform>& type);
@@ -44,8 +51,19 @@ public:
     };
     enum class Axis { Horizontal, Vertical };
 
-    RectTransform() = default;
+    RectTransform() { _isRectTransform = true; }
     RectTransform(const RectTransform&) = default;
+
+    // `transform` as a RectTransform, or null when it is a plain Transform (or null).
+    static RectTransform* Of(Transform* transform) {
+        return transform != nullptr && transform->IsRectTransform() ? static_cast<RectTransform*>(transform)
+                                                                    : nullptr;
+    }
+    static const RectTransform* Of(const Transform* transform) {
+        return transform != nullptr && transform->IsRectTransform()
+                   ? static_cast<const RectTransform*>(transform)
+                   : nullptr;
+    }
 
     glm::vec2 anchorMin() const { return _anchorMin; }
     void SetAnchorMin(glm::vec2 anchor);
@@ -62,7 +80,13 @@ public:
     // Sets the size along one axis, keeping the anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
-    Rect rect() const { return RectIn(ParentRect()); }
+    Rect rect() const {
+        if (_cachedRect.stamp != ChangeStamp::Now()) {
+            _cachedRect.rect = RectIn(ParentRect());
+            _cachedRect.stamp = ChangeStamp::Now();
+        }
+        return _cachedRect.rect;
+    }
     // The corners of the rectangle in world space: lower left, upper left, upper right, lower right.
     std::array<glm::vec3, 4> GetWorldCorners() const;
 
@@ -96,4 +120,18 @@ private:
     glm::vec2 _anchorMax{0.5f, 0.5f};
     glm::vec2 _pivot{0.5f, 0.5f};
     glm::vec2 _sizeDelta{100.0f, 100.0f};
+
+    // The last rect() and the stamp it was computed at; a copy (Instantiate) starts without one,
+    // since its parent is another.
+    struct CachedRect {
+        Rect rect;
+        std::uint64_t stamp = 0;
+        CachedRect() = default;
+        CachedRect(const CachedRect& /*other*/) {}
+        CachedRect& operator=(const CachedRect& /*other*/) {
+            stamp = 0;
+            return *this;
+        }
+    };
+    mutable CachedRect _cachedRect;
 };

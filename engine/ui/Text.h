@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Fwd.h"
 #include "engine/data/EnumNames.h"
 #include "engine/ui/Graphic.h"
@@ -44,21 +45,22 @@ public:
     Text(const Text&) = default;
 
     const std::string& text() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    // The setters note a real change (ChangeStamp): the text's size may lay its rectangle out anew.
+    void SetText(std::string text) { Change(_text, std::move(text)); }
     float fontSize() const { return _fontSize; }
-    void SetFontSize(float size) { _fontSize = size; }
+    void SetFontSize(float size) { Change(_fontSize, size); }
     const std::string& font() const { return _font; }
-    void SetFont(std::string fontPath) { _font = std::move(fontPath); }
+    void SetFont(std::string fontPath) { Change(_font, std::move(fontPath)); }
     bool richText() const { return _richText; }
-    void SetRichText(bool rich) { _richText = rich; }
+    void SetRichText(bool rich) { Change(_richText, rich); }
     TextAlignment alignment() const { return _alignment; }
-    void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
+    void SetAlignment(TextAlignment alignment) { Change(_alignment, alignment); }
 
     HorizontalWrapMode horizontalOverflow() const { return _horizontalOverflow; }
-    void SetHorizontalOverflow(HorizontalWrapMode mode) { _horizontalOverflow = mode; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { Change(_horizontalOverflow, mode); }
     // Times the font's own line height.
     float lineSpacing() const { return _lineSpacing; }
-    void SetLineSpacing(float spacing) { _lineSpacing = spacing; }
+    void SetLineSpacing(float spacing) { Change(_lineSpacing, spacing); }
 
     const std::vector<TextRun>& runs() const;
     const std::string& plainText() const;
@@ -74,6 +76,13 @@ public:
 
 private:
     void Refresh() const;
+    template <class T, class V>
+    static void Change(T& field, V&& value) {
+        if (!(field == value)) {
+            field = std::forward<V>(value);
+            ChangeStamp::Note();
+        }
+    }
 
     std::string _text;
     float _fontSize = 36.0f;

@@ -11,11 +11,13 @@ void VerticalLayoutGroup::OnEnable() {
 }
 
 void VerticalLayoutGroup::LateUpdate() {
-    LayoutNow();
+    if (_laidOutAt != ChangeStamp::Now()) {
+        LayoutNow();
+    }
 }
 
 void VerticalLayoutGroup::LayoutNow() {
-    auto* own = dynamic_cast<RectTransform*>(&transform());
+    auto* own = RectTransform::Of(&transform());
     if (own == nullptr) {
         return;
     }
@@ -26,7 +28,7 @@ void VerticalLayoutGroup::LayoutNow() {
     float y = top;
     bool any = false;
     for (const auto& child : gameObject().children()) {
-        auto* rect = dynamic_cast<RectTransform*>(&child->transform());
+        auto* rect = RectTransform::Of(&child->transform());
         if (rect == nullptr || !child->activeSelf()) {
             continue;
         }
@@ -63,6 +65,7 @@ void VerticalLayoutGroup::LayoutNow() {
     if (_fitHeightToChildren) {
         own->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, y + bottom);
     }
+    _laidOutAt = ChangeStamp::Now();
 }
 
 void VerticalLayoutGroup::Describe(TypeBuilder<VerticalLayoutGroup>& type) {

@@ -107,13 +107,21 @@ TEST(Autoplay, KindAndWickedAnswersReachDifferentEndings) {
     ASSERT_TRUE(evil.result.ok) << evil.result.failure;
     ASSERT_TRUE(good.result.ok) << good.result.failure;
     EXPECT_NE(Choices(evil.result), Choices(good.result));
-    // The lines the characters answer with differ too, not only the buttons tapped.
+    // The lines the characters answer with differ too, not only the buttons tapped: "  Baker: ...".
     auto said = [](const AutoplayResult& result) {
         std::vector<std::string> lines;
         std::copy_if(result.transcript.begin(), result.transcript.end(), std::back_inserter(lines),
-                     [](const std::string& line) { return line.rfind("  Other: ", 0) == 0; });
+                     [](const std::string& line) {
+                         const std::size_t colon = line.find(": ");
+                         if (line.rfind("  ", 0) != 0 || colon == std::string::npos) {
+                             return false;
+                         }
+                         const std::string speaker = line.substr(2, colon - 2);
+                         return speaker != "Player" && speaker != "objective";
+                     });
         return lines;
     };
+    EXPECT_FALSE(said(evil.result).empty());
     EXPECT_NE(said(evil.result), said(good.result));
     EXPECT_NE(evil.result.hash, good.result.hash);
 }

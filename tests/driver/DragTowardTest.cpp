@@ -84,8 +84,12 @@ TEST_F(DragTowardTest, GivingUpSaysWhatWasAwaited) {
     EXPECT_FALSE(driver.IsPressed());
 
     DriverResult missing = driver.DragToward("Nowhere", 1.0f);
-    EXPECT_EQ(missing.failure, "PlayerDriver: cannot drag Player toward Nowhere: one of them is not shown");
-    EXPECT_EQ(failures.size(), 2u);
+    EXPECT_EQ(missing.failure, "PlayerDriver: cannot drag Player toward Nowhere: Nowhere is not shown");
+    DriverResult misspelt = driver.DragToward("Far Hil", 1.0f);
+    EXPECT_EQ(
+        misspelt.failure,
+        "PlayerDriver: cannot drag Player toward Far Hil: Far Hil is not shown (did you mean 'Far Hill'?)");
+    EXPECT_EQ(failures.size(), 3u);
 }
 
 }  // namespace

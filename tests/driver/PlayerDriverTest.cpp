@@ -79,6 +79,29 @@ TEST_F(PlayerDriverTest, TappingWhatIsNotShownFailsAndSaysWhat) {
     EXPECT_EQ(failures, std::vector<std::string>{result.failure});
 }
 
+// A name or path that finds nothing gets the nearest one shown: a misspelt name, a path whose first
+// part is misspelt (the rest kept), a path misspelt below a parent that is there; nothing near, no hint.
+TEST_F(PlayerDriverTest, TappingAMisspeltNameSuggestsTheNearestShownOne) {
+    AddButton("Start", {300, 400});
+    AddButton("Hidden Menu", {800, 400}).gameObject().SetActive(false);
+    const struct {
+        const char* tapped;
+        const char* failure;
+    } cases[] = {
+        {"Strat", "PlayerDriver: cannot tap Strat: no such UI element is shown (did you mean 'Start'?)"},
+        {"Canvs/Start",
+         "PlayerDriver: cannot tap Canvs/Start: no such UI element is shown (did you mean 'Canvas/Start'?)"},
+        {"Canvas/Sart",
+         "PlayerDriver: cannot tap Canvas/Sart: no such UI element is shown (did you mean 'Canvas/Start'?)"},
+        {"Hidden Menu", "PlayerDriver: cannot tap Hidden Menu: no such UI element is shown"},
+        {"Quit", "PlayerDriver: cannot tap Quit: no such UI element is shown"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.tapped);
+        EXPECT_EQ(driver.Tap(row.tapped).failure, row.failure);
+    }
+}
+
 TEST_F(PlayerDriverTest, HoldKeepsOneFingerDownForTheFramesAndThenLiftsIt) {
     auto& probe = engine.Create("Probe").AddComponent<TouchProbe>();
     driver.Hold({100, 200}, 3);

@@ -43,11 +43,10 @@ pactum_cli_test(Tools.pactum.KeepGoingExitsCleanDespiteErrors "1 error logged [(
 
 # The QA bot: a level played to its end prints the transcript and the hash and exits 0; a run that
 # logs an error, or a level that shows nothing to do, exits 1 with the reason.
-file(REMOVE_RECURSE ${CMAKE_CURRENT_BINARY_DIR}/cli-data-autoplay)
+# (In a fresh data folder of the bot's own each run: saved progress would start it at a later level.)
 pactum_cli_test(Tools.pactum.AutoplayFinishesALevelAndPrintsTheHash
   "level 1: finished\n.*autoplay: 1 of 1 levels finished\n.*autoplay: hash [0-9a-f]+\nexit=0\n$"
-  $<TARGET_FILE:pactum> --headless --autoplay --levels 1 --policy random --seed 3
-  --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data-autoplay)
+  $<TARGET_FILE:pactum> --headless --autoplay --levels 1 --policy random --seed 3)
 pactum_cli_test(Tools.pactum.AutoplayStopsAtTheFirstErrorLogged
   "pactum: autoplay failed: an error was logged: [^\n]*Boot[^\n]*\nexit=1\n$"
   $<TARGET_FILE:pactum> --headless --autoplay --content ${CMAKE_CURRENT_BINARY_DIR}/empty-content
@@ -83,6 +82,18 @@ pactum_cli_test(Tools.pactum.DialoguePreviewNamesAMisspeltCharacter
   "pactum: there is no character 'Bakr' [(]a prefab BakrView[)] [(]did you mean 'Baker'[?][)]\nexit=1\n$"
   $<TARGET_FILE:pactum> --headless --dialogue ${preview_draft} --character Bakr
   --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data-preview-character)
+# The transcript numbers levels as they are played (the bonus level is the sixth), names the
+# characters who speak and the dialogues for them, and keeps the game's info lines out.
+pactum_cli_test(Tools.pactum.AutoplayTranscriptNamesLevelsAsPlayedAndSpeakersByTheirCharacter
+  "^autoplay: plays in a fresh data folder[^\n]*\nautoplay: policy evil, seed 1, 2 levels\nlevel 6: bonus\ndialogue with Fortune Teller\n  Fortune Teller: Come in, come in[.] Mind the crystal ball, it bites[.]\n([^[][^\n]*\n)*level 7: counter 0/3, meets Baker, Guard, Fisher\nwalks to Baker\ndialogue with Baker\n  Baker: [^\n]*\n([^[][^\n]*\n)*autoplay: 2 of 2 levels finished\n.*exit=0\n$"
+  $<TARGET_FILE:pactum> --headless --autoplay --levels 2 --level 6)
+# --quiet: only the story, from the opening's first line to the last answer of level 1.
+pactum_cli_test(Tools.pactum.AutoplayQuietPrintsOnlyTheStory
+  "^dialogue with Stranger\n  Stranger: Psst[.] Down here[.] No, lower[.] Lower still[.]\n(  [^\n]*\n|dialogue with [A-Z][a-z]+\n)*exit=0\n$"
+  $<TARGET_FILE:pactum> --headless --autoplay --levels 1 --quiet)
+pactum_cli_test(Tools.pactum.UsageNamesEveryOption
+  "^usage: pactum [^\n]*\n([^\n]*\n)*[^\n]*[[]--print-memory[]] [[]--quiet[]][^\n]*\n"
+  $<TARGET_FILE:pactum> --help)
 pactum_cli_test(Tools.pactum.AutoplayPolicyIsNamed "^pactum: --policy needs evil, good or random, not 'nice'\n.*exit=2\n$"
   $<TARGET_FILE:pactum> --headless --autoplay --policy nice)
 

@@ -15,7 +15,7 @@ namespace {
 class AutoplayWindowTest : public ContentWindowTest {};
 
 TEST_F(AutoplayWindowTest, EveryFrameTheBotStepsIsDrawnInTheWindow) {
-    LoadScene("Boot");
+    StartGame();
     PlayerDriver driver(engine);
     int drawn = 0;
     driver.SetFrameStepper([&](float seconds) {
@@ -41,7 +41,7 @@ TEST_F(AutoplayWindowTest, EveryFrameTheBotStepsIsDrawnInTheWindow) {
     EXPECT_EQ(result.failure, "answered");
     EXPECT_GT(drawn, 0);
     EXPECT_EQ(engine.time().frameCount - before, drawn);
-    EXPECT_NE(std::find(transcript.begin(), transcript.end(), "dialogue with opening"), transcript.end());
+    EXPECT_NE(std::find(transcript.begin(), transcript.end(), "dialogue with Stranger"), transcript.end());
 }
 
 }  // namespace

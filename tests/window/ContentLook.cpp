@@ -1,23 +1,28 @@
 #include "tests/window/ContentLook.h"
 
-#include "engine/data/AssetLoader.h"
-#include "engine/data/Resources.h"
-#include "engine/data/TypeRegistry.h"
 #include "engine/scenes/SceneManager.h"
 
-#include "game/GameRegistration.h"
+#include "game/GameContent.h"
 
+#include "app/core/FrontEndCore.h"
 #include "driver/ScreenReader.h"
 
 void ContentWindowTest::SetUp() {
     WindowTest::SetUp();
-    engine.Module<Resources>().SetContentRoot(PACTUM_CONTENT_DIR);
-    engine.Module<TypeRegistry>().Use(&RegisterGameTypes);
-    AssetLoader::LoadAll(engine);
+    LoadGameContent(engine, PACTUM_CONTENT_DIR);
+}
+
+void ContentWindowTest::StartGame() {
+    StartFirstScene(engine);
+    AwaitScene(kFirstScene);
 }
 
 void ContentWindowTest::LoadScene(const std::string& name) {
     engine.Module<SceneManager>().LoadSceneAsync(name);
+    AwaitScene(name);
+}
+
+void ContentWindowTest::AwaitScene(const std::string& name) {
     const auto loaded = [&] {
         return engine.FindScene(name) != nullptr && engine.FindScene(name)->isActivated();
     };

@@ -16,25 +16,6 @@
 
 namespace {
 
-TEST(Letterbox, KeepsNineBySixteenInTheMiddle) {
-    struct Row {
-        int width, height;
-        Viewport expected;
-    };
-    const Row rows[] = {
-        {540, 960, {0, 0, 540, 960}},      {800, 800, {175, 0, 450, 800}}, {450, 1000, {0, 100, 450, 800}},
-        {1920, 1080, {656, 0, 607, 1080}}, {0, 100, {0, 0, 0, 0}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(std::to_string(row.width) + "x" + std::to_string(row.height));
-        const Viewport v = Letterbox(row.width, row.height);
-        EXPECT_EQ(v.x, row.expected.x);
-        EXPECT_EQ(v.y, row.expected.y);
-        EXPECT_EQ(v.width, row.expected.width);
-        EXPECT_EQ(v.height, row.expected.height);
-    }
-}
-
 class DesktopTest : public WindowTest {
 protected:
     void PushEmulatedFinger(Uint32 type, float x, float y) {
@@ -202,8 +183,9 @@ TEST_F(DesktopTest, TheWindowOpensAgainAtTheSizeItClosedWith) {
     SDL_GetWindowSize(window->window(), &w, &h);
     EXPECT_EQ(w, 360);
     EXPECT_EQ(h, 700);
+    // 360 x 700 is phone-shaped (between 9:16 and 9:21): the game's area is the whole window.
     EXPECT_EQ(window->viewport().width, 360);
-    EXPECT_EQ(window->viewport().height, 640);
+    EXPECT_EQ(window->viewport().height, 700);
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
-#include "game/publisher/sdk/SDKSetup.h"
-
 #include "driver/ChatReader.h"
 #include "driver/PlayerDriver.h"
 #include "tests/window/ContentLook.h"
@@ -22,11 +20,10 @@ class DialogueWindowTest : public ContentWindowTest {
 protected:
     void SetUp() override {
         ContentWindowTest::SetUp();
-        Quindle::OrvoSDK::SDKSetup::SetupSDK();
         driver = std::make_unique<PlayerDriver>(engine);
         driver->SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
         chat = std::make_unique<ChatReader>(*driver);
-        LoadScene("Boot");
+        StartGame();
     }
     // Draws the frame the driver stepped to and reads it.
     void Look() { Render(1); }

@@ -19,7 +19,7 @@ namespace {
 class LevelTest : public ContentWindowTest {
 protected:
     void StartLevelOne() {
-        LoadScene("Boot");
+        StartGame();
         for (int i = 0; i < 300 && !(engine.FindScene("Level1") && engine.FindScene("Level1")->isActivated());
              ++i) {
             engine.Step(TestEngine::kStep);
