@@ -29,6 +29,7 @@
 
 #include "app/DialoguePreview.h"
 #include "app/LevelAutoAdvance.h"
+#include "app/ReplayRun.h"
 #include "app/StoryCoverageRun.h"
 #include "app/core/FrontEndCore.h"
 #include "app/desktop/SdlFrontEnd.h"
@@ -45,7 +46,7 @@ constexpr const char* kUsage =
     "              [--autoplay [--levels N] [--policy evil|good|random] [--stuck-seconds S]\n"
     "                          [--print-memory] [--quiet]]\n"
     "              [--coverage N [--coverage-json FILE]]\n"
-    "              [--dialogue FILE [--start NODE] [--character NAME]]\n";
+    "              [--dialogue FILE [--start NODE] [--character NAME]] [--record FILE] [--replay FILE]\n";
 constexpr const char* kHelp =
     "  --headless   run without a window at a fixed 1/60 s step\n"
     "  --frames N   number of frames to run (headless default 600; in a window, until it is closed)\n"
@@ -79,6 +80,10 @@ constexpr const char* kHelp =
     "               the window or, with --headless --autoplay, with the bot answering\n"
     "  --start NODE  the node the --dialogue script begins at (default Start)\n"
     "  --character NAME  whose look the --dialogue close-up shows (default: the one named like FILE)\n"
+    "  --record FILE  write a replay of the run to FILE when it ends: the seed, the content's\n"
+    "               fingerprint, the saves it started from, every frame's input and the state hash\n"
+    "  --replay FILE  play a replay headless and print its state hash; exit 1 when it differs from the\n"
+    "               recording's, or the file is damaged or was recorded with other content\n"
     "  --keep-going exit 0 even when errors were logged (by default a run with errors exits 1)\n"
     "  -h, --help   print this help; --version prints the version\n"
     "Options take their value as --name value or --name=value. Exit codes: 0 clean run, 1 errors\n"
@@ -113,6 +118,8 @@ struct Options {
     int coverageRuns = 0;  // 0: no coverage run
     std::string coverageJson;
     bool levelsGiven = false;
+    std::string record;              // a replay file to write at the end
+    std::string replay;              // a replay file to play
     DialoguePreviewOptions preview;  // a script: the dialogue preview instead of the levels
     AutoplayOptions bot;
 };
@@ -221,6 +228,14 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
     });
     line.Option("--coverage-json", [&](std::string_view value) -> std::string {
         options.coverageJson = value;
+        return value.empty() ? "needs a file" : "";
+    });
+    line.Option("--record", [&](std::string_view value) -> std::string {
+        options.record = value;
+        return value.empty() ? "needs a file" : "";
+    });
+    line.Option("--replay", [&](std::string_view value) -> std::string {
+        options.replay = value;
         return value.empty() ? "needs a file" : "";
     });
     line.Option("--dialogue", [&](std::string_view value) -> std::string {
@@ -333,6 +348,26 @@ bool StartPlay(Engine& engine, const Options& options) {
     return true;
 }
 
+// Plays a replay with the options it was recorded with; errors the game logs are counted as in any
+// run, and make the exit code 1 even when the hash is the same.
+int RunReplay(const Options& options) {
+    std::size_t errors = 0;
+    const int code =
+        PlayReplayFile(options.replay, ContentFolder(options), [&](Engine& engine, const Replay& replay) {
+            engine.Logger().SetSink(
+                [&](const LogEntry& entry) { errors += entry.level == LogLevel::Error ? 1 : 0; });
+            Options recorded = options;
+            recorded.level = replay.level > 0 ? std::optional<int>(replay.level) : std::nullopt;
+            recorded.advanceLevelEvery = replay.advanceLevelEvery;
+            return StartPlay(engine, recorded);
+        });
+    if (code == 0 && errors > 0 && !options.keepGoing) {
+        std::fprintf(stderr, "pactum: %zu error%s logged\n", errors, errors == 1 ? "" : "s");
+        return 1;
+    }
+    return code;
+}
+
 // Writes a warning or an error as the log's echo would, after what the bot has printed so far, so
 // that it shows where it happened among the bot's lines; info lines are left out.
 void EchoUnlessInfo(const LogEntry& entry) {
@@ -391,6 +426,19 @@ int main(int argc, char** argv) {
         std::fputs("pactum: --start and --character go with --dialogue FILE\n", stderr);
         std::fputs(kUsage, stderr);
         return 2;
+    }
+    if (!options->replay.empty()) {
+        if (options->autoplay || options->coverageRuns > 0 || !options->record.empty() ||
+            !options->preview.script.empty()) {
+            std::fputs(
+                "pactum: --replay plays the recorded input alone: leave out --autoplay, --coverage, "
+                "--record and --dialogue\n",
+                stderr);
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        SetCurrentCulture(Culture::FromEnvironment());
+        return RunReplay(*options);
     }
     if (options->coverageRuns > 0) {
         if (!options->headless || !options->autoplay) {
@@ -459,12 +507,36 @@ int main(int argc, char** argv) {
     if (!options->dataFolder.empty()) {
         engine.Module<SavedStores>().SetDataFolder(options->dataFolder);
     }
+    // Every run can be recorded: --record writes it when the run ends, and the window keeps it for
+    // F10. The recording starts from the saves as they are before play begins.
+    ReplayRecorder& recorder = engine.Module<ReplayRecorder>();
+    if (!options->record.empty() || !options->headless) {
+        recorder.Begin(options->seed, ContentFolder(*options), engine.Module<SavedStores>().Folder(),
+                       options->level.value_or(0), static_cast<int>(options->advanceLevelEvery));
+    }
+    // Written however the run ends: a failed run is the one worth handing over.
+    const auto writeRecording = [&] {
+        if (options->record.empty()) {
+            return true;
+        }
+        const Replay replay = recorder.Snapshot();
+        if (!SaveReplay(replay, options->record)) {
+            return false;
+        }
+        std::printf("record: hash %016" PRIx64 " after %zu frames, written to %s\n", replay.stateHash,
+                    replay.frames.size(), options->record.c_str());
+        std::fflush(stdout);
+        return true;
+    };
     if (!StartPlay(engine, *options)) {
         return 1;
     }
     if (options->headless && options->autoplay) {
         PlayerDriver driver(engine);
         const int code = RunAutoplay(driver, options->bot, !options->preview.script.empty());
+        if (!writeRecording()) {
+            return 1;
+        }
         if (code != 0) {
             return code;
         }
@@ -475,6 +547,9 @@ int main(int argc, char** argv) {
         std::printf("pactum: frames=%lld simulated=%.3fs wall=%.1fms\n",
                     static_cast<long long>(summary.frames), summary.simulatedSeconds,
                     summary.wallSeconds * 1000.0);
+        if (!writeRecording()) {
+            return 1;
+        }
     } else {
         DesktopOptions desktop;
         desktop.width = options->windowWidth;
@@ -482,6 +557,11 @@ int main(int argc, char** argv) {
         desktop.screenshotPath = options->screenshot;
         desktop.frames = options->frames.value_or(options->screenshot.empty() ? 0 : 1);
         desktop.dataFolder = engine.Module<SavedStores>().Folder();
+        // A bug seen in the window goes to a file: the session from its start (the last minute is
+        // marked), so it plays back headless to the same state.
+        desktop.saveReplay = [&](const std::string& path) {
+            return SaveReplay(recorder.Snapshot(60.0f), path);
+        };
         std::string error;
         std::unique_ptr<SdlFrontEnd> window = SdlFrontEnd::Create(engine, desktop, error);
         if (window == nullptr) {
@@ -526,6 +606,9 @@ int main(int argc, char** argv) {
             code = shotCode.value_or(code);
         } else {
             code = window->Run();
+        }
+        if (!writeRecording()) {
+            return 1;
         }
         if (code != 0) {
             return code;

@@ -51,6 +51,11 @@ bool SdlFrontEnd::Open(std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Only window systems a person sees. Without them SDL falls back to its offscreen driver, so a
+    // run with no display would play on in a window nobody can see (and Mesa's EGL probing on the
+    // way leaks); the message below sends such a run to --headless instead. SDL_VIDEODRIVER in the
+    // environment still wins over this hint.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -188,17 +193,17 @@ void SdlFrontEnd::SavePlacement() const {
     }
 }
 
-std::string SdlFrontEnd::NextScreenshotPath() const {
+std::string SdlFrontEnd::NextDataPath(const std::string& subfolder, const std::string& extension) const {
     const std::time_t now = std::time(nullptr);
     char stamp[32];
     std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", std::localtime(&now));
     const std::string folder =
-        (_options.dataFolder.empty() ? std::string(".") : _options.dataFolder) + "/screenshots";
+        (_options.dataFolder.empty() ? std::string(".") : _options.dataFolder) + "/" + subfolder;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    std::string path = folder + "/pactum-" + stamp + ".png";
+    std::string path = folder + "/pactum-" + stamp + extension;
     for (int n = 2; std::filesystem::exists(path, ec); ++n) {
-        path = folder + "/pactum-" + stamp + "-" + std::to_string(n) + ".png";
+        path = folder + "/pactum-" + stamp + "-" + std::to_string(n) + extension;
     }
     return path;
 }
@@ -245,11 +250,16 @@ bool SdlFrontEnd::HandleEvent(const SDL_Event& event) {
                 SDL_SetWindowFullscreen(_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                 UpdateViewport();
             } else if (event.key.keysym.sym == SDLK_F12) {
-                const std::string path = NextScreenshotPath();
+                const std::string path = NextDataPath("screenshots", ".png");
                 if (const std::string problem = SaveScreenshot(path); problem.empty()) {
                     Log::Info("Desktop: saved a screenshot to " + path);
                 } else {
                     Log::Error("Desktop: cannot write the screenshot " + path + ": " + problem);
+                }
+            } else if (event.key.keysym.sym == SDLK_F10 && _options.saveReplay) {
+                const std::string path = NextDataPath("replays", ".replay");
+                if (_options.saveReplay(path)) {
+                    Log::Info("Desktop: saved the last minute as a replay to " + path);
                 }
             } else if (event.key.keysym.sym == SDLK_BACKSPACE) {
                 input.QueueText("\b");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct DesktopOptions {
     // Where the window's placement and F12 screenshots are kept.
     std::string dataFolder;
     bool hidden = false;  // no window on the desktop (tests drive a hidden window)
+    // F10 writes a replay of the play for a bug report to the path given (in the data folder's
+    // replays/); false when it could not. None: F10 does nothing.
+    std::function<bool(const std::string& path)> saveReplay;
 };
 
 // The game in an SDL2 window with a GL 3.3 core context:
@@ -35,7 +39,8 @@ struct DesktopOptions {
 //   so no event arrives twice); real touch screens give their own fingers, numbered from 1;
 // - vsync where the driver grants it, else frames are capped at 60 per second;
 // - losing the focus pauses the game (no frames step) until it comes back;
-// - F11 toggles fullscreen, F12 saves a PNG screenshot in the data folder.
+// - F10 saves a replay (see DesktopOptions::saveReplay), F11 toggles fullscreen, F12 saves a PNG
+//   screenshot in the data folder.
 //
 // One frame per Frame() call (the engine never owns the loop); Run() is the loop of a desktop.
 class SdlFrontEnd {
@@ -80,7 +85,8 @@ private:
     // (they differ on high-density screens); false while the window has no size.
     bool ToDrawablePoint(float windowX, float windowY, glm::vec2& drawable) const;
     void SavePlacement() const;
-    std::string NextScreenshotPath() const;
+    // A new file's path in a folder of the data folder, named after the time.
+    std::string NextDataPath(const std::string& subfolder, const std::string& extension) const;
 
     Engine& _engine;
     DesktopOptions _options;

@@ -14,7 +14,28 @@ void InputModule::RunFrameStep(FrameStep step) {
     }
 }
 
+void InputModule::Queue(const InputEvent& event) {
+    switch (event.kind) {
+        case InputEvent::Kind::MousePosition:
+            QueueMousePosition(event.position);
+            return;
+        case InputEvent::Kind::MouseButton:
+            QueueMouseButton(event.code, event.down);
+            return;
+        case InputEvent::Kind::Touch:
+            QueueTouch(event.code, event.phase, event.position);
+            return;
+        case InputEvent::Kind::Scroll:
+            QueueScroll(event.position);
+            return;
+        case InputEvent::Kind::Text:
+            QueueText(event.text);
+            return;
+    }
+}
+
 void InputModule::QueueMousePosition(glm::vec2 position) {
+    Tell({InputEvent::Kind::MousePosition, 0, TouchPhase::Began, false, position, {}});
     _queue.push_back({EventKind::MousePosition, 0, TouchPhase::Began, false, position});
 }
 
@@ -22,18 +43,22 @@ void InputModule::QueueMouseButton(int button, bool down) {
     if (button < 0 || button >= kMouseButtons) {
         return;
     }
+    Tell({InputEvent::Kind::MouseButton, button, TouchPhase::Began, down, {}, {}});
     _queue.push_back({EventKind::MouseButton, button, TouchPhase::Began, down, {}});
 }
 
 void InputModule::QueueTouch(int fingerId, TouchPhase phase, glm::vec2 position) {
+    Tell({InputEvent::Kind::Touch, fingerId, phase, false, position, {}});
     _queue.push_back({EventKind::Touch, fingerId, phase, false, position});
 }
 
 void InputModule::QueueScroll(glm::vec2 delta) {
+    Tell({InputEvent::Kind::Scroll, 0, TouchPhase::Began, false, delta, {}});
     _queue.push_back({EventKind::Scroll, 0, TouchPhase::Began, false, delta});
 }
 
 void InputModule::QueueText(std::string_view typed) {
+    Tell({InputEvent::Kind::Text, 0, TouchPhase::Began, false, {}, std::string(typed)});
     _queuedText.append(typed);
     _queue.push_back({EventKind::Text, static_cast<int>(typed.size()), TouchPhase::Began, false, {}});
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,17 @@
 #include "engine/input/Touch.h"
 
 class Engine;
+
+// One raw event as it was queued: what a replay records and plays back.
+struct InputEvent {
+    enum class Kind : std::uint8_t { MousePosition, MouseButton, Touch, Scroll, Text };
+    Kind kind = Kind::MousePosition;
+    int code = 0;  // the button, or the finger id
+    TouchPhase phase = TouchPhase::Began;
+    bool down = false;
+    glm::vec2 position{0.0f};  // a position, or the scroll's delta
+    std::string text;
+};
 
 // The engine's input state: raw events go into a queue whenever they arrive (front end, tests,
 // automated play), and at FrameStep::Input the queue becomes this frame's snapshot, which stays
@@ -45,6 +57,13 @@ public:
     void QueueScroll(glm::vec2 delta);
     void QueueText(std::string_view typed);
     void SetMousePresent(bool present) { _mousePresent = present; }
+    // Queues a recorded event as the Queue* call that made it.
+    void Queue(const InputEvent& event);
+    // Told of every event as it is queued, before it waits for the next snapshot (a replay
+    // recorder); one listener, replaced by the next, none by default.
+    void SetQueueListener(std::function<void(const InputEvent&)> listener) {
+        _listener = std::move(listener);
+    }
 
     // The snapshot of this frame.
     bool GetMouseButton(int button) const;
@@ -78,6 +97,13 @@ private:
     bool Apply(const Event& event, std::size_t& textOffset);
     Touch* FindTouch(int fingerId);
 
+    void Tell(InputEvent event) const {
+        if (_listener) {
+            _listener(event);
+        }
+    }
+
+    std::function<void(const InputEvent&)> _listener;
     std::vector<Event> _queue;
     std::vector<Event> _waiting;
     std::string _queuedText;

@@ -29,6 +29,7 @@
 #include "game/world/InteractableCharacter.h"
 #include "game/world/InteractableCharacterCollection.h"
 #include "game/world/InteractableCharacterVariable.h"
+#include "game/world/JoystickView.h"
 #include "game/world/LegacyAnimationController.h"
 #include "game/world/LookAtCamera.h"
 #include "game/world/PlayerMovement.h"
@@ -75,6 +76,7 @@ void RegisterInteractableCharacterTypes(TypeRegistry& registry) {
         "InteractableCharacterVariable",
         [](TypeBuilder<InteractableCharacterVariable>& type) { type.PACTUM_FIELD(_resetToDefaultValue); });
     registry.Add<PlayerMovement>("PlayerMovement");
+    registry.Add<JoystickView>("JoystickView");
     registry.Add<CameraDragController>("CameraDragController");
     registry.Add<CustomInputModule>("CustomInputModule");
     registry.Add<Project::ProximityTrigger>("ProximityTrigger");

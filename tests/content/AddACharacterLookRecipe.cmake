@@ -4,25 +4,8 @@
 # Run as: cmake -DCONTENT=<content> -DWORK=<scratch folder> -DPACTUM=<pactum> -DCHECKER=<pactum-check>
 #         -P AddACharacterLookRecipe.cmake
 
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-file(COPY ${CONTENT}/ DESTINATION ${WORK}/content)
-set(copy ${WORK}/content)
-
-file(READ ${CONTENT}/README.md readme)
-string(FIND "${readme}" "## Add a character look" begin)
-string(FIND "${readme}" "## Add a dialogue" end)
-if(begin EQUAL -1 OR end LESS begin)
-  message(FATAL_ERROR "content/README.md has no section 'Add a character look' before 'Add a dialogue'")
-endif()
-math(EXPR length "${end} - ${begin}")
-string(SUBSTRING "${readme}" ${begin} ${length} recipe)
-function(expect_in_recipe text)
-  string(FIND "${recipe}" "${text}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the recipe no longer says '${text}': follow it here too")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/RecipeSteps.cmake)
+follow_recipe("## Add a character look" "## Add a dialogue")
 
 # 1. Copy the view prefab and rename the paths inside it.
 expect_in_recipe("Copy `prefabs/BakerView.json` to `prefabs/BakerApronView.json`")

@@ -4,25 +4,8 @@
 # to be the recipe's own, so the recipe cannot drift from what works.
 # Run as: cmake -DCONTENT=<content> -DWORK=<scratch folder> -DPACTUM=<pactum> -DCHECKER=<pactum-check> -P AddALevelRecipe.cmake
 
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-file(COPY ${CONTENT}/ DESTINATION ${WORK}/content)
-set(copy ${WORK}/content)
-
-file(READ ${CONTENT}/README.md readme)
-string(FIND "${readme}" "## Add a level" begin)
-string(FIND "${readme}" "## Add a character look" end)
-if(begin EQUAL -1 OR end EQUAL -1)
-  message(FATAL_ERROR "content/README.md has no section 'Add a level' followed by 'Add a character look'")
-endif()
-math(EXPR length "${end} - ${begin}")
-string(SUBSTRING "${readme}" ${begin} ${length} recipe)
-function(expect_in_recipe text)
-  string(FIND "${recipe}" "${text}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the recipe no longer says '${text}': follow it here too")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/RecipeSteps.cmake)
+follow_recipe("## Add a level" "## Add a character look")
 
 # 1. Copy the last level's scene and its own assets; in the copy, name the copies.
 foreach(pair "scenes/Level5.json|scenes/Level6.json" "assets/world/Level5Characters.json|assets/world/Level6Characters.json"

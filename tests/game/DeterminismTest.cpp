@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr std::uint64_t kExpectedHash = 0x459A6BB7294088B2ull;
-constexpr std::uint64_t kRecordedContent = 0xB36D1EDFEFE1FEF8ull;
+constexpr std::uint64_t kExpectedHash = 0x75B700100467CFAAull;
+constexpr std::uint64_t kRecordedContent = 0x6A9EAD672A002039ull;
 
 // One play: level 1 opens, the opening dialogue is part read and then answered, the player walks
 // toward the baker. The world is hashed while the dialogue types, after it, and after the walk.

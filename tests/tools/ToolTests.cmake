@@ -82,6 +82,13 @@ pactum_cli_test(Tools.pactum.DialoguePreviewNamesAMisspeltCharacter
   "pactum: there is no character 'Bakr' [(]a prefab BakrView[)] [(]did you mean 'Baker'[?][)]\nexit=1\n$"
   $<TARGET_FILE:pactum> --headless --dialogue ${preview_draft} --character Bakr
   --data-folder ${CMAKE_CURRENT_BINARY_DIR}/cli-data-preview-character)
+# Replays: a recorded bot run plays back headless to the same state hash; a cut file and changed
+# content are refused, each saying why.
+add_test(NAME Tools.pactum.ReplayOfABotRunEndsInTheRecordedStateAndRefusesChanges
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tools/replay-round-trip.sh $<TARGET_FILE:pactum> ${PROJECT_SOURCE_DIR}/content
+    ${CMAKE_CURRENT_BINARY_DIR}/cli-replay)
+set_tests_properties(Tools.pactum.ReplayOfABotRunEndsInTheRecordedStateAndRefusesChanges PROPERTIES
+  PASS_REGULAR_EXPRESSION "replay: hash ([0-9a-f]+) after [0-9]+ frames, the same as the recording\nrecorded and replayed hashes are equal: [0-9a-f]+\npactum: the replay [^\n]*cut.replay is refused: line [0-9]+: the file ends in the middle of a line: it is truncated\ncut: exit=1\npactum: the replay [^\n]*run.replay was recorded with other content [(]fingerprint [0-9a-f]+, this content [0-9a-f]+[)]: it would not play the same, so it is refused\nchanged content: exit=1\n$")
 # The transcript numbers levels as they are played (the bonus level is the sixth), names the
 # characters who speak and the dialogues for them, and keeps the game's info lines out.
 pactum_cli_test(Tools.pactum.AutoplayTranscriptNamesLevelsAsPlayedAndSpeakersByTheirCharacter
@@ -132,6 +139,12 @@ if(TARGET pactum-check)
     COMMAND ${CMAKE_COMMAND} -DCONTENT=${PROJECT_SOURCE_DIR}/content -DWORK=${CMAKE_CURRENT_BINARY_DIR}/add-a-look
             -DPACTUM=$<TARGET_FILE:pactum> -DCHECKER=$<TARGET_FILE:pactum-check>
             -P ${CMAKE_CURRENT_SOURCE_DIR}/content/AddACharacterLookRecipe.cmake)
+endif()
+if(TARGET pactum-check AND TARGET pactum-dialogue)
+  add_test(NAME Content.AddADialogueRecipeHasTheCharacterSpeakIt
+    COMMAND ${CMAKE_COMMAND} -DCONTENT=${PROJECT_SOURCE_DIR}/content -DWORK=${CMAKE_CURRENT_BINARY_DIR}/add-a-dialogue
+            -DPACTUM=$<TARGET_FILE:pactum> -DCHECKER=$<TARGET_FILE:pactum-check> -DDIALOGUE=$<TARGET_FILE:pactum-dialogue>
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/content/AddADialogueRecipe.cmake)
 endif()
 # Copies of the content broken in one place each are reported by both checkers.
 if(TARGET pactum-check AND TARGET pactum-dialogue)
