@@ -1,6 +1,8 @@
-// The window's cost: level 1 drawn at 540 x 960 under whatever GL the display gives (Mesa's
-// software renderer under Xvfb here). Needs a display: run as
+// The window's cost: level 1 drawn at 540 x 960 and at a phone's 1080 x 1920 under whatever GL the
+// display gives (Mesa's software renderer under Xvfb here). Needs a display: run as
 //   tests/window/with-display.sh build/release/bench/pactum_bench --benchmark_filter=Render
+// (the phone size needs a screen that tall: Xvfb -screen 0 1200x2000x24; Mesa's llvmpipe on two
+// cores is LP_NUM_THREADS=2 taskset -c 0,1).
 #include <memory>
 #include <string>
 
@@ -17,16 +19,16 @@
 
 namespace {
 
-// Level 1 loaded through the front ends' start of play, in a 540 x 960 window.
+// Level 1 loaded through the front ends' start of play, in a window of the size given.
 struct LevelWindow {
     TestEngine engine;
     std::unique_ptr<SdlFrontEnd> window;
     std::string error;
 
-    explicit LevelWindow(const char* level) {
+    LevelWindow(const char* level, const benchmark::State& state) {
         DesktopOptions options;
-        options.width = 540;
-        options.height = 960;
+        options.width = static_cast<int>(state.range(0));
+        options.height = static_cast<int>(state.range(1));
         options.dataFolder = engine.dataFolder();
         window = SdlFrontEnd::Create(engine, options, error);
         if (window == nullptr) {
@@ -48,7 +50,7 @@ struct LevelWindow {
 
 // Drawing one frame (the renderer alone, finished on the GPU), with its draw calls and triangles.
 void BM_RenderLevel1Frame(benchmark::State& state) {
-    LevelWindow level("Level1");
+    LevelWindow level("Level1", state);
     if (level.window == nullptr) {
         state.SkipWithError(("needs a display and GL 3.3: " + level.error).c_str());
         return;
@@ -69,11 +71,15 @@ void BM_RenderLevel1Frame(benchmark::State& state) {
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RenderLevel1Frame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderLevel1Frame)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A whole frame of play as the window runs it: the engine's step (which draws) and the swap.
 void BM_PlayLevel1Frame(benchmark::State& state) {
-    LevelWindow level("Level1");
+    LevelWindow level("Level1", state);
     if (level.window == nullptr) {
         state.SkipWithError(("needs a display and GL 3.3: " + level.error).c_str());
         return;
@@ -84,6 +90,10 @@ void BM_PlayLevel1Frame(benchmark::State& state) {
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PlayLevel1Frame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlayLevel1Frame)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

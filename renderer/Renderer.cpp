@@ -165,10 +165,10 @@ void Renderer::CollectObject(const GameObject& object, const Outline* outline) {
         }
         const Component* c = component.get();
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(c)) {
-            _meshes.push_back({mesh, nullptr, outline, object.layer()});
+            _meshes.push_back({mesh, nullptr, outline, object.layer(), 0.0f});
         } else if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(c)) {
             if (skinned->mesh() != nullptr) {
-                _meshes.push_back({nullptr, skinned, outline, object.layer()});
+                _meshes.push_back({nullptr, skinned, outline, object.layer(), 0.0f});
             }
         } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(c)) {
             if (sprite->sprite() != nullptr) {
@@ -265,10 +265,10 @@ void Renderer::ClearTarget(const Camera& camera, Viewport area) {
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags()) {
         case CameraClearFlags::Skybox:
+            // The sky is drawn after the opaque meshes, only where none of them is (see DrawSky).
             glClear(GL_DEPTH_BUFFER_BIT);
-            glDisable(GL_SCISSOR_TEST);
-            DrawSky();
-            return;
+            _skyPending = true;
+            break;
         case CameraClearFlags::SolidColor: {
             const Color c = camera.backgroundColor();
             glClearColor(c.r, c.g, c.b, c.a);
@@ -284,7 +284,11 @@ void Renderer::ClearTarget(const Camera& camera, Viewport area) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+// The sky lies on the far plane and is depth tested against what the opaque meshes left, so it
+// shades only the pixels that show it (a level's ground covers much of the screen); it is opaque,
+// so it is drawn without blending.
 void Renderer::DrawSky() {
+    _skyPending = false;
     _texturedBatch->Clear();
     _texturedBatch->Use(_atlas->texture(), {0, 0, -1, -1});
     std::uint8_t top[4];
@@ -292,7 +296,7 @@ void Renderer::DrawSky() {
     PackColor(kSkyTop, top);
     PackColor(kSkyBottom, bottom);
     const glm::vec2 uv = _atlas->White().uvMin;
-    const glm::vec3 corners[4] = {{-1, -1, 0.999f}, {1, -1, 0.999f}, {1, 1, 0.999f}, {-1, 1, 0.999f}};
+    const glm::vec3 corners[4] = {{-1, -1, 1.0f}, {1, -1, 1.0f}, {1, 1, 1.0f}, {-1, 1, 1.0f}};
     for (int i = 0; i < 4; ++i) {
         TexturedVertex v{corners[i], uv, {}};
         std::copy(i < 2 ? bottom : top, (i < 2 ? bottom : top) + 4, v.color);
@@ -301,7 +305,10 @@ void Renderer::DrawSky() {
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
         _texturedBatch->indices.push_back(i);
     }
-    DrawTextured(glm::mat4(1.0f), false);
+    glDisable(GL_BLEND);
+    glDepthFunc(GL_LEQUAL);  // the far plane itself passes against the cleared depth
+    DrawTextured(glm::mat4(1.0f), true);
+    glEnable(GL_BLEND);
 }
 
 void Renderer::DrawCamera(const Camera& camera, Viewport screen) {
@@ -325,6 +332,9 @@ void Renderer::DrawCamera(const Camera& camera, Viewport screen) {
 
     AppendMeshes(camera);
     DrawLit(viewProjection, camera.transform().forward());
+    if (_skyPending) {
+        DrawSky();
+    }
 
     _texturedBatch->Clear();
     AppendSprites(camera, viewProjection);
@@ -350,6 +360,20 @@ void Renderer::AppendMeshes(const Camera& camera) {
     _outlineBatch->Clear();
     _litBatch->Use(0, {0, 0, -1, -1});
     _outlineBatch->Use(0, {0, 0, -1, -1});
+    _litTranslucent = false;
+    // Front to back, so that the depth test stops the pixels hidden behind nearer meshes before
+    // they are shaded.
+    const glm::vec3 eye = camera.transform().position();
+    const glm::vec3 forward = camera.transform().forward();
+    for (MeshItem& item : _meshes) {
+        const Component& component = item.mesh != nullptr ? static_cast<const Component&>(*item.mesh)
+                                                          : static_cast<const Component&>(*item.skinned);
+        item.depth = glm::dot(component.transform().position() - eye, forward);
+    }
+    // Collected in hierarchy order, not by depth, so not the insertion sort (std::sort allocates
+    // nothing either).
+    std::sort(_meshes.begin(), _meshes.end(),
+              [](const MeshItem& a, const MeshItem& b) { return a.depth < b.depth; });
     for (const MeshItem& item : _meshes) {
         if (!Sees(camera, item.layer)) {
             continue;
@@ -380,6 +404,8 @@ void Renderer::AppendMeshes(const Camera& camera) {
             continue;
         }
         ++_stats.meshes;
+        _litTranslucent = _litTranslucent || color.a < 1.0f ||
+                          (item.outline != nullptr && item.outline->outlineColor.a < 1.0f);
         std::uint8_t rgba[4];
         PackColor(color, rgba);
         const auto emit = [&](Batch<LitVertex>& batch, float push, const std::uint8_t* paint) {
@@ -432,6 +458,11 @@ void Renderer::DrawLit(const glm::mat4& viewProjection, glm::vec3 cameraForward)
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
+    // Opaque meshes need no blending, which saves a read of every pixel they cover; a translucent
+    // one among them keeps it on for the batch.
+    if (!_litTranslucent) {
+        glDisable(GL_BLEND);
+    }
     if (!_outlineBatch->empty()) {
         // The shell shows only where it sticks out behind the mesh: its inside faces.
         glCullFace(GL_FRONT);
@@ -444,6 +475,7 @@ void Renderer::DrawLit(const glm::mat4& viewProjection, glm::vec3 cameraForward)
     _stats.drawCalls += _litBatch->Draw();
     _stats.triangles += static_cast<int>(_litBatch->indices.size() / 3);
     glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
 }
 
 void Renderer::AppendSprites(const Camera& camera, const glm::mat4& /*viewProjection*/) {

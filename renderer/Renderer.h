@@ -78,6 +78,7 @@ private:
         const SkinnedMeshRenderer* skinned;
         const Outline* outline;
         int layer;
+        float depth;  // distance along the camera's view, filled per camera
     };
     struct SpriteItem {
         const SpriteRenderer* sprite;
@@ -113,4 +114,6 @@ private:
     std::vector<Canvas*> _canvases;
     std::vector<const Camera*> _cameras;
     std::vector<glm::vec3> _morphed;  // blend-shape positions of one mesh, reused
+    bool _skyPending = false;         // the camera being drawn clears to the sky
+    bool _litTranslucent = false;     // a lit mesh of this camera is not opaque
 };

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/data/ContentJson.h"
+#include "engine/data/FileSystem.h"
 
 namespace {
 
@@ -44,11 +47,11 @@ std::vector<std::string> ListFiles(const fs::path& root, const std::string& fold
     return files;
 }
 
+// A content file's JSON as the game reads it, or null (the content loader reports why).
 json ReadJson(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return json::parse(text.str(), nullptr, false);
+    std::optional<std::string> text = ReadContentFile(file.string());
+    std::optional<json> document = text ? ParseContentJson(*text, file.string()) : std::nullopt;
+    return document ? std::move(*document) : json();
 }
 
 std::string StringField(const json& object, const char* key) {
@@ -241,7 +244,19 @@ const WordSources& DialogueContent::WordsFor(const std::string& script) const {
     return it != words.end() ? it->second : kNone;
 }
 
+std::optional<std::string> ReadContentFile(const std::string& path) {
+    std::string bytes;
+    if (ReadRegularFile(path, kMaxContentFileBytes, bytes) != 0) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 DialogueContent ReadDialogueContent(const std::string& rootFolder) {
+    // What cannot be read is the content loader's to report; here it only leaves words unknown.
+    Log quiet;
+    quiet.SetEcho(false);
+    Log::Scope scope(quiet);
     const fs::path root(rootFolder);
     DialogueContent content;
     for (const std::string& file : ListFiles(root, "dialogue")) {

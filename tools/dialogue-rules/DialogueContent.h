@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ struct DialogueContent {
 
     const WordSources& WordsFor(const std::string& script) const;
 };
+
+// A file's bytes read as the game reads content (never more than a content file may hold, never
+// waiting on a FIFO), or nothing when it cannot be read.
+std::optional<std::string> ReadContentFile(const std::string& path);
 
 // Reads the content folder at `root` (a folder with assets/, prefabs/, scenes/ and dialogue/).
 DialogueContent ReadDialogueContent(const std::string& root);

@@ -1,9 +1,7 @@
 #include "ContentDialogues.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "engine/dialogue/Compiler.h"
 
@@ -14,16 +12,6 @@
 namespace {
 
 constexpr const char* kCommandsFile = "dialogue/commands.json";
-
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The first line of a diagnostic: the source line and caret are for a terminal, not a list.
 std::string Headline(const Yarn::Diagnostic& diagnostic) {
@@ -37,7 +25,8 @@ std::string Headline(const Yarn::Diagnostic& diagnostic) {
 DialogueReport CheckContentDialogues(const std::string& root) {
     DialogueReport report;
     std::optional<CommandDeclarations> commands;
-    if (std::optional<std::string> text = ReadText(std::filesystem::path(root) / kCommandsFile)) {
+    if (std::optional<std::string> text =
+            ReadContentFile((std::filesystem::path(root) / kCommandsFile).string())) {
         std::string error;
         commands = CommandDeclarations::Parse(*text, error);
         if (commands) {
@@ -51,7 +40,7 @@ DialogueReport CheckContentDialogues(const std::string& root) {
     DialogueRules rules(content.variablesReadByGame);
     std::vector<Yarn::Diagnostic> found;
     for (const std::string& script : content.scripts) {
-        std::optional<std::string> text = ReadText(std::filesystem::path(root) / script);
+        std::optional<std::string> text = ReadContentFile((std::filesystem::path(root) / script).string());
         if (!text) {
             report.problems.push_back(script + ": cannot be read");
             continue;
