@@ -40,10 +40,14 @@ bool AudioClip::Load() {
     return true;
 }
 
-void AudioClip::PlayOneShot() {
+void AudioClip::Play(const AudioClip* clip, float pitch) {
+    if (clip == nullptr) {
+        return;
+    }
     AudioPlay play;
-    play.volume = _volume;
-    AudioModule::Current().Play(*this, play);
+    play.volume = clip->_volume;
+    play.pitch = pitch;
+    AudioModule::Current().Play(*clip, play);
 }
 
 void AudioClip::Describe(TypeBuilder<AudioClip>& type) {

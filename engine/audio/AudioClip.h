@@ -32,7 +32,10 @@ public:
 
     // Plays the clip once on the effects group at its own volume, with no source: what a button
     // or an event calls ("asset": "TapSound", "method": "PlayOneShot").
-    void PlayOneShot();
+    void PlayOneShot() { Play(this); }
+    // The same from code, at `pitch` (playback speed, 0.25..4); a null clip plays nothing, so a
+    // component whose sound content left out stays quiet.
+    static void Play(const AudioClip* clip, float pitch = 1.0f);
 
 protected:
     void OnEnable() override { Load(); }

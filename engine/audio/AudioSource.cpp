@@ -17,8 +17,7 @@ AudioSource::AudioSource(const AudioSource& other)
       _playOnAwake(other._playOnAwake) {}
 
 void AudioSource::OnEnable() {
-    if (_playOnAwake && !_playedOnAwake) {
-        _playedOnAwake = true;
+    if (_playOnAwake) {
         Play();
     }
 }

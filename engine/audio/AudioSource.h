@@ -14,8 +14,9 @@ class AudioClip;
 //
 // The main sound stops when the source is disabled or destroyed (music then fades out, so a scene
 // that unloads leaves with a cross-fade); one-shots play to their end even when the source goes
-// (a button that leaves the scene still clicks). `_playOnAwake` starts the main sound when the
-// source is first enabled: how a scene's music begins.
+// (a button that leaves the scene still clicks). `_playOnAwake` starts the main sound each time the
+// source becomes active and enabled: how a scene's music begins, and how an indicator that is shown
+// and hidden (a typing bubble) sounds only while it shows.
 //
 // `_volume` (0..1) scales the main sound and every one-shot; `_pitch` (0.25..4) is the main
 // sound's speed. Changing either reaches the sound already playing.
@@ -61,5 +62,4 @@ private:
     bool _playOnAwake = false;
 
     AudioVoiceId _voice;
-    bool _playedOnAwake = false;
 };

@@ -232,6 +232,30 @@ struct FieldCodec<SceneEvent<Args...>> {
     }
 };
 
+// A class derived from a scene event (one that only names its use, like a custom animation's
+// callback event) is read and re-pointed as the scene event it is, not as a record of fields.
+namespace codec_detail {
+template <class... Args>
+SceneEvent<Args...>* SceneEventBase(SceneEvent<Args...>*);
+}  // namespace codec_detail
+
+template <class F>
+concept DerivedSceneEvent = requires(F* event) { codec_detail::SceneEventBase(event); } && !
+std::is_same_v<F, std::remove_pointer_t<decltype(codec_detail::SceneEventBase(static_cast<F*>(nullptr)))>>;
+
+template <class F>
+    requires DerivedSceneEvent<F>
+struct FieldCodec<F> {
+    using Base = std::remove_pointer_t<decltype(codec_detail::SceneEventBase(static_cast<F*>(nullptr)))>;
+    static constexpr const char* kDescription = FieldCodec<Base>::kDescription;
+    static bool Read(void* field, const nlohmann::json& value, FieldReader& reader) {
+        return FieldCodec<Base>::Read(static_cast<Base*>(static_cast<F*>(field)), value, reader);
+    }
+    static void Remap(void* field, const ObjectRemap& remap, const TypeRegistry& registry) {
+        FieldCodec<Base>::Remap(static_cast<Base*>(static_cast<F*>(field)), remap, registry);
+    }
+};
+
 template <class F>
 const FieldCodecTable& CodecOf() {
     static const FieldCodecTable table = [] {

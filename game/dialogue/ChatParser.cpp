@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Asset.h"
@@ -58,7 +59,8 @@ ChatParser::ChatParser(const ChatParser& other)
       _loseWaitTime(other._loseWaitTime),
       _onWin(other._onWin),
       _onLose(other._onLose),
-      _onComplete(other._onComplete) {}
+      _onComplete(other._onComplete),
+      _bubbleSound(other._bubbleSound) {}
 
 void ChatParser::SendText() {
     if (_currentText.find(kPlayerPrefix) == std::string::npos) {
@@ -71,6 +73,7 @@ void ChatParser::SendText() {
         ApplyText(*chat, _currentText);
         chat->SetIsTyping(false);
     }
+    AudioClip::Play(_bubbleSound);
     _onChatInstantiated.Invoke();
 }
 
@@ -89,6 +92,7 @@ Routine ChatParser::OtherChatTyping(std::string text) {
     if (ChatMessageView* bubble = chat.Get()) {
         bubble->SetIsTyping(false);
     }
+    AudioClip::Play(_bubbleSound);
     ScrollToBottom();
     _onChatInstantiated.Invoke();
 }
@@ -194,6 +198,7 @@ void ChatParser::Describe(TypeBuilder<ChatParser>& type) {
         .PACTUM_FIELD(_onWin)
         .PACTUM_FIELD(_onLose)
         .PACTUM_FIELD(_onComplete)
+        .PACTUM_FIELD(_bubbleSound)
         .PACTUM_METHOD(SetText)
         .PACTUM_METHOD(SendText)
         .Method<&ParseCommandText>("ParseCommand")

@@ -12,6 +12,7 @@
 
 #include "game/variables/IntReference.h"
 
+class AudioClip;
 class ChatMessageView;
 class Prefab;
 class ScrollRect;
@@ -51,6 +52,8 @@ public:
     SceneEvent<> _onWin;
     SceneEvent<> _onLose;
     SceneEvent<> _onComplete;
+    // A pop as each bubble appears (none: quiet). The typing indicator makes its own sound.
+    const AudioClip* _bubbleSound = nullptr;
 
     ChatParser() = default;
     ChatParser(const ChatParser& other);

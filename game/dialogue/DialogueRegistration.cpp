@@ -27,6 +27,7 @@
 #include "game/dialogue/DialogueEvilMeterDooberSpawner.h"
 #include "game/dialogue/DialogueSceneController.h"
 #include "game/dialogue/DrawingController.h"
+#include "game/dialogue/PlaySoundCommandListener.h"
 #include "game/dialogue/SetCharacterFaceCommandListener.h"
 #include "game/dialogue/SetObjectiveTextCommandListener.h"
 #include "game/dialogue/SignContractCommandListener.h"
@@ -74,6 +75,7 @@ void RegisterCommandTypes(TypeRegistry& registry) {
     registry.Add<SetCharacterFaceCommandListener>("SetCharacterFaceCommandListener");
     registry.Add<TriggerCharacterAnimatorCommandListener>("TriggerCharacterAnimatorCommandListener");
     registry.Add<SetObjectiveTextCommandListener>("SetObjectiveTextCommandListener");
+    registry.Add<PlaySoundCommandListener>("PlaySoundCommandListener");
     registry.Add<YarnAnimationController>("YarnAnimationController");
     registry.Add<YarnCommandSetInt>("YarnCommandSetInt");
     registry.Add<YarnCommandSetString>("YarnCommandSetString");

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/camera/Camera.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/input/Input.h"
@@ -21,7 +22,8 @@ DrawingController::DrawingController(const DrawingController& other)
       _brushSpriteRenderer(other._brushSpriteRenderer),
       _thickness(other._thickness),
       _contractCamera(other._contractCamera),
-      _finishButton(other._finishButton) {}
+      _finishButton(other._finishButton),
+      _scribbleSound(other._scribbleSound) {}
 
 void DrawingController::Awake() {
     if (Transform* brush = _brush.Get()) {
@@ -79,6 +81,11 @@ void DrawingController::PerformDraw(bool repositionBrush) {
         brush->SetRotation(glm::quatLookAtLH(segment / length, hit.normal));
     }
     _positionNextFrame = hit.point;
+    if (length > 0.0f && _scribbleSound != nullptr && !AudioModule::Current().IsPlaying(_scribble)) {
+        AudioPlay play;
+        play.volume = _scribbleSound->_volume;
+        _scribble = AudioModule::Current().Play(*_scribbleSound, play);
+    }
 }
 
 void DrawingController::Finish() {
@@ -102,5 +109,6 @@ void DrawingController::Describe(TypeBuilder<DrawingController>& type) {
         .PACTUM_FIELD(_thickness)
         .PACTUM_FIELD(_contractCamera)
         .PACTUM_FIELD(_finishButton)
+        .PACTUM_FIELD(_scribbleSound)
         .PACTUM_METHOD(Finish);
 }

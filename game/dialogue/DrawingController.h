@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fwd.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/data/SceneEvent.h"
 #include "engine/physics/LayerMask.h"
 
+class AudioClip;
 class Camera;
 class SpriteRenderer;
 class Texture;
@@ -46,6 +48,9 @@ public:
     float _thickness = 0.05f;           // world units
     Handle<Transform> _contractCamera;  // carried for the scene; no operation reads it
     Handle<GameObject> _finishButton;
+    // The pen's scratch (none: quiet), played again whenever the pen moves on the contract and the
+    // last scratch has ended, so it sounds for as long as the stroke goes on.
+    const AudioClip* _scribbleSound = nullptr;
     bool _isDrawing = false;             // run-time: the last sample hit the contract
     glm::vec3 _positionNextFrame{0.0f};  // run-time: where the next segment starts
 
@@ -59,4 +64,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+
+private:
+    AudioVoiceId _scribble;
 };

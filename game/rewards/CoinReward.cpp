@@ -1,7 +1,11 @@
 #include "game/rewards/CoinReward.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/vec3.hpp>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Handle.h"
 #include "engine/core/HandlerList.h"
@@ -22,6 +26,7 @@ void CoinReward::Describe(TypeBuilder<CoinReward>& type) {
         .PACTUM_FIELD(_balance)
         .PACTUM_FIELD(_coins)
         .PACTUM_FIELD(_valuePerCoin)
+        .PACTUM_FIELD(_coinSound)
         .PACTUM_METHOD(Reward);
 }
 
@@ -41,12 +46,20 @@ void CoinReward::Reward() {
             camera->ViewportToWorldPoint({_targetViewport.x, _targetViewport.y, _targetDistance}));
     }
     _unpaid += _coins * _valuePerCoin;
+    _landed = 0;
     const int value = _valuePerCoin;
     doober->DooberCoins(*source, *target, _coins, HandlerList<>([reward = Handle<CoinReward>(this), value] {
         if (CoinReward* paying = reward.Get()) {
-            paying->Pay(value);
+            paying->Land(value);
         }
     }));
+}
+
+// A run of coins climbs a whole-tone scale, from the first coin's pitch up.
+void CoinReward::Land(int value) {
+    constexpr float kWholeTone = 1.122462f;
+    AudioClip::Play(_coinSound, std::min(4.0f, std::pow(kWholeTone, static_cast<float>(_landed++))));
+    Pay(value);
 }
 
 void CoinReward::Pay(int value) {

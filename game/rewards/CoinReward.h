@@ -9,6 +9,7 @@
 #include "game/variables/CameraReference.h"
 #include "game/variables/TransformReference.h"
 
+class AudioClip;
 class IntVariable;
 class Transform;
 
@@ -41,6 +42,8 @@ public:
     IntVariable* _balance = nullptr;
     int _coins = 5;
     int _valuePerCoin = 2;
+    // Each landing's sound (none: quiet), a step higher for each coin of the same reward.
+    const AudioClip* _coinSound = nullptr;
 
     void Reward();
     // The value of the coins earned and not yet landed.
@@ -48,6 +51,8 @@ public:
 
 private:
     void Pay(int value);
+    void Land(int value);
 
     int _unpaid = 0;
+    int _landed = 0;  // coins of the latest reward that have landed
 };

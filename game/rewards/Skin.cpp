@@ -1,5 +1,6 @@
 #include "game/rewards/Skin.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/data/SavePrefs.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/render/Sprite.h"
@@ -9,7 +10,13 @@
 namespace {
 
 void UnlockFromEvent(Skin& skin) {
-    skin.Unlock();
+    if (skin.Unlock()) {
+        AudioClip::Play(skin._boughtSound);
+    } else if (skin.IsUnlocked()) {
+        AudioClip::Play(skin._chosenSound);
+    } else if (skin.IsBuyable()) {
+        AudioClip::Play(skin._notEnoughSound);
+    }
 }
 void SelectFromEvent(Skin& skin) {
     skin.Select();
@@ -27,6 +34,9 @@ void Skin::Describe(TypeBuilder<Skin>& type) {
         .PACTUM_FIELD(_selectedSkin)
         .PACTUM_FIELD(_selectedSkinPreview)
         .PACTUM_FIELD(_isBuyable)
+        .PACTUM_FIELD(_boughtSound)
+        .PACTUM_FIELD(_notEnoughSound)
+        .PACTUM_FIELD(_chosenSound)
         // Shop buttons call these from scene events, which ignore the results: a button wired to
         // Unlock and then Select buys a skin and wears it, or only wears it when it is bought.
         .template Method<&UnlockFromEvent>("Unlock")

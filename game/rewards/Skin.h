@@ -9,6 +9,7 @@
 #include "game/variables/IntReference.h"
 #include "game/variables/Variable.h"
 
+class AudioClip;
 class IntVariable;
 class Prefab;
 class Sprite;
@@ -31,6 +32,11 @@ public:
     Variable<Skin*>* _selectedSkin = nullptr;         // normally the SkinVariable asset
     Variable<Skin*>* _selectedSkinPreview = nullptr;  // the skin looked at in the shop
     bool _isBuyable = true;
+    // What the shop's button sounds like (none: quiet): a bought skin, a skin the balance does not
+    // cover, and a skin already owned being chosen.
+    const AudioClip* _boughtSound = nullptr;
+    const AudioClip* _notEnoughSound = nullptr;
+    const AudioClip* _chosenSound = nullptr;
 
     // Raised (old, new) when a purchase or a reset changes the bought state.
     HandlerList<bool, bool> EventIsUnlockedChanged;

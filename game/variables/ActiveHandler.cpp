@@ -1,11 +1,12 @@
 #include "game/variables/ActiveHandler.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/TypeBuilder.h"
 
-void ActiveHandler::RemapReferences(const ObjectRemap& remap) {
-    ReferenceBehaviour::RemapReferences(remap);
-    _showAnimation.RemapReferences(remap);
-    _hideAnimation.RemapReferences(remap);
+void ActiveHandler::Describe(TypeBuilder<ActiveHandler>& type) {
+    type.Base<ReferenceBehaviour<bool, BoolVariable, BoolReference>>()
+        .PACTUM_FIELD(_showAnimation)
+        .PACTUM_FIELD(_hideAnimation);
 }
 
 void ActiveHandler::OnValueChanged(bool oldValue, bool newValue) {

@@ -16,6 +16,8 @@
 // at the start step, shows with the animation or hides at once.
 class ActiveHandler : public ReferenceBehaviour<bool, BoolVariable, BoolReference> {
 public:
+    static void Describe(TypeBuilder<ActiveHandler>& type);
+
     ActiveHandler() = default;
     // A copy (Instantiate) has no running show or hide of its own.
     ActiveHandler(const ActiveHandler& other)
@@ -32,8 +34,6 @@ public:
     Routine ShowAsync(HandlerList<> onFinish = {});
     // Plays the hide animation, then deactivates the object; calls onFinish when it is over.
     Routine HideAsync(HandlerList<> onFinish = {});
-
-    void RemapReferences(const ObjectRemap& remap) override;
 
 protected:
     UpdateMode GetUpdateMode() const override { return UpdateMode::WhileAlive; }

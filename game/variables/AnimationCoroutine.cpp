@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/core/ObjectRemap.h"
 #include "engine/core/Time.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/routines/Waits.h"
 
 Routine AnimationCoroutine::Play() {
@@ -70,7 +70,14 @@ Routine AnimationCoroutine::PlayCustom() {
     co_await WaitUntil([flag] { return *flag; });
 }
 
-void AnimationCoroutine::RemapReferences(const ObjectRemap& remap) {
-    remap.Apply(_animation);
-    remap.Apply(_animator);
+void AnimationCoroutine::Describe(TypeBuilder<AnimationCoroutine>& type) {
+    type.PACTUM_FIELD(_type)
+        .PACTUM_FIELD(_animation)
+        .PACTUM_FIELD(_animationName)
+        .PACTUM_FIELD(_animator)
+        .PACTUM_FIELD(_animatorState)
+        .PACTUM_FIELD(_animatorLayer)
+        .PACTUM_FIELD(_customCallbackEvent)
+        .PACTUM_FIELD(_onStart)
+        .PACTUM_FIELD(_onFinish);
 }

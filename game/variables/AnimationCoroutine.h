@@ -7,10 +7,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Handle.h"
 #include "engine/core/HandlerList.h"
+#include "engine/data/EnumNames.h"
+#include "engine/data/Fwd.h"
 #include "engine/data/SceneEvent.h"
 #include "engine/routines/Routine.h"
-
-class ObjectRemap;
 
 // One show or hide animation, configured in the editor inside the component that declares it:
 // nothing, a legacy animation clip, an animator state, or a custom animation that scene code
@@ -22,8 +22,14 @@ class ObjectRemap;
 //
 // The routines use `this` across their waits: an AnimationCoroutine lives inside its component,
 // and the routine runs on that component, so both end together.
+//
+// Content writes it as a record of its fields. The custom callback event is read as the scene
+// event it is; its calls cannot take the completion action (content has no value of that kind), so
+// a custom animation is finished from code that listens to the event.
 class AnimationCoroutine {
 public:
+    static void Describe(TypeBuilder<AnimationCoroutine>& type);
+
     enum class Type : std::int32_t { None = 0, Animation = 1, Animator = 2, Custom = 3 };
 
     // A scene event handed the completion action of a custom animation.
@@ -51,7 +57,6 @@ public:
     // Hands _customCallbackEvent an action that marks the animation done, then waits, checking
     // once per frame, until it has been called; never ends if nobody calls it.
     Routine PlayCustom();
-
-    // After Instantiate: components of the copied template are taken from the copy.
-    void RemapReferences(const ObjectRemap& remap);
 };
+
+PACTUM_ENUM_NAMES(AnimationCoroutine::Type, "AnimationCoroutine.Type", None, Animation, Animator, Custom);

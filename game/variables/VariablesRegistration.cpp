@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
+#include "game/variables/ActiveHandler.h"
+#include "game/variables/AnimationCoroutine.h"
 #include "game/variables/BoolChangeEvent.h"
 #include "game/variables/BoolChangeListener.h"
 #include "game/variables/BoolReference.h"
@@ -95,6 +97,8 @@ void RegisterVariablesTypes(TypeRegistry& registry) {
     registry.Add<UtilityObject>("UtilityObject");
     registry.Add<EventObject>("EventObject");
 
+    registry.Add<AnimationCoroutine>("AnimationCoroutine");
+    registry.Add<ActiveHandler>("ActiveHandler");
     registry.Add<BoolChangeListener>("BoolChangeListener");
     registry.Add<IntChangeListener>("IntChangeListener");
     registry.Add<FloatChangeListener>("FloatChangeListener");

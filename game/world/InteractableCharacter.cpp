@@ -1,11 +1,13 @@
 #include "game/world/InteractableCharacter.h"
 
+#include <algorithm>
 #include <string>
 
 #include <glm/geometric.hpp>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/camera/VirtualCameraBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Numbers.h"
@@ -67,6 +69,9 @@ void InteractableCharacter::Describe(TypeBuilder<InteractableCharacter>& type) {
         .PACTUM_FIELD(_endFaceTrigger)
         .PACTUM_FIELD(_endParticles)
         .PACTUM_FIELD(_dooberSpawner)
+        .PACTUM_FIELD(_fillSound)
+        .PACTUM_FIELD(_portalSound)
+        .PACTUM_FIELD(_sinkSound)
         .PACTUM_METHOD(OnClick)
         .PACTUM_METHOD(DebugFinish)
         .PACTUM_METHOD(SetDialogueSuccess);
@@ -110,6 +115,7 @@ void InteractableCharacter::Update() {
         if (_timeUntilNextHaptic <= 0.0f && _currentInteractionFill > 0.0f && !_dialogueStarted) {
             _timeUntilNextHaptic = kHapticInterval;
             Haptics::PlayTransient(kHapticIntensity, kHapticSharpness);
+            AudioClip::Play(_fillSound, 1.0f + std::clamp(_currentInteractionFill, 0.0f, 1.0f));
         } else {
             _timeUntilNextHaptic -= frameTime;
         }
@@ -206,12 +212,14 @@ Routine InteractableCharacter::OnEnableCoroutine() {
     if (::Animator* portal = _hellPortalAnimator.Get()) {
         portal->SetTrigger("OpenPortal");
     }
+    AudioClip::Play(_portalSound);
     co_await WaitForSeconds(kDescentAfterPortalSeconds);
     if (::Animator* animator = ViewAnimator()) {
         Transform& view = animator->transform();
         Tweens::LocalMoveY(view, kDescentHeight, kDescentSeconds);
         Tweens::Scale(view, kDescentScale, kDescentSeconds);
     }
+    AudioClip::Play(_sinkSound);
     if (ParticleSystem* particles = _endParticles.Get()) {
         particles->Stop(true, ParticleSystem::StopBehavior::StopEmitting);
     }

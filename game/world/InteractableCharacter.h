@@ -45,6 +45,8 @@ class YarnProgram;
 // portal opens at 2.5 s, the character sinks and shrinks from 3.5 s, and at 4.4 s it sends its reward
 // icon, becomes done, raises EventIsDone and hides itself. A won character disabled before that is
 // done at once, without an icon, and stays hidden.
+class AudioClip;
+
 class InteractableCharacter : public Component {
 public:
     static void Describe(TypeBuilder<InteractableCharacter>& type);
@@ -70,6 +72,11 @@ public:
     std::string _endFaceTrigger = "Angry";
     Handle<ParticleSystem> _endParticles;
     Handle<DooberSpawner> _dooberSpawner;  // the level's InteractableCharacterDooberSpawner
+    // Sounds (none: quiet): a blip with each pulse of the filling ring, its pitch rising with the
+    // fill (an octave from empty to full); the portal opening and the character sinking into it.
+    const AudioClip* _fillSound = nullptr;
+    const AudioClip* _portalSound = nullptr;
+    const AudioClip* _sinkSound = nullptr;
 
     // Run-time state.
     float _currentInteractionFill = 0.0f;  // 1 is full; not clamped while the player is in range

@@ -79,13 +79,14 @@ public:
         Listen("level", 0.8);
         if (run.tapOption) {
             _chat.WaitForOptions(1200);
-            Listen("options", 0.5);
+            Listen("options", 0.8);
             Mark("tap");
             _realTime = true;
             _due = Clock::now();
             _chat.Choose(0);
             Listen("after tap", 0.5);
         }
+        Mark("close");
         _engine.Module<OpenAlMixer>().Close();
         return 0;
     }
@@ -119,9 +120,11 @@ struct Heard {
     DecodedSound sound;
     Marks marks;
 
-    // Root mean square of the samples between two marks, both channels, full scale 1.
-    double Rms(const std::string& from, const std::string& to) const {
-        return RmsBetween(marks.at(from), marks.at(to));
+    // Where a mark falls in the file. The writer's thread starts a moment after the device opens (a
+    // long moment on a busy machine) and then writes at real time until the device closes, so the
+    // file ends at the "close" mark and starts that long before it.
+    double At(const std::string& mark) const {
+        return marks.at(mark) - (marks.at("close") - static_cast<double>(sound.DurationSeconds()));
     }
     double RmsBetween(double fromSeconds, double toSeconds) const {
         const auto channels = static_cast<std::size_t>(sound.channels);
@@ -134,6 +137,15 @@ struct Heard {
             sum += v * v;
         }
         return last > first ? std::sqrt(sum / static_cast<double>(last - first)) : -1.0;
+    }
+    // The loudness of each tenth of a second between two marks, for a failure's message.
+    std::string Profile(const std::string& from, const std::string& to) const {
+        std::ostringstream out;
+        out << "loudness by 0.1 s from '" << from << "':";
+        for (double t = At(from); t < At(to); t += 0.1) {
+            out << ' ' << RmsBetween(t, t + 0.1);
+        }
+        return out.str();
     }
 };
 
@@ -177,15 +189,18 @@ Heard Hear(const Session& run, const std::string& name) {
     return heard;
 }
 
-// Windows are trimmed at both ends, for the writer's buffering and the moment a sound starts.
+// Windows are trimmed at their start: the writer mixes in periods and, on a busy machine, catches up
+// late, so a sound can land in the file a little off the moment it was played.
 constexpr double kMargin = 0.1;
+// The sounds just before the options (the last bubble's pop) have this long to be over.
+constexpr double kSettleSeconds = 0.4;
 // What counts as hearing something: the quietest sound the game makes is well above this.
 constexpr double kAudible = 0.01;
 
 TEST(HearTheGameTest, ALevelStartPlaysItsMusic) {
     const Heard heard = Hear({}, "level");
     ASSERT_TRUE(heard.marks.count("level to"));
-    const double rms = heard.RmsBetween(heard.marks.at("level from") + kMargin, heard.marks.at("level to"));
+    const double rms = heard.RmsBetween(heard.At("level from") + kMargin, heard.At("level to"));
     EXPECT_GT(rms, kAudible);
     RecordProperty("rms", std::to_string(rms));
 }
@@ -197,9 +212,10 @@ TEST(HearTheGameTest, ATappedOptionIsHeardOverSilentMusic) {
     const Heard heard = Hear(run, "option");
     ASSERT_TRUE(heard.marks.count("after tap to"));
     const double waiting =
-        heard.RmsBetween(heard.marks.at("options from") + kMargin, heard.marks.at("options to"));
-    const double tapped = heard.RmsBetween(heard.marks.at("tap"), heard.marks.at("after tap to"));
-    EXPECT_LT(waiting, kAudible / 10) << "nothing plays while the options wait, with the music at 0";
+        heard.RmsBetween(heard.At("options from") + kSettleSeconds, heard.At("options to"));
+    const double tapped = heard.RmsBetween(heard.At("tap"), heard.At("after tap to"));
+    EXPECT_LT(waiting, kAudible / 10) << "nothing plays while the options wait, with the music at 0; "
+                                      << heard.Profile("level from", "after tap to");
     EXPECT_GT(tapped, kAudible);
     RecordProperty("rms_waiting", std::to_string(waiting));
     RecordProperty("rms_tapped", std::to_string(tapped));

@@ -27,7 +27,7 @@
 namespace {
 
 constexpr std::uint64_t kExpectedHash = 0x75B700100467CFAAull;
-constexpr std::uint64_t kRecordedContent = 0x6A9EAD672A002039ull;
+constexpr std::uint64_t kRecordedContent = 0x28CB5CCC3D84F5B6ull;
 
 // One play: level 1 opens, the opening dialogue is part read and then answered, the player walks
 // toward the baker. The world is hashed while the dialogue types, after it, and after the walk.

@@ -158,8 +158,12 @@ def effects():
                                    (0.06, tone(note("D6"), 0.16, harmonics=soft))), 0.7)
     # A bubble: a sine that sweeps up quickly.
     write_clip("BubblePop", tone(note("A4"), 0.09, attack=0.002, glide=2.6, harmonics=(1.0, 0.1)), 0.6)
-    write_clip("TypingTick", mix((0.0, noise(0.025, smooth=0.9, seed=7, volume=0.4)),
-                                 (0.0, tone(note("C6"), 0.02, volume=0.2))), 0.35)
+    # Typing: a loop of four soft key ticks, each a little different, played while a character types.
+    typing = Track(0.48, wrap=True)
+    for k, (seed, pitch) in enumerate([(7, "C6"), (13, "A5"), (17, "D6"), (19, "B5")]):
+        typing.add(k * 0.12, mix((0.0, noise(0.025, smooth=0.9, seed=seed, volume=0.4)),
+                                 (0.0, tone(note(pitch), 0.02, volume=0.2))))
+    write_clip("Typing", typing.samples, 0.3)
     # The ring: one soft blip; the game raises its pitch with the fill.
     write_clip("RingFill", tone(note("C5"), 0.09, attack=0.004, harmonics=(1.0, 0.3)), 0.45)
     # The pen: a rough scratch of low-passed noise with a wobble.

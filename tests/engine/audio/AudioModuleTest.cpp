@@ -208,7 +208,7 @@ TEST(AudioSourceTest, TheMainSoundStopsWithTheSourceAndItsOneShotsPlayOut) {
     EXPECT_EQ(audio.PlayingCount(), 0);
 }
 
-TEST(AudioSourceTest, PlayOnAwakeStartsMusicOnceAndADisabledSourcePlaysNothing) {
+TEST(AudioSourceTest, PlayOnAwakePlaysAtEachEnableAndADisabledSourcePlaysNothing) {
     TestEngine engine;
     AudioModule& audio = engine.Module<AudioModule>();
     AudioClip& clip = MakeClip(engine, "Clip", 1.0f);
@@ -225,9 +225,10 @@ TEST(AudioSourceTest, PlayOnAwakeStartsMusicOnceAndADisabledSourcePlaysNothing) 
     object.SetActive(true);
     ASSERT_TRUE(source.IsPlaying());
     EXPECT_EQ(audio.voices()[0].play.group, AudioGroup::Music);
-    source.SetEnabled(false);
-    source.SetEnabled(true);
-    EXPECT_FALSE(source.IsPlaying()) << "play on awake plays once, not at every enable";
+    object.SetActive(false);
+    EXPECT_FALSE(source.IsPlaying());
+    object.SetActive(true);
+    EXPECT_TRUE(source.IsPlaying()) << "shown again, it sounds again";
 }
 
 TEST(AudioListenerTest, TheEnabledListenerSetsTheMasterVolume) {

@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/data/Asset.h"
 #include "engine/data/SavePrefs.h"
 #include "engine/data/SavedStores.h"
+#include "engine/data/TypeRegistry.h"
 
 #include "game/rewards/SkinVariable.h"
 #include "game/variables/IntVariable.h"
@@ -78,6 +81,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkinBuyTest,
                                            BuyCase{"OneCoinShort", 119, 2, false, 119, {}},
                                            BuyCase{"FreeSkinIsNotChargedAgain", 100, 0, false, 100, {}}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// The shop button (Unlock then Select, through scene events) sounds like what it did.
+TEST_F(SkinTest, TheShopButtonSoundsBoughtNotEnoughOrChosen) {
+    AssetDatabase& assets = engine.Module<AssetDatabase>();
+    for (const char* name : {"Bought", "NotEnough", "Chosen"}) {
+        DecodedSound sound;
+        sound.sampleRate = 1000;
+        sound.channels = 1;
+        sound.samples.assign(100, 1);
+        assets.Create<AudioClip>(name).SetSound(std::move(sound));
+    }
+    for (int i = 0; i < 3; ++i) {
+        shop[i]._boughtSound = assets.Find<AudioClip>("Bought");
+        shop[i]._notEnoughSound = assets.Find<AudioClip>("NotEnough");
+        shop[i]._chosenSound = assets.Find<AudioClip>("Chosen");
+    }
+    engine.Module<TypeRegistry>().Add<Skin>("Skin");
+    const MethodInfo* unlock = engine.Module<TypeRegistry>().Find("Skin")->FindMethod("Unlock");
+    ASSERT_NE(unlock, nullptr);
+    struct Row {
+        int balance;
+        int skin;
+        const char* heard;
+    };
+    const Row rows[] = {{10, 1, "NotEnough"}, {50, 1, "Bought"}, {0, 1, "Chosen"}, {0, 0, "Chosen"}};
+    AudioModule& audio = engine.Module<AudioModule>();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.balance) + " coins, skin " + std::to_string(row.skin));
+        audio.StopAll();
+        shop.coins->SetValue(row.balance);
+        unlock->invoke(shop[row.skin], nullptr);
+        ASSERT_EQ(audio.PlayingCount(), 1);
+        EXPECT_EQ(audio.voices()[0].clip->Name(), row.heard);
+    }
+}
 
 TEST_F(SkinTest, BuyingTwiceChargesOnce) {
     shop.coins->SetValue(200);

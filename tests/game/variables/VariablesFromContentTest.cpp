@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationRegistration.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Asset.h"
 #include "engine/data/AssetLoader.h"
@@ -13,6 +15,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/ui/Text.h"
 
+#include "game/variables/ActiveHandler.h"
 #include "game/variables/BoolVariable.h"
 #include "game/variables/EventObject.h"
 #include "game/variables/ExposeTriggerEvents.h"
@@ -132,6 +135,42 @@ TEST_F(VariablesFromData, PrefabCopiesPointTheirReferencesAtTheirOwnParts) {
     ASSERT_EQ(engine.Errors(), std::vector<std::string>{});
     EXPECT_EQ(first.GetComponent<TargetProbe>()->_target.Value().Get(), first.transform().Find("Tip"));
     EXPECT_EQ(second.GetComponent<TargetProbe>()->_target.Value().Get(), second.transform().Find("Tip"));
+}
+
+// A panel shown and hidden by a bool, its animations set in content: a clip to show, a custom
+// hide that scene events are told to run. A copy of the panel plays its own clip.
+TEST_F(VariablesFromData, AnActiveHandlerAndItsAnimationsAreSetFromContent) {
+    engine.Module<TypeRegistry>().Use(&RegisterAnimationTypes);
+    Scene& scene = BuildScene(engine, "Case", R"({"objects": [
+        {"name": "Panel", "components": [
+            {"type": "Animation", "fields": {"_clips": [{"name": "Show", "length": 0.5}]}},
+            {"type": "ActiveHandler", "fields": {
+                "_reference": {"_variable": "Haptics"},
+                "_showAnimation": {"_type": "Animation", "_animation": "Panel", "_animationName": "Show",
+                    "_onFinish": [{"object": "Shown", "method": "SetActive", "argument": true}]},
+                "_hideAnimation": {"_type": "Custom",
+                    "_customCallbackEvent": [{"object": "Hiding", "method": "SetActive", "argument": true}]}}}]},
+        {"name": "Shown", "active": false},
+        {"name": "Hiding", "active": false}]})");
+    ASSERT_EQ(engine.Errors(), std::vector<std::string>{});
+    GameObject& panel = *scene.Find("Panel");
+    auto& visible = Asset<BoolVariable>("Haptics");
+    ASSERT_TRUE(visible.Value());
+
+    engine.StepFrames(20);  // a third of a second: the show runs
+    EXPECT_FALSE(scene.Find("Shown")->activeSelf());
+    engine.StepFrames(20);
+    EXPECT_TRUE(scene.Find("Shown")->activeSelf());
+
+    visible.SetValue(false);
+    engine.StepFrames(1);
+    EXPECT_TRUE(scene.Find("Hiding")->activeSelf());
+    EXPECT_TRUE(panel.activeSelf());  // a custom hide waits for whoever runs it
+
+    GameObject& copy = engine.Instantiate(panel, scene);
+    const ActiveHandler* copied = copy.GetComponent<ActiveHandler>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->_showAnimation._animation.Get(), copy.GetComponent<Animation>());
 }
 
 }  // namespace

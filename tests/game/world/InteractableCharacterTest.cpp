@@ -1,11 +1,14 @@
 #include "game/world/InteractableCharacter.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/services/Haptics.h"
 
 #include "tests/game/levels/LevelFlowContent.h"
@@ -99,6 +102,33 @@ TEST_F(InteractableCharacterTest, FullAfterOneSecondAtSpeedOneRequestsTheDialogu
         EXPECT_FLOAT_EQ(pulse.intensity, 0.1f);
         EXPECT_FLOAT_EQ(pulse.sharpness, 0.1f);
     }
+}
+
+TEST_F(InteractableCharacterTest, EachPulseOfTheFillingRingBlipsHigherAsItFills) {
+    AudioClip& blip = engine.Module<AssetDatabase>().Create<AudioClip>("Blip");
+    DecodedSound sound;
+    sound.sampleRate = 1000;
+    sound.channels = 1;
+    sound.samples.assign(500, 1);  // longer than a frame: each blip is still playing when looked for
+    blip.SetSound(std::move(sound));
+    character->_fillSound = &blip;
+    PlacePlayer(1.0f);
+    std::vector<float> pitches;
+    std::uint32_t lastSerial = 0;
+    for (int frame = 0; frame < 64; ++frame) {
+        StepExact(1);
+        for (const AudioVoice& voice : engine.Module<AudioModule>().voices()) {
+            if (voice.clip == &blip && voice.serial > lastSerial) {
+                lastSerial = voice.serial;
+                pitches.push_back(voice.play.pitch);
+            }
+        }
+    }
+    ASSERT_EQ(pitches.size(), static_cast<std::size_t>(Pulses())) << "one blip with each haptic pulse";
+    EXPECT_FLOAT_EQ(pitches.front(), 1.0f + 1.0f / 64.0f);
+    EXPECT_TRUE(std::is_sorted(pitches.begin(), pitches.end()));
+    EXPECT_LT(pitches.back(), 2.0f);
+    EXPECT_GT(pitches.back(), 1.8f);
 }
 
 TEST_F(InteractableCharacterTest, StartingTheDialogueFocusesFadesPublishesAndLoadsTheDialogueScene) {
