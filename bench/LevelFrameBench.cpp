@@ -16,6 +16,8 @@
 
 #include "app/core/FrontEndCore.h"
 #include "bench/AllocCounter.h"
+#include "driver/ChatReader.h"
+#include "driver/PlayerDriver.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -83,5 +85,28 @@ void BM_EveryLevelFrameIdle(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EveryLevelFrameIdle)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// One frame of a chat on screen: the game's opening dialogue from a fresh start, its lines shown
+// and its options waiting for the player's finger (the bubbles, the option buttons, the chat's
+// layout and the level behind it).
+void BM_ChatFrameWaitingForOptions(benchmark::State& state) {
+    TestEngine engine;
+    LoadGameContent(engine, PACTUM_SOURCE_DIR "/content");
+    engine.Module<SceneManager>().LoadSceneAsync("Boot");
+    PlayerDriver driver(engine);
+    ChatReader chat(driver);
+    if (const DriverResult waited = chat.WaitForOptions(3600); !waited.ok) {
+        state.SkipWithError(waited.failure.c_str());
+        return;
+    }
+    engine.StepFrames(60);
+    state.counters["lines"] = static_cast<double>(chat.Lines().size());
+    state.counters["options"] = static_cast<double>(chat.Options().size());
+    AllocsCounter allocs(state);
+    for (auto _ : state) {
+        engine.Step(TestEngine::kStep);
+    }
+}
+BENCHMARK(BM_ChatFrameWaitingForOptions)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -55,6 +55,8 @@ void BM_RenderLevel1Frame(benchmark::State& state) {
         state.SkipWithError(("needs a display and GL 3.3: " + level.error).c_str());
         return;
     }
+    // The third argument is the render scale in percent.
+    level.window->renderer().SetRenderScale(static_cast<float>(state.range(2)) / 100.0f);
     RenderStep& step = level.engine.Module<RenderStep>();
     {
         AllocsCounter allocs(state);
@@ -72,8 +74,9 @@ void BM_RenderLevel1Frame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RenderLevel1Frame)
-    ->Args({540, 960})
-    ->Args({1080, 1920})
+    ->Args({540, 960, 100})
+    ->Args({1080, 1920, 100})
+    ->Args({1080, 1920, 50})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

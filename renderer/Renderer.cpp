@@ -1,6 +1,7 @@
 #include "renderer/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -139,7 +140,42 @@ Renderer::Renderer()
     }
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    ReleaseScaledFrame();
+}
+
+void Renderer::SetRenderScale(float scale) {
+    _renderScale = std::isfinite(scale) ? std::clamp(scale, 0.25f, 1.0f) : 1.0f;
+}
+
+void Renderer::PrepareScaledFrame(int width, int height) {
+    if (_scaled.framebuffer != 0 && _scaled.width == width && _scaled.height == height) {
+        return;
+    }
+    ReleaseScaledFrame();
+    _scaled.width = width;
+    _scaled.height = height;
+    glGenFramebuffers(1, &_scaled.framebuffer);
+    glGenRenderbuffers(1, &_scaled.color);
+    glGenRenderbuffers(1, &_scaled.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, _scaled.color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, _scaled.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _scaled.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _scaled.color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _scaled.depth);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::ReleaseScaledFrame() {
+    if (_scaled.framebuffer != 0) {
+        glDeleteFramebuffers(1, &_scaled.framebuffer);
+        glDeleteRenderbuffers(1, &_scaled.color);
+        glDeleteRenderbuffers(1, &_scaled.depth);
+    }
+    _scaled = ScaledFrame{};
+}
 
 void Renderer::CollectObject(const GameObject& object, const Outline* outline) {
     if (!object.activeInHierarchy()) {
@@ -223,7 +259,27 @@ void Renderer::Render(Engine& engine, Viewport viewport, int framebufferWidth, i
     Canvas::ForceUpdateCanvases();
     Collect(engine);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Below scale 1 the frame is drawn into a smaller framebuffer of the same shape and stretched
+    // onto the real one at the end; every area below is then in that framebuffer's pixels.
+    const int fullWidth = framebufferWidth;
+    const int fullHeight = framebufferHeight;
+    _screenFramebuffer = 0;
+    if (_renderScale < 1.0f) {
+        const auto scaled = [&](int pixels) {
+            return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * _renderScale)));
+        };
+        framebufferWidth = scaled(fullWidth);
+        framebufferHeight = scaled(fullHeight);
+        viewport = {static_cast<int>(std::lround(static_cast<float>(viewport.x) * _renderScale)),
+                    static_cast<int>(std::lround(static_cast<float>(viewport.y) * _renderScale)),
+                    scaled(viewport.width), scaled(viewport.height)};
+        PrepareScaledFrame(framebufferWidth, framebufferHeight);
+        _screenFramebuffer = _scaled.framebuffer;
+    } else if (_scaled.framebuffer != 0) {
+        ReleaseScaledFrame();
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
     glViewport(0, 0, framebufferWidth, framebufferHeight);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -244,7 +300,7 @@ void Renderer::Render(Engine& engine, Viewport viewport, int framebufferWidth, i
     }
 
     // Overlay canvases: world coordinates are the engine's screen pixels.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     const glm::mat4 pixels =
         PixelProjection(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
@@ -256,6 +312,14 @@ void Renderer::Render(Engine& engine, Viewport viewport, int framebufferWidth, i
         ui.Append(*canvas, pixels, viewport, *_texturedBatch);
         DrawTextured(pixels, false);
         ++_stats.canvases;
+    }
+
+    if (_screenFramebuffer != 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _screenFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, framebufferWidth, framebufferHeight, 0, 0, fullWidth, fullHeight,
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 }
 
@@ -321,7 +385,7 @@ void Renderer::DrawCamera(const Camera& camera, Viewport screen) {
         glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
         area = CameraArea(camera, 0, 0, target->width, target->height);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
         area = CameraArea(camera, screen.x, screen.y, screen.width, screen.height);
     }
     ++_stats.cameras;

@@ -69,6 +69,13 @@ public:
     void Render(Engine& engine, Viewport viewport, int framebufferWidth, int framebufferHeight);
     const RenderStats& stats() const { return _stats; }
 
+    // Draws at `scale` times the framebuffer's size (clamped to 0.25..1) and stretches the picture
+    // over it, so a device bound by shading pixels (software GL; a phone at its full pixel ratio)
+    // shades scale^2 as many. 1, the default, draws straight into the framebuffer. The front end
+    // picks it: the window keeps 1, the browser caps the pixels it draws.
+    void SetRenderScale(float scale);
+    float renderScale() const { return _renderScale; }
+
     // The pixels of `viewport` of the frame just drawn, RGBA, rows from the top.
     static void ReadPixels(Viewport viewport, std::vector<unsigned char>& rgba);
 
@@ -114,6 +121,19 @@ private:
     std::vector<Canvas*> _canvases;
     std::vector<const Camera*> _cameras;
     std::vector<glm::vec3> _morphed;  // blend-shape positions of one mesh, reused
+    // The scaled frame (render scale below 1): drawn into, then stretched onto framebuffer 0.
+    struct ScaledFrame {
+        unsigned framebuffer = 0;
+        unsigned color = 0;
+        unsigned depth = 0;
+        int width = 0;
+        int height = 0;
+    };
+    void PrepareScaledFrame(int width, int height);
+    void ReleaseScaledFrame();
+    float _renderScale = 1.0f;
+    ScaledFrame _scaled;
+    unsigned _screenFramebuffer = 0;  // what "the screen" is this frame: 0 or the scaled frame
     bool _skyPending = false;         // the camera being drawn clears to the sky
     bool _litTranslucent = false;     // a lit mesh of this camera is not opaque
 };

@@ -271,4 +271,25 @@ TEST_F(RendererTest, SpritesDrawInTheirPlaneWithTheirColour) {
     EXPECT_EQ(window->renderer().stats().sprites, 1);
 }
 
+// A camera clearing to the sky: the sky shows only where no mesh is (it is drawn after them, on
+// the far plane), and a render scale below 1 draws the same picture from fewer pixels.
+TEST_F(RendererTest, TheSkyFillsWhatMeshesLeaveAtAnyRenderScale) {
+    Camera& camera = AddCamera({0, 0, -10}, {0, 0, 0});
+    camera.SetClearFlags(CameraClearFlags::Skybox);
+    AddMesh("Red", PrimitiveType::Sphere, {0, 0, 0}, Color::kRed);
+    Canvas& canvas = AddOverlay();
+    AddGraphic<Image>(canvas, "Green", {60, 60}, {80, 80}).SetColor(Color::kGreen);
+    for (const float scale : {1.0f, 0.5f}) {
+        SCOPED_TRACE(scale);
+        window->renderer().SetRenderScale(scale);
+        Render();
+        EXPECT_TRUE(Leads(Around(OnScreen(camera, {0, 0, 0})), 0));
+        EXPECT_TRUE(Leads(Around({60, 60}), 1));
+        // The sky's top colour, a light blue.
+        EXPECT_TRUE(Near(Around({static_cast<float>(width) / 2, static_cast<float>(height) - 4}),
+                         {140, 199, 245}, 25));
+    }
+    EXPECT_EQ(window->renderer().renderScale(), 0.5f);
+}
+
 }  // namespace
