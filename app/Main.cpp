@@ -13,7 +13,7 @@
 #include <unistd.h>
 #include <variant>
 
-#include "engine/core/CommandLine.h"
+#include "engine/cli/CommandLine.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -28,11 +28,11 @@
 #include "game/variables/IntVariable.h"
 
 #include "app/LevelAutoAdvance.h"
-#include "app/ReplayRun.h"
 #include "app/StoryCoverageRun.h"
 #include "app/core/DialoguePreview.h"
 #include "app/core/FrontEndCore.h"
 #include "app/core/LiveReload.h"
+#include "app/core/ReplayRun.h"
 #include "app/desktop/SdlFrontEnd.h"
 #include "app/headless/HeadlessFrontEnd.h"
 #include "driver/AutoplayBot.h"
