@@ -20,9 +20,10 @@ struct WebGame {
     std::unique_ptr<Renderer> renderer;
     double cssWidth = 0.0;  // the canvas on the page, CSS pixels (at least 1 once laid out)
     double cssHeight = 0.0;
-    double insets[4] = {};  // the page's safe-area insets as last read, CSS pixels
-    bool hidden = false;    // the page is hidden
-    bool sideways = false;  // a phone held sideways: the page shows "turn your phone" instead
+    double insets[4] = {};      // the page's safe-area insets as last read, CSS pixels
+    bool soundStarted = false;  // the first gesture opened the sound device
+    bool hidden = false;        // the page is hidden
+    bool sideways = false;      // a phone held sideways: the page shows "turn your phone" instead
     // Raised by the dialogue scene while a dialogue runs: the page keeps the screen on meanwhile.
     const BoolVariable* dialogueIsRunning = nullptr;
     bool keptAwake = false;

@@ -8,18 +8,21 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Culture.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Asset.h"
 #include "engine/data/SavedStores.h"
 #include "engine/render/Screen.h"
+#include "engine/services/Haptics.h"
 
 #include "game/variables/BoolVariable.h"
 
 #include "app/core/FrontEndCore.h"
 #include "app/web/WebGame.h"
 #include "app/web/WebSaving.h"
+#include "audio/OpenAlMixer.h"
 #include "renderer/RenderStep.h"
 #include "renderer/Renderer.h"
 
@@ -37,6 +40,31 @@ WebGame* gGame = nullptr;
 
 // Asks the page to keep the screen on (where the browser can), or lets it go.
 EM_JS(void, KeepScreenAwake, (bool on), { Module.pactumKeepAwake(on); });
+
+// The phone's vibration motor through the page's Vibration API, which only switches it on and off:
+// each haptic becomes an on/off pattern. Where the browser has no Vibration API (desktop browsers,
+// iOS) emscripten's call does nothing.
+class WebHapticsBackend : public HapticsBackend {
+public:
+    void PlayTransient(float intensity, float sharpness) override {
+        Vibrate(VibrationPattern(intensity, sharpness));
+    }
+    void PlaySuccess() override { Vibrate(SuccessVibrationPattern()); }
+
+private:
+    static void Vibrate(std::vector<int> pattern) {
+        emscripten_vibrate_pattern(pattern.data(), static_cast<int>(pattern.size()));
+    }
+};
+
+// Browsers start sound only from a gesture: the sound device (a Web Audio context under
+// emscripten's OpenAL) is opened inside the first touch or click, and never before.
+void StartSoundOnFirstGesture(WebGame& game) {
+    if (!game.soundStarted) {
+        game.soundStarted = true;
+        game.engine.Module<OpenAlMixer>().Open();
+    }
+}
 
 // The page's safe-area insets (CSS env(safe-area-inset-*), in CSS pixels), read through a probe
 // element that is padded by them: top, right, bottom, left into `out`.
@@ -102,6 +130,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* data) {
         type == EMSCRIPTEN_EVENT_TOUCHSTART  ? FrontEndCore::PointerPhase::Down
         : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? FrontEndCore::PointerPhase::Move
                                              : FrontEndCore::PointerPhase::Up;
+    StartSoundOnFirstGesture(game);
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& touch = event->touches[i];
         if (touch.isChanged) {
@@ -128,6 +157,9 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* data) {
                                                  ? FrontEndCore::PointerPhase::Down
                                              : primary ? FrontEndCore::PointerPhase::Up
                                                        : FrontEndCore::PointerPhase::Move;
+    if (phase == FrontEndCore::PointerPhase::Down) {
+        StartSoundOnFirstGesture(game);
+    }
     game.core.Pointer(phase, at, kMousePointer);
     return EM_TRUE;
 }
@@ -146,6 +178,8 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* da
     auto& game = *static_cast<WebGame*>(data);
     game.hidden = event->hidden != 0;
     UpdatePause(game);
+    // A hidden page runs no frames: the mixer hears of the mute (or its end) at once.
+    game.engine.Module<OpenAlMixer>().Sync();
     return EM_FALSE;
 }
 
@@ -203,6 +237,7 @@ EMSCRIPTEN_KEEPALIVE void PactumWebStart() {
         return;
     }
     game.engine.Module<RenderStep>().Attach(game.renderer.get());
+    game.engine.Module<Haptics>().SetBackend(std::make_unique<WebHapticsBackend>());
     UpdateLayout(game);
 
     StartPlay(game.engine, kContentFolder);
