@@ -18,7 +18,9 @@ if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xvfb-run >/dev/null 2>&1; t
   exit 77
 fi
 number=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" 2>/dev/null &
+# -noreset: by default the server resets when its last client leaves, and a window opened again
+# at that moment (a test that closes its window and opens another) is refused.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number" 2>/dev/null &
 server=$!
 i=0
 while [ ! -s "$number" ] && [ $i -lt 200 ]; do
