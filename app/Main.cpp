@@ -27,11 +27,12 @@
 #include "game/GameContent.h"
 #include "game/variables/IntVariable.h"
 
-#include "app/DialoguePreview.h"
 #include "app/LevelAutoAdvance.h"
 #include "app/ReplayRun.h"
 #include "app/StoryCoverageRun.h"
+#include "app/core/DialoguePreview.h"
 #include "app/core/FrontEndCore.h"
+#include "app/core/LiveReload.h"
 #include "app/desktop/SdlFrontEnd.h"
 #include "app/headless/HeadlessFrontEnd.h"
 #include "driver/AutoplayBot.h"
@@ -559,6 +560,11 @@ int main(int argc, char** argv) {
         desktop.dataFolder = engine.Module<SavedStores>().Folder();
         // A bug seen in the window goes to a file: the session from its start (the last minute is
         // marked), so it plays back headless to the same state.
+        // Live reload: content saved while the window runs is played at once.
+        engine.Module<LiveReload>().Watch();
+        desktop.whilePaused = [&] {
+            engine.Module<LiveReload>().Poll();
+        };
         desktop.saveReplay = [&](const std::string& path) {
             return SaveReplay(recorder.Snapshot(60.0f), path);
         };

@@ -74,8 +74,9 @@ void BM_RenderLevel1Frame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RenderLevel1Frame)
-    ->Args({540, 960})
-    ->Args({1080, 1920})
+    ->Args({540, 960, 100})
+    ->Args({1080, 1920, 100})
+    ->Args({1080, 1920, 50})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -368,6 +368,9 @@ int SdlFrontEnd::Run() {
         }
         if (_core.IsPaused()) {
             SDL_WaitEventTimeout(nullptr, 100);
+            if (_options.whilePaused) {
+                _options.whilePaused();
+            }
             continue;
         }
         const auto start = Clock::now();

@@ -29,6 +29,9 @@ struct DesktopOptions {
     // F10 writes a replay of the play for a bug report to the path given (in the data folder's
     // replays/); false when it could not. None: F10 does nothing.
     std::function<bool(const std::string& path)> saveReplay;
+    // Called about ten times a second while the game is paused (no frame steps): live reload still
+    // takes saved files while the designer is in another window.
+    std::function<void()> whilePaused;
 };
 
 // The game in an SDL2 window with a GL 3.3 core context:

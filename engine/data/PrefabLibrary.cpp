@@ -43,3 +43,14 @@ Prefab* PrefabLibrary::Load(std::string_view name) {
     _prefabs[key] = std::move(prefab);
     return loaded;
 }
+
+void PrefabLibrary::Forget(std::string_view name) {
+    const auto found = _prefabs.find(std::string(name));
+    if (found == _prefabs.end()) {
+        return;
+    }
+    if (found->second != nullptr) {
+        _forgotten.push_back(std::move(found->second));
+    }
+    _prefabs.erase(found);
+}

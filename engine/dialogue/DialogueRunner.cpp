@@ -99,6 +99,37 @@ void DialogueRunner::StartDialogue(std::string_view node) {
     Advance();
 }
 
+namespace {
+
+bool IsFrom(const Program& program, std::string_view file) {
+    return !program.Nodes().empty() && program.FileName(program.Nodes().front().file) == file;
+}
+
+}  // namespace
+
+bool DialogueRunner::ReplaceProgram(std::string_view file, const std::shared_ptr<const Program>& program) {
+    for (std::shared_ptr<const Program>& held : _programs) {
+        if (IsFrom(*held, file)) {
+            held = program;
+        }
+    }
+    const std::shared_ptr<const Program>& playing = _machine.GetProgram();
+    if (!IsDialogueRunning() || playing == nullptr || !IsFrom(*playing, file)) {
+        return false;
+    }
+    std::string node(CurrentNodeName());
+    if (program->FindNode(node) == nullptr) {
+        node = _startNode;
+    }
+    BeginWait();  // whatever the old dialogue waits for answers nothing now
+    _waiting = false;
+    _machine.SetProgram(program);
+    if (_machine.Start(node)) {
+        Advance();
+    }
+    return true;
+}
+
 void DialogueRunner::Stop() {
     bool wasRunning = _machine.IsRunning();
     _machine.Stop();

@@ -71,6 +71,13 @@ public:
     // The runner's part of the engine's state hash: where it stands and whether it runs.
     void AddToStateHash(StateHash& hash) const override;
 
+    // Live reload: swaps every program of this runner compiled from the script `file` for `program`.
+    // A dialogue playing one of them starts again at the node it was in (at the start node when the
+    // new script has no such node) without ending first: the view is not told the dialogue ended,
+    // so the scene around it stays, and a line or option it still shows answers nothing. True when
+    // a dialogue restarted.
+    bool ReplaceProgram(std::string_view file, const std::shared_ptr<const Program>& program);
+
     // Refused, with an error in the log, when the name has a handler already (of either kind).
     bool AddCommandHandler(std::string name, CommandHandler handler);
     bool AddBlockingCommandHandler(std::string name, BlockingCommandHandler handler);

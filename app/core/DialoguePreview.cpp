@@ -1,4 +1,4 @@
-#include "app/DialoguePreview.h"
+#include "app/core/DialoguePreview.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +17,8 @@
 #include "game/world/CharacterViewVariable.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // The shared variables the dialogue scene reads, and its scenes.
 constexpr const char* kProgramVariable = "CurrentYarnProgram";
@@ -58,10 +60,20 @@ bool StartDialoguePreview(Engine& engine, const DialoguePreviewOptions& options,
                 " variables to hand the dialogue scene its script with";
         return false;
     }
+    const Resources& resources = engine.Module<Resources>();
     auto& program = database.Create<Yarn::YarnProgram>(kPreviewProgramAsset);
     // Never enabled: its enable step would compile `_script` from the content folder, and the
     // script may be outside it.
-    if (!program.CompileSource(options.script, source.str())) {
+    // A script of the content folder is named as content names it ("dialogue/Baker.yarn"), so live
+    // reload and the messages know it; one from elsewhere keeps the name it was given.
+    std::string name = options.script;
+    const fs::path relative = fs::weakly_canonical(options.script)
+                                  .lexically_relative(fs::weakly_canonical(resources.contentRoot()));
+    if (!relative.empty() && *relative.begin() != "..") {
+        name = relative.generic_string();
+        program._script = name;
+    }
+    if (!program.CompileSource(name, source.str())) {
         error = "the dialogue script " + options.script + " has errors";
         return false;
     }
@@ -71,13 +83,11 @@ bool StartDialoguePreview(Engine& engine, const DialoguePreviewOptions& options,
             for (const Yarn::Node& node : program.GetProgram()->Nodes()) {
                 titles.push_back(node.title);
             }
-            error = options.script + " has no node '" + options.startNode + "'" +
-                    DidYouMean(options.startNode, titles);
+            error = name + " has no node '" + options.startNode + "'" + DidYouMean(options.startNode, titles);
             return false;
         }
         program.SetStartNode(options.startNode);
     }
-    const Resources& resources = engine.Module<Resources>();
     const std::vector<std::string> characters = CharacterNames(resources);
     std::string character = options.character;
     if (character.empty()) {
