@@ -1,14 +1,13 @@
 #include "app/StoryCoverageRun.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/data/Asset.h"
+#include "engine/data/DataFolder.h"
 #include "engine/dialogue/DialogueTracer.h"
 #include "engine/dialogue/StoryCoverage.h"
 #include "engine/dialogue/YarnProgram.h"
@@ -20,12 +19,6 @@
 namespace {
 
 constexpr const char* kLevelListAsset = "Levels";
-
-// A fresh folder for one run's saves, so each run starts at level 1 with nothing remembered.
-std::string MakeRunFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pactum-coverage-XXXXXX").string();
-    return mkdtemp(pattern.data()) == nullptr ? std::string() : pattern;
-}
 
 void AddContentPrograms(Engine& engine, Yarn::StoryCoverage& coverage) {
     for (const auto& asset : engine.Module<AssetDatabase>().assets()) {
@@ -49,7 +42,9 @@ int RunStoryCoverage(const StoryCoverageOptions& options) {
     for (const AutoplayPolicy policy : {AutoplayPolicy::Evil, AutoplayPolicy::Good, AutoplayPolicy::Random}) {
         coverage.SelectColumn(AutoplayPolicyName(policy));
         for (int run = 0; run < options.runs; ++run) {
-            const std::string folder = MakeRunFolder();
+            // Saves of its own, so each run starts at level 1 with nothing remembered.
+            ScratchDataFolder scratch("pactum-coverage");
+            const std::string& folder = scratch.path();
             if (folder.empty()) {
                 std::fprintf(stderr, "pactum: cannot make a folder for a coverage run's saves\n");
                 return 1;
@@ -60,7 +55,6 @@ int RunStoryCoverage(const StoryCoverageOptions& options) {
                 Engine engine(options.bot.seed + static_cast<std::uint64_t>(run));
                 engine.Module<Yarn::DialogueTracing>().SetTracer(&coverage);
                 if (!options.start(engine, folder)) {
-                    std::filesystem::remove_all(folder);
                     return 1;
                 }
                 AddContentPrograms(engine, coverage);
@@ -75,8 +69,6 @@ int RunStoryCoverage(const StoryCoverageOptions& options) {
                 result = AutoplayBot(driver, std::move(bot)).Run();
                 engine.Module<Yarn::DialogueTracing>().SetTracer(nullptr);
             }
-            std::error_code ignored;
-            std::filesystem::remove_all(folder, ignored);
             std::printf(
                 "coverage: %s run %d (seed %llu): %d of %d levels finished%s\n", AutoplayPolicyName(policy),
                 run + 1, static_cast<unsigned long long>(options.bot.seed + static_cast<std::uint64_t>(run)),

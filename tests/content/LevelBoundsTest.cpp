@@ -1,0 +1,59 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/scenes/SceneManager.h"
+
+#include "game/GameContent.h"
+
+#include "driver/ChatReader.h"
+#include "driver/PlayerDriver.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+// However long the player is steered toward an edge, it stays on the ground, a step inside its
+// edge (the ground is a plane of ten units scaled by its object).
+TEST(LevelBounds, ThePlayerCannotWalkOffTheGround) {
+    TestEngine engine;
+    PlayerDriver driver(engine);
+    ChatReader chat(driver);
+    driver.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+    LoadGameContent(engine, PACTUM_SOURCE_DIR "/content");
+    engine.Module<SceneManager>().LoadSceneAsync("Boot");
+    const ScreenReader& screen = driver.screen();
+    ASSERT_TRUE(
+        driver.StepUntil([&] { return screen.TextOf("Character Counter") == "0/3"; }, 600, "level 1"));
+    ChatReader::Playthrough opening;
+    opening.answers = {"Who are you?", "Sounds fair.", "When do I start?"};
+    ASSERT_TRUE(chat.PlayDialogue(opening));
+    GameObject* ground = screen.FindObject("World/Ground");
+    ASSERT_NE(ground, nullptr);
+    const glm::vec3 centre = ground->transform().position();
+    const glm::vec3 half = ground->transform().lossyScale() * 5.0f;
+    const float step = 0.5f;  // the margin the player keeps from the edge
+
+    const glm::vec2 size = screen.ScreenSize();
+    const glm::vec2 start = size * glm::vec2(0.5f, 0.3f);
+    const struct {
+        const char* way;
+        glm::vec2 drag;  // screen widths
+    } rows[] = {
+        {"left", {-0.2f, 0.0f}}, {"up", {0.0f, 0.2f}}, {"right", {0.2f, 0.0f}}, {"down", {0.0f, -0.2f}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.way);
+        driver.Press(start);
+        driver.Step();
+        driver.MoveFinger(start + row.drag * size.x);
+        driver.Step(8 * 60);  // at full speed, farther than the ground is wide
+        driver.Release();
+        driver.Step(2);
+        const glm::vec3 at = screen.WorldPositionOf("Player").value_or(glm::vec3(1e9f));
+        EXPECT_LE(std::abs(at.x - centre.x), half.x - step) << "x " << at.x;
+        EXPECT_LE(std::abs(at.z - centre.z), half.z - step) << "z " << at.z;
+    }
+}
+
+}  // namespace
