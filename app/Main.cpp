@@ -28,11 +28,11 @@
 #include "game/variables/IntVariable.h"
 
 #include "app/LevelAutoAdvance.h"
-#include "app/ReplayRun.h"
 #include "app/StoryCoverageRun.h"
 #include "app/core/DialoguePreview.h"
 #include "app/core/FrontEndCore.h"
 #include "app/core/LiveReload.h"
+#include "app/core/ReplayRun.h"
 #include "app/desktop/SdlFrontEnd.h"
 #include "app/headless/HeadlessFrontEnd.h"
 #include "driver/AutoplayBot.h"

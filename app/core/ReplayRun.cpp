@@ -1,4 +1,4 @@
-#include "app/ReplayRun.h"
+#include "app/core/ReplayRun.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -79,10 +79,11 @@ Replay ReplayRecorder::Snapshot(float markSeconds) const {
     Replay replay = _replay;
     replay.stateHash = EngineStateHash(_engine);
     if (markSeconds > 0.0f) {
-        float seconds = 0.0f;
+        // Summed in double: a float sum of an hour of frames drifts by frames.
+        double seconds = 0.0;
         std::int64_t mark = static_cast<std::int64_t>(replay.frames.size());
-        while (mark > 0 && seconds < markSeconds) {
-            seconds += replay.frames[static_cast<std::size_t>(--mark)].seconds;
+        while (mark > 0 && seconds < static_cast<double>(markSeconds)) {
+            seconds += static_cast<double>(replay.frames[static_cast<std::size_t>(--mark)].seconds);
         }
         replay.mark = mark;
     }
