@@ -13,7 +13,7 @@
 #include <unistd.h>
 #include <variant>
 
-#include "engine/core/CommandLine.h"
+#include "engine/cli/CommandLine.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

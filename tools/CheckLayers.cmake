@@ -10,6 +10,7 @@
 # tools may include anything.
 
 set(allowed_engine_core "")
+set(allowed_engine_cli "")
 set(allowed_engine_routines "engine/core")
 set(allowed_engine_input "engine/core")
 set(allowed_engine_services "engine/core;engine/render")

@@ -5,8 +5,8 @@
 // target), the brain on the real camera that shows the highest-priority live shot and blends
 // between shots by a style and a time, and the state-driven camera whose live child follows the
 // state of an animator. The camera system runs the brains at FrameStep::CameraBrain.
-// Depends on engine/core, engine/animation (Animator, AnimationCurve), engine/render (clear
-// settings, screen, textures) and engine/physics (Ray).
+// Depends on engine/core, engine/data (its types' descriptions), engine/animation (Animator,
+// AnimationCurve), engine/render (clear settings, screen, textures) and engine/physics (Ray).
 
 class Camera;
 class CameraBrain;

@@ -7,7 +7,9 @@
 // InMemoryVariableStorage serves tools and tests). ScriptedRunner plays a program headless for the
 // command-line tool, tests and the fuzzer.
 //
-// Depends on engine/core (Log, Component, the number formatter) and the standard library only.
+// Depends on engine/core (Log, Component, the number formatter), engine/data (its types' descriptions,
+// program assets, scene events), engine/routines (the runner's waits) and engine/ui (the stock
+// dialogue view's buttons and texts).
 // Nothing here throws through game code: content errors are diagnostics or "Yarn:" log lines.
 namespace Yarn {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -70,6 +71,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
         _firstFree = _records[index].ownerNext;
     }
     Record& record = _records[index];
+    PACTUM_ASSERT(!record.root, "a routine slot on the free list still holds a routine");
     record.root = routine.Release();
     record.current = record.root;
     record.owner = owner.Id();
@@ -86,6 +88,8 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 
 void RoutineScheduler::Resume(std::uint32_t index) {
     Record& record = _records[index];
+    PACTUM_ASSERT(record.root && (record.flags & kRunning) == 0,
+                  "a routine is resumed while it runs or after it ended");
     record.ticket = 0;
     record.wait = WaitKind::None;
     record.flags |= kRunning;
@@ -110,6 +114,7 @@ void RoutineScheduler::RequestStop(std::uint32_t index) {
 
 void RoutineScheduler::End(std::uint32_t index) {
     Record& record = _records[index];
+    PACTUM_ASSERT(record.root && _alive > 0, "a routine is ended twice");
     auto root = record.root;
     if (record.wait == WaitKind::GameSeconds) {
         ++_gameTimers.stale;
@@ -206,6 +211,8 @@ void RoutineScheduler::LinkOwner(std::uint32_t index) {
 
 void RoutineScheduler::UnlinkOwner(std::uint32_t index) {
     Record& record = _records[index];
+    PACTUM_ASSERT(record.ownerPrev != kNone || _ownerHeads[record.owner.slot] == index,
+                  "a routine is missing from its owner's list");
     if (record.ownerPrev != kNone) {
         _records[record.ownerPrev].ownerNext = record.ownerNext;
     } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -82,10 +83,13 @@ std::uint32_t TweenManager::Allocate() {
     }
     const std::uint32_t index = _free.back();
     _free.pop_back();
+    PACTUM_ASSERT(SlotAt(index).state == State::Free && ExtraAt(index).serial == 0,
+                  "a tween slot on the free list is still in use");
     return index;
 }
 
 void TweenManager::Free(std::uint32_t index) {
+    PACTUM_ASSERT(SlotAt(index).state != State::Free, "a tween slot is freed twice");
     Extra& extra = ExtraAt(index);
     for (std::uint32_t child = extra.firstChild; child != kNone;) {
         const std::uint32_t next = ExtraAt(child).nextSibling;

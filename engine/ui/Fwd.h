@@ -6,7 +6,8 @@
 // controls (Button, Toggle, InputField, ScrollRect), a vertical layout and a content size fitter, and
 // the event system with its input module, which turns this frame's pointer input into pointer
 // events on the top-most UI graphic or world collider. Depends on engine/core, engine/data,
-// engine/input, engine/physics, engine/camera and engine/render.
+// engine/input, engine/physics, engine/camera, engine/render and engine/tween (the UI's fill and size
+// tweens).
 
 class RectTransform;
 class Canvas;

@@ -46,7 +46,6 @@
 #include "game/variables/IntVariable.h"
 #include "game/variables/StringVariable.h"
 #include "game/variables/YarnProgramVariable.h"
-#include "game/world/CameraController.h"
 #include "game/world/CharacterViewController.h"
 #include "game/world/CharacterViewVariable.h"
 #include "game/world/InteractableCharacterVariable.h"
@@ -60,9 +59,6 @@ void RegisterProgramTypes(TypeRegistry& registry) {
     registry.Add<YarnProgramReference>("YarnProgramReference");
     registry.Add<DialogueRunnerReference>("DialogueRunnerReference");
     registry.Add<DialogueSceneController>("DialogueSceneController");
-    // The world's camera states answer a dialogue command, so they are listed with the runner's
-    // reference they hold.
-    registry.Add<CameraController>("CameraController");
     registry.Add<YarnProgramSwitcher>("YarnProgramSwitcher");
 }
 

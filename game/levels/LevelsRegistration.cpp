@@ -37,9 +37,7 @@ void RegisterLevelCompletionTypes(TypeRegistry& registry) {
     registry.Use(&RegisterRewardsTypes);
     registry.Add<LevelDoneListener>("LevelDoneListener");
     registry.Add<CharacterCountView>("CharacterCountView");
-    registry.Add<CharacterCountViewVariable>(
-        "CharacterCountViewVariable",
-        [](TypeBuilder<CharacterCountViewVariable>& type) { type.PACTUM_FIELD(_resetToDefaultValue); });
+    registry.Add<CharacterCountViewVariable>("CharacterCountViewVariable");
     registry.Add<InteractableCharacterDooberSpawner>("InteractableCharacterDooberSpawner");
     registry.Add<Project::LevelAnalytics>("LevelAnalytics");
 }

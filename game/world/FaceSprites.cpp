@@ -1,7 +1,6 @@
 #include "game/world/FaceSprites.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/ObjectRemap.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,11 +11,6 @@ void FaceSprite::Describe(TypeBuilder<FaceSprite>& type) {
 
 void FaceSprites::Describe(TypeBuilder<FaceSprites>& type) {
     type.PACTUM_FIELD(_animator).PACTUM_FIELD(_layer).PACTUM_FIELD(_renderer).PACTUM_FIELD(_faces);
-}
-
-void FaceSprites::RemapReferences(const ObjectRemap& remap) {
-    remap.Apply(_animator);
-    remap.Apply(_renderer);
 }
 
 void FaceSprites::LateUpdate() {

@@ -24,8 +24,8 @@ struct FaceSprite {
 // makes it do nothing.
 class FaceSprites : public Component {
 public:
+    // Its handles are described fields: the registry re-points them on copies.
     static void Describe(TypeBuilder<FaceSprites>& type);
-    void RemapReferences(const ObjectRemap& remap) override;
 
     // Serialized fields.
     Handle<Animator> _animator;

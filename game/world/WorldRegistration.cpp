@@ -14,6 +14,7 @@
 #include "game/world/AnimatorParameterController.h"
 #include "game/world/BilllboardToCamera.h"
 #include "game/world/BroadcastAnimationEvents.h"
+#include "game/world/CameraController.h"
 #include "game/world/CameraDragController.h"
 #include "game/world/CameraVariableSetter.h"
 #include "game/world/CharacterView.h"
@@ -46,6 +47,8 @@ void RegisterWorldCameraTypes(TypeRegistry& registry) {
     registry.Add<FollowCamera>("FollowCamera");
     registry.Add<Project::FollowTarget>("FollowTarget");
     registry.Add<Project::LookAtCamera>("LookAtCamera");
+    // The shots a dialogue command switches between (it listens to the published runner).
+    registry.Add<CameraController>("CameraController");
     registry.Add<BilllboardToCamera>("BilllboardToCamera");
     registry.Add<FaceSprite>("FaceSprite");
     registry.Add<FaceSprites>("FaceSprites");
@@ -72,9 +75,7 @@ void RegisterWorldAnimationTypes(TypeRegistry& registry) {
 void RegisterInteractableCharacterTypes(TypeRegistry& registry) {
     registry.Add<InteractableCharacter>("InteractableCharacter");
     registry.Add<InteractableCharacterCollection>("InteractableCharacterCollection");
-    registry.Add<InteractableCharacterVariable>(
-        "InteractableCharacterVariable",
-        [](TypeBuilder<InteractableCharacterVariable>& type) { type.PACTUM_FIELD(_resetToDefaultValue); });
+    registry.Add<InteractableCharacterVariable>("InteractableCharacterVariable");
     registry.Add<PlayerMovement>("PlayerMovement");
     registry.Add<JoystickView>("JoystickView");
     registry.Add<CameraDragController>("CameraDragController");

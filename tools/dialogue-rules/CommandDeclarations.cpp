@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/cli/CommandLine.h"
 #include "engine/core/ClosestName.h"
-#include "engine/core/CommandLine.h"
 #include "engine/dialogue/Value.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/cli/CommandLine.h"
 #include "engine/core/ClosestName.h"
-#include "engine/core/CommandLine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/ContentCheck.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/CommandLine.h"
+#include "engine/cli/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/dialogue/Compiler.h"
 #include "engine/dialogue/InMemoryVariableStorage.h"

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+
+#include "game/world/WorldRegistration.h"
 
 #include "tests/support/TestEngine.h"
 
@@ -12,6 +15,8 @@ namespace {
 
 TEST(FaceSprites, TheFaceFollowsTheStateTheFacesLayerPlays) {
     TestEngine engine;
+    // As in the game: the registry knows the type, and re-points its described handles on copies.
+    engine.Module<TypeRegistry>().Use(&RegisterWorldTypes);
     AnimatorDefinition definition;
     definition.layers.push_back({"Base", {{"Idle", 1.0f, true}}, {}});
     definition.layers.push_back(

@@ -1,4 +1,4 @@
-#include "engine/core/CommandLine.h"
+#include "engine/cli/CommandLine.h"
 
 #include <string>
 #include <vector>
