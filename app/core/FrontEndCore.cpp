@@ -4,6 +4,7 @@
 #include <atomic>
 #include <utility>
 
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/data/FileSystem.h"
 #include "engine/data/SavedStores.h"
@@ -103,6 +104,8 @@ void FrontEndCore::SetPaused(bool paused) {
     }
     _paused = paused;
     _lastFrame = -1.0;
+    // A game that is not in front is not heard either; its music picks up where it was.
+    _engine.Module<AudioModule>().SetFocusMuted(paused);
 }
 
 bool FrontEndCore::Frame(double nowSeconds) {

@@ -12,12 +12,12 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/FileSystem.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/Screen.h"
+#include "engine/services/Haptics.h"
 
 #include "app/desktop/WindowPlacement.h"
 #include "audio/OpenAlMixer.h"
@@ -124,6 +124,8 @@ bool SdlFrontEnd::Open(std::string& error) {
     UpdateViewport();
     // Sound is not needed to play: without a device the mixer says so once and the game is silent.
     _engine.Module<OpenAlMixer>().Open();
+    // A computer has no vibration motor: the switch still works, nothing is felt.
+    _engine.Module<Haptics>().SetBackend(std::make_unique<AbsentHapticsBackend>());
     return true;
 }
 
@@ -230,12 +232,10 @@ bool SdlFrontEnd::HandleEvent(const SDL_Event& event) {
                     // A scripted run (a screenshot) keeps going: nobody is there to come back.
                     _core.SetPaused(_options.screenshotPath.empty() && !_options.hidden);
                     // No frame runs while paused, so the mixer is told at once.
-                    _engine.Module<AudioModule>().SetFocusMuted(_core.IsPaused());
                     _engine.Module<OpenAlMixer>().Sync();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     _core.SetPaused(false);
-                    _engine.Module<AudioModule>().SetFocusMuted(false);
                     _engine.Module<OpenAlMixer>().Sync();
                     break;
                 default:

@@ -18,7 +18,8 @@ struct WebGame {
     std::unique_ptr<Renderer> renderer;
     double cssWidth = 0.0;  // the canvas on the page, CSS pixels (at least 1 once laid out)
     double cssHeight = 0.0;
-    double insets[4] = {};  // the page's safe-area insets as last read, CSS pixels
+    double insets[4] = {};      // the page's safe-area insets as last read, CSS pixels
+    bool soundStarted = false;  // the first gesture opened the sound device
 };
 
 WebGame& TheWebGame();

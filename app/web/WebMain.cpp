@@ -8,15 +8,18 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Culture.h"
 #include "engine/core/Engine.h"
 #include "engine/data/SavedStores.h"
 #include "engine/render/Screen.h"
+#include "engine/services/Haptics.h"
 
 #include "app/core/FrontEndCore.h"
 #include "app/web/WebGame.h"
 #include "app/web/WebSaving.h"
+#include "audio/OpenAlMixer.h"
 #include "renderer/RenderStep.h"
 #include "renderer/Renderer.h"
 
@@ -31,6 +34,31 @@ constexpr const char* kDataFolder = "/data";
 constexpr long kMousePointer = 0;
 
 WebGame* gGame = nullptr;
+
+// The phone's vibration motor through the page's Vibration API, which only switches it on and off:
+// each haptic becomes an on/off pattern. Where the browser has no Vibration API (desktop browsers,
+// iOS) emscripten's call does nothing.
+class WebHapticsBackend : public HapticsBackend {
+public:
+    void PlayTransient(float intensity, float sharpness) override {
+        Vibrate(VibrationPattern(intensity, sharpness));
+    }
+    void PlaySuccess() override { Vibrate(SuccessVibrationPattern()); }
+
+private:
+    static void Vibrate(std::vector<int> pattern) {
+        emscripten_vibrate_pattern(pattern.data(), static_cast<int>(pattern.size()));
+    }
+};
+
+// Browsers start sound only from a gesture: the sound device (a Web Audio context under
+// emscripten's OpenAL) is opened inside the first touch or click, and never before.
+void StartSoundOnFirstGesture(WebGame& game) {
+    if (!game.soundStarted) {
+        game.soundStarted = true;
+        game.engine.Module<OpenAlMixer>().Open();
+    }
+}
 
 // The page's safe-area insets (CSS env(safe-area-inset-*), in CSS pixels), read through a probe
 // element that is padded by them: top, right, bottom, left into `out`.
@@ -93,6 +121,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* data) {
         type == EMSCRIPTEN_EVENT_TOUCHSTART  ? FrontEndCore::PointerPhase::Down
         : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? FrontEndCore::PointerPhase::Move
                                              : FrontEndCore::PointerPhase::Up;
+    StartSoundOnFirstGesture(game);
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& touch = event->touches[i];
         if (touch.isChanged) {
@@ -119,13 +148,19 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* data) {
                                                  ? FrontEndCore::PointerPhase::Down
                                              : primary ? FrontEndCore::PointerPhase::Up
                                                        : FrontEndCore::PointerPhase::Move;
+    if (phase == FrontEndCore::PointerPhase::Down) {
+        StartSoundOnFirstGesture(game);
+    }
     game.core.Pointer(phase, at, kMousePointer);
     return EM_TRUE;
 }
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* data) {
     // A hidden page may be closed or discarded without another frame: the pause saves at once.
-    static_cast<WebGame*>(data)->core.SetPaused(event->hidden != 0);
+    auto& game = *static_cast<WebGame*>(data);
+    game.core.SetPaused(event->hidden != 0);
+    // A hidden page runs no frames: the mixer hears of the mute (or its end) at once.
+    game.engine.Module<OpenAlMixer>().Sync();
     return EM_FALSE;
 }
 
@@ -176,6 +211,7 @@ EMSCRIPTEN_KEEPALIVE void PactumWebStart() {
         return;
     }
     game.engine.Module<RenderStep>().Attach(game.renderer.get());
+    game.engine.Module<Haptics>().SetBackend(std::make_unique<WebHapticsBackend>());
     UpdateLayout(game);
 
     StartPlay(game.engine, kContentFolder);

@@ -12,6 +12,8 @@
 #include "engine/data/SavedStores.h"
 #include "engine/render/MeshRenderer.h"
 
+#include "game/world/InteractableCharacter.h"
+
 #include "app/web/WebGame.h"
 #include "driver/ChatReader.h"
 #include "driver/ScreenReader.h"
@@ -31,7 +33,8 @@ nlohmann::json ToPagePoint(const WebGame& game, glm::vec2 p) {
 extern "C" {
 
 // What a person sees, as a JSON text valid until the next call: where the player is on the page
-// (CSS pixels from the canvas's top left), its body's colour and its place in the world; whether
+// (CSS pixels from the canvas's top left), its body's colour and its place in the world; the first
+// character still in the level and its place in the world; whether
 // the chat and the dialogue are shown, where the dialogue options' buttons are, the contract's
 // corners and its finish button while they are shown; how many entries the saved progress holds;
 // how many frames the game has stepped; the canvas's drawing buffer and the game's area in it
@@ -63,6 +66,17 @@ EMSCRIPTEN_KEEPALIVE const char* PactumWebLook() {
                 look["player"]["colour"] = {c.r * 255.0f, c.g * 255.0f, c.b * 255.0f};
                 const glm::vec3 world = player->transform().position();
                 look["player"]["world"] = {world.x, world.y, world.z};
+            }
+        }
+    }
+    // The first character still standing in the level, by its place in the world.
+    if (GameObject* world = screen.FindObject("World")) {
+        for (const auto& character : world->children()) {
+            if (character->activeInHierarchy() &&
+                character->GetComponent<InteractableCharacter>() != nullptr) {
+                const glm::vec3 at = character->transform().position();
+                look["character"] = {{"name", character->Name()}, {"world", {at.x, at.y, at.z}}};
+                break;
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "engine/services/Haptics.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Engine.h"
@@ -25,6 +26,36 @@ void RecordingHapticsBackend::PlayTransient(float intensity, float sharpness) {
 void RecordingHapticsBackend::PlaySuccess() {
     _played.push_back({Played::Kind::Success});
     Log::Info("Haptics: success pattern");
+}
+
+void AbsentHapticsBackend::PlayTransient(float, float) {
+    SayOnce();
+}
+
+void AbsentHapticsBackend::PlaySuccess() {
+    SayOnce();
+}
+
+void AbsentHapticsBackend::SayOnce() {
+    if (!_said) {
+        _said = true;
+        Log::Info("Haptics: this device has no vibration; haptic feedback is not felt here");
+    }
+}
+
+std::vector<int> VibrationPattern(float intensity, float sharpness) {
+    intensity = std::isfinite(intensity) ? std::clamp(intensity, 0.0f, 1.0f) : 0.0f;
+    sharpness = std::isfinite(sharpness) ? std::clamp(sharpness, 0.0f, 1.0f) : 0.0f;
+    const int on = static_cast<int>(std::lround(10.0f + 40.0f * intensity));
+    if (sharpness >= 0.5f) {
+        return {on};
+    }
+    const int gap = static_cast<int>(std::lround(20.0f * (1.0f - 2.0f * sharpness)));
+    return {on / 2, std::max(1, gap), on - on / 2};
+}
+
+std::vector<int> SuccessVibrationPattern() {
+    return {30, 60, 30};
 }
 
 Haptics::Haptics(Engine&) : _backend(std::make_unique<RecordingHapticsBackend>()) {}

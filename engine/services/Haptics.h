@@ -38,6 +38,27 @@ private:
     std::vector<Played> _played;
 };
 
+// For a device with no vibration motor (a desktop): drops every haptic and says once, at the first
+// one, that there is nothing to feel.
+class AbsentHapticsBackend : public HapticsBackend {
+public:
+    void PlayTransient(float intensity, float sharpness) override;
+    void PlaySuccess() override;
+
+private:
+    void SayOnce();
+    bool _said = false;
+};
+
+// A vibration pattern for devices that only switch their motor on and off (the browser's
+// Vibration API): milliseconds on, off, on... A stronger pulse is longer (10 ms at intensity 0 to
+// 50 ms at 1); a sharp one (sharpness 0.5 and above) is one crisp burst, a soft one the same time
+// on split in two around a gap that widens as the pulse softens (up to 20 ms), which reads as a
+// duller buzz. Intensity and sharpness are clamped to 0..1.
+std::vector<int> VibrationPattern(float intensity, float sharpness);
+// The success pattern on such a device: two firm taps.
+std::vector<int> SuccessVibrationPattern();
+
 // The haptics package of one engine: a global switch and the two kinds of feedback the game
 // plays. While the switch is off nothing reaches the backend. Intensity and sharpness are clamped
 // to 0..1.

@@ -1,7 +1,9 @@
 // The game's page in Debian's Chromium, headless, driven as a person on a phone would: it loads
 // and shows a level (the player's colour where the game says the player is), nothing moves while
 // the page is hidden, the opening dialogue's options are tapped and its contract signed with a
-// finger, a drag on the screen (touch or mouse) walks the player that way, after a reload the
+// finger (the first touch makes the page's audio context, never earlier), a drag on the screen
+// (touch or mouse) walks the player that way, walking up to a character vibrates the phone with
+// the filling ring's pattern, after a reload the
 // saved progress is still there, and the canvas follows the page's size and pixel ratio with the
 // game kept portrait.
 //
@@ -162,8 +164,31 @@ async function main() {
     });
     page.on("pageerror", (e) => check(false, "page error: " + (e.stack || e.message)));
     await page.setViewport(phone);
+    // The phone's motor and the sound: navigator.vibrate is a stub that keeps every pattern, and
+    // each audio context made is kept with the number of touches and clicks the page had by then.
+    await page.evaluateOnNewDocument(() => {
+      window.pactumVibrations = [];
+      navigator.vibrate = (pattern) => { window.pactumVibrations.push([].concat(pattern)); return true; };
+      window.pactumGestures = 0;
+      for (const type of ["touchstart", "mousedown"]) {
+        window.addEventListener(type, () => { window.pactumGestures += 1; }, true);
+      }
+      window.pactumAudioContexts = [];
+      for (const name of ["AudioContext", "webkitAudioContext"]) {
+        const Original = window[name];
+        if (!Original) continue;
+        window[name] = function (...args) {
+          const context = new Original(...args);
+          window.pactumAudioContexts.push({ gestures: window.pactumGestures, context });
+          return context;
+        };
+        window[name].prototype = Original.prototype;
+      }
+    });
+    const audioContexts = () => page.evaluate(() => window.pactumAudioContexts.map((c) => c.gestures));
 
     const first = await open(page, url);
+    check((await audioContexts()).length === 0, "no audio context is made before the player touches the page");
     check(first.x >= 0 && first.x <= phone.width && first.y >= 0 && first.y <= phone.height,
           `the page loads and shows a level with the player on the page (at ${first.x.toFixed(0)}, ${first.y.toFixed(0)})`);
     const savedAtStart = (await look(page)).saved;
@@ -207,6 +232,9 @@ async function main() {
       }
     }
     check(tapped > 0, `a dialogue choice is tapped (${tapped} tapped until the dialogue ended)`);
+    const contexts = await audioContexts();
+    check(contexts.length === 1 && contexts[0] >= 1,
+      `the page makes its audio context at the first touch (${contexts.length} made, after ${contexts[0]} gesture(s))`);
     check(signed === 1, "the contract is signed with a finger and finished");
 
     // A drag on the lower part of the screen walks the player that way, by touch and by mouse alike.
@@ -235,6 +263,27 @@ async function main() {
           `${dx.toFixed(0)}, ${dy.toFixed(0)} on the page)`);
       check((await hueNear(page, after.x, after.y, after.colour)) < 25,
         `the screenshot shows the player's colour where the player now is (${after.x.toFixed(0)}, ${after.y.toFixed(0)})`);
+    }
+
+    // Walking past a character fills its ring a little: each pulse of the filling ring vibrates the
+    // phone with the light, soft pattern (7 ms on, 16 off, 7 on).
+    const scene = await look(page);
+    if (check(Boolean(scene.character && scene.player),
+              `a character stands in the level (${JSON.stringify(scene.character)}, player ${JSON.stringify(scene.player)})`)) {
+      const [from, to] = [await pagePointOf(page, scene.player.world), await pagePointOf(page, scene.character.world)];
+      const length = Math.max(1e-6, Math.hypot(to.x - from.x, to.y - from.y));
+      const way = { x: (to.x - from.x) / length, y: (to.y - from.y) / length };
+      const origin = { x: phone.width * 0.5, y: phone.height * 0.65 };
+      const reach = phone.width * 0.2;
+      const path = [origin];
+      for (let i = 1; i <= 240; i += 1) {
+        const r = (reach * Math.min(i, 6)) / 6;
+        path.push({ x: origin.x + way.x * r, y: origin.y + way.y * r });
+      }
+      const ringPulses = () => page.evaluate(() => window.pactumVibrations.filter((p) => p.join() === "7,16,7").length);
+      await stroke(page, path);
+      const pulses = await ringPulses();
+      check(pulses > 0, `walking to ${scene.character.name} fills its ring and vibrates [7, 16, 7] (${pulses} pulses)`);
     }
 
     // Saved progress reaches IndexedDB; a reload reads it back.

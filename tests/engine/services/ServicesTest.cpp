@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,37 @@ TEST(HapticsTest, SwitchGatesEveryPulseAndTheRecorderLogsThem) {
               (std::vector<std::string>{"Haptics: transient pulse, intensity 0.1, sharpness 0.1",
                                         "Haptics: success pattern",
                                         "Haptics: transient pulse, intensity 1, sharpness 0"}));
+}
+
+TEST(HapticsTest, AnOnOffMotorGetsLongerPulsesForIntensityAndASplitBuzzForSoftness) {
+    struct Row {
+        float intensity;
+        float sharpness;
+        std::vector<int> pattern;
+    };
+    const Row rows[] = {
+        {0.1f, 0.1f, {7, 16, 7}},                                 // the filling ring: light and soft
+        {1.0f, 1.0f, {50}},                                       // strong and crisp
+        {0.0f, 0.5f, {10}},                                       // the weakest pulse is still felt
+        {0.5f, 0.0f, {15, 20, 15}},                               // the softest has the widest gap
+        {0.5f, 0.45f, {15, 2, 15}}, {7.0f, -3.0f, {25, 20, 25}},  // clamped
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.intensity) + ", " + std::to_string(row.sharpness));
+        EXPECT_EQ(VibrationPattern(row.intensity, row.sharpness), row.pattern);
+    }
+}
+
+TEST(HapticsTest, ADeviceWithoutAMotorSaysSoOnceAndFeelsNothing) {
+    TestEngine engine;
+    engine.Module<Haptics>().SetBackend(std::make_unique<AbsentHapticsBackend>());
+    Haptics::PlayTransient(0.1f, 0.1f);
+    Haptics::PlaySuccess();
+    Haptics::PlayTransient(1.0f, 1.0f);
+    EXPECT_EQ(engine.Logger().Messages(LogLevel::Info),
+              (std::vector<std::string>{
+                  "Haptics: this device has no vibration; haptic feedback is not felt here"}));
+    EXPECT_EQ(engine.Module<Haptics>().recorder(), nullptr);
 }
 
 TEST(RenderTextureTest, CreateClearAndReleaseFollowTheActiveTarget) {
