@@ -430,16 +430,22 @@ int main(int argc, char** argv) {
     }
     if (!options->replay.empty()) {
         if (options->autoplay || options->coverageRuns > 0 || !options->record.empty() ||
-            !options->preview.script.empty()) {
+            !options->preview.script.empty() || options->safeArea) {
             std::fputs(
                 "pactum: --replay plays the recorded input alone: leave out --autoplay, --coverage, "
-                "--record and --dialogue\n",
+                "--record, --dialogue and --safe-area (the replay holds its own)\n",
                 stderr);
             std::fputs(kUsage, stderr);
             return 2;
         }
         SetCurrentCulture(Culture::FromEnvironment());
         return RunReplay(*options);
+    }
+    if (!options->record.empty() && !options->preview.script.empty()) {
+        // A draft may live outside the content folder, whose fingerprint the replay checks.
+        std::fputs("pactum: --record plays from the start of the game: leave out --dialogue\n", stderr);
+        std::fputs(kUsage, stderr);
+        return 2;
     }
     if (options->coverageRuns > 0) {
         if (!options->headless || !options->autoplay) {

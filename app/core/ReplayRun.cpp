@@ -39,6 +39,8 @@ void ReplayRecorder::Begin(std::uint64_t seed, const std::string& contentFolder,
     _replay.contentFingerprint = ContentFingerprint(contentFolder);
     _replay.level = level;
     _replay.advanceLevelEvery = advanceLevelEvery;
+    const ScreenInsets insets = Screen::safeAreaInsets();
+    _replay.insets = {insets.top, insets.right, insets.bottom, insets.left};
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(dataFolder, error)) {
         const std::string name = entry.path().filename().string();
@@ -134,6 +136,7 @@ int PlayReplayFile(const std::string& path, const std::string& contentFolder,
         out.write(saved.bytes.data(), static_cast<std::streamsize>(saved.bytes.size()));
     }
     Engine engine(replay->seed);
+    Screen::SetSafeAreaInsets({replay->insets[0], replay->insets[1], replay->insets[2], replay->insets[3]});
     engine.Module<SavedStores>().SetDataFolder(data.path());
     if (!start(engine, *replay)) {
         return 1;

@@ -21,8 +21,9 @@ public:
     std::uint32_t FrameSteps() const override { return StepBit(FrameStep::Input); }
     void RunFrameStep(FrameStep step) override;
 
-    // Starts recording: the seed, the content's fingerprint, the level options and the saved files
-    // of `dataFolder` as they are now (every saves.dat* and engine-prefs.dat*).
+    // Starts recording: the seed, the content's fingerprint, the level options, the screen's safe-area
+    // insets and the saved files of `dataFolder` as they are now (every saves.dat* and
+    // engine-prefs.dat*).
     void Begin(std::uint64_t seed, const std::string& contentFolder, const std::string& dataFolder, int level,
                int advanceLevelEvery);
     bool IsRecording() const { return _recording; }

@@ -9,6 +9,8 @@
 #include "app/core/FrontEndCore.h"
 #include "renderer/Renderer.h"
 
+class BoolVariable;
+
 // The one game of the page: its engine, the front-end core below it, the renderer, and the
 // canvas's size on the page. It lives for the page's life: the frame loop and the event callbacks
 // hold it.
@@ -20,6 +22,11 @@ struct WebGame {
     double cssHeight = 0.0;
     double insets[4] = {};      // the page's safe-area insets as last read, CSS pixels
     bool soundStarted = false;  // the first gesture opened the sound device
+    bool hidden = false;        // the page is hidden
+    bool sideways = false;      // a phone held sideways: the page shows "turn your phone" instead
+    // Raised by the dialogue scene while a dialogue runs: the page keeps the screen on meanwhile.
+    const BoolVariable* dialogueIsRunning = nullptr;
+    bool keptAwake = false;
 };
 
 WebGame& TheWebGame();

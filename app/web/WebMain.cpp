@@ -12,9 +12,12 @@
 
 #include "engine/core/Culture.h"
 #include "engine/core/Engine.h"
+#include "engine/data/Asset.h"
 #include "engine/data/SavedStores.h"
 #include "engine/render/Screen.h"
 #include "engine/services/Haptics.h"
+
+#include "game/variables/BoolVariable.h"
 
 #include "app/core/FrontEndCore.h"
 #include "app/web/WebGame.h"
@@ -34,6 +37,9 @@ constexpr const char* kDataFolder = "/data";
 constexpr long kMousePointer = 0;
 
 WebGame* gGame = nullptr;
+
+// Asks the page to keep the screen on (where the browser can), or lets it go.
+EM_JS(void, KeepScreenAwake, (bool on), { Module.pactumKeepAwake(on); });
 
 // The phone's vibration motor through the page's Vibration API, which only switches it on and off:
 // each haptic becomes an on/off pattern. Where the browser has no Vibration API (desktop browsers,
@@ -86,7 +92,10 @@ void UpdateLayout(WebGame& game) {
     double cssWidth = 0.0;
     double cssHeight = 0.0;
     emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-    const double ratio = emscripten_get_device_pixel_ratio();
+    // The page caps the device's pixel ratio (a setting of the page, 2 by default): a phone's third
+    // pixel per CSS pixel costs the fill rate more than it shows.
+    const double ratio = std::min(emscripten_get_device_pixel_ratio(),
+                                  EM_ASM_DOUBLE({ return Module.pactumMaxPixelRatio || 1e9; }));
     const int width = std::max(1, static_cast<int>(cssWidth * ratio));
     const int height = std::max(1, static_cast<int>(cssHeight * ratio));
     double insets[4] = {};
@@ -155,10 +164,20 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* data) {
     return EM_TRUE;
 }
 
+// The game waits while the page is hidden (it may be closed or discarded without another frame:
+// the pause saves at once) and while a phone is held sideways behind the page's "turn your phone"
+// screen.
+void UpdatePause(WebGame& game) {
+    const bool paused = game.hidden || game.sideways;
+    if (paused != game.core.IsPaused()) {
+        game.core.SetPaused(paused);
+    }
+}
+
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* data) {
-    // A hidden page may be closed or discarded without another frame: the pause saves at once.
     auto& game = *static_cast<WebGame*>(data);
-    game.core.SetPaused(event->hidden != 0);
+    game.hidden = event->hidden != 0;
+    UpdatePause(game);
     // A hidden page runs no frames: the mixer hears of the mute (or its end) at once.
     game.engine.Module<OpenAlMixer>().Sync();
     return EM_FALSE;
@@ -166,11 +185,18 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* da
 
 EM_BOOL OnFrame(double time, void* data) {
     auto& game = *static_cast<WebGame*>(data);
+    game.sideways = EM_ASM_INT({ return Module.pactumSideways() ? 1 : 0; }) != 0;
+    UpdatePause(game);
     if (game.core.IsPaused()) {
         return EM_TRUE;
     }
     UpdateLayout(game);
     game.core.Frame(time / 1000.0);
+    const bool awake = game.dialogueIsRunning != nullptr && game.dialogueIsRunning->Value();
+    if (awake != game.keptAwake) {
+        game.keptAwake = awake;
+        KeepScreenAwake(awake);
+    }
     return EM_TRUE;
 }
 
@@ -200,14 +226,14 @@ EMSCRIPTEN_KEEPALIVE void PactumWebStart() {
     attributes.preserveDrawingBuffer = EM_TRUE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
     if (context <= 0) {
-        EM_ASM({ Module.pactumFailed("This browser cannot show WebGL 2."); });
+        EM_ASM({ Module.pactumFailed("noWebGl"); });
         return;
     }
     emscripten_webgl_make_context_current(context);
     game.renderer = std::make_unique<Renderer>();
     if (!game.renderer->error().empty()) {
         std::fprintf(stderr, "pactum: %s\n", game.renderer->error().c_str());
-        EM_ASM({ Module.pactumFailed("The game's shaders do not build in this browser."); });
+        EM_ASM({ Module.pactumFailed("noShaders"); });
         return;
     }
     game.engine.Module<RenderStep>().Attach(game.renderer.get());
@@ -215,6 +241,7 @@ EMSCRIPTEN_KEEPALIVE void PactumWebStart() {
     UpdateLayout(game);
 
     StartPlay(game.engine, kContentFolder);
+    game.dialogueIsRunning = game.engine.Module<AssetDatabase>().Find<BoolVariable>("DialogueIsRunning");
 
     emscripten_set_touchstart_callback(kCanvas, &game, EM_FALSE, &OnTouch);
     emscripten_set_touchmove_callback(kCanvas, &game, EM_FALSE, &OnTouch);

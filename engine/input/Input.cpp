@@ -35,6 +35,10 @@ int Input::touchCount() {
     return static_cast<int>(Module().touches().size());
 }
 
+const std::vector<glm::vec2>& Input::pointerPath() {
+    return Module().pointerPath();
+}
+
 Touch Input::GetTouch(int index) {
     const auto& touches = Module().touches();
     if (index < 0 || static_cast<std::size_t>(index) >= touches.size()) {

@@ -23,6 +23,8 @@ public:
     // The touch at `index` (0 .. touchCount - 1), in the order the fingers touched down.
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();
+    // See InputModule::pointerPath.
+    static const std::vector<glm::vec2>& pointerPath();
     // The characters typed this frame ('\b' for a backspace, '\n' for return).
     static const std::string& inputString();
 

@@ -102,6 +102,7 @@ void InputModule::TakeSnapshot() {
     }
     _scrollDelta = glm::vec2(0.0f);
     _inputString.clear();
+    _pointerPath.clear();
 
     // Events that waited from the last frame come first, then the new ones, in order.
     _waiting.insert(_waiting.end(), _queue.begin(), _queue.end());
@@ -115,10 +116,17 @@ void InputModule::TakeSnapshot() {
     _queuedText.erase(0, textOffset);
 }
 
+void InputModule::AddToPointerPath(glm::vec2 position) {
+    if (_pointerPath.empty() || _pointerPath.back() != position) {
+        _pointerPath.push_back(position);
+    }
+}
+
 bool InputModule::Apply(const Event& event, std::size_t& textOffset) {
     switch (event.kind) {
         case EventKind::MousePosition:
             _mousePosition = event.position;
+            AddToPointerPath(event.position);
             return true;
         case EventKind::Scroll:
             _scrollDelta += event.position;
@@ -148,6 +156,9 @@ bool InputModule::Apply(const Event& event, std::size_t& textOffset) {
                     return touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled;
                 }
                 _touches.push_back({event.code, event.position, glm::vec2(0.0f), TouchPhase::Began});
+                if (_touches.size() == 1) {
+                    AddToPointerPath(event.position);
+                }
                 return true;
             }
             if (touch == nullptr) {
@@ -156,7 +167,11 @@ bool InputModule::Apply(const Event& event, std::size_t& textOffset) {
             if (touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled) {
                 return false;
             }
+            const bool first = touch == &_touches.front();
             if (event.phase == TouchPhase::Moved || event.phase == TouchPhase::Stationary) {
+                if (first) {
+                    AddToPointerPath(event.position);
+                }
                 touch->deltaPosition += event.position - touch->position;
                 touch->position = event.position;
                 if (touch->phase != TouchPhase::Began && touch->deltaPosition != glm::vec2(0.0f)) {
@@ -166,6 +181,9 @@ bool InputModule::Apply(const Event& event, std::size_t& textOffset) {
             }
             if (touch->phase == TouchPhase::Began) {
                 return false;  // ends next frame, so its start is seen
+            }
+            if (first) {
+                AddToPointerPath(event.position);
             }
             touch->deltaPosition += event.position - touch->position;
             touch->position = event.position;

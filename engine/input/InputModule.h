@@ -73,6 +73,10 @@ public:
     glm::vec2 mouseScrollDelta() const { return _scrollDelta; }
     bool mousePresent() const { return _mousePresent; }
     const std::vector<Touch>& touches() const { return _touches; }
+    // Every position the pointer (the mouse, or the first finger down) took in the events of this
+    // frame's snapshot, in order, without repeats: a phone delivers many moves between two frames,
+    // and a stroke drawn from them all keeps its shape. Empty when it did not move or touch down.
+    const std::vector<glm::vec2>& pointerPath() const { return _pointerPath; }
     const std::string& inputString() const { return _inputString; }
 
     // Takes the queued events into a new snapshot now (what FrameStep::Input does).
@@ -95,6 +99,7 @@ private:
 
     // Applies one event to the snapshot; false when it must wait for the next frame.
     bool Apply(const Event& event, std::size_t& textOffset);
+    void AddToPointerPath(glm::vec2 position);
     Touch* FindTouch(int fingerId);
 
     void Tell(InputEvent event) const {
@@ -112,5 +117,6 @@ private:
     glm::vec2 _scrollDelta{0.0f};
     bool _mousePresent = true;
     std::vector<Touch> _touches;
+    std::vector<glm::vec2> _pointerPath;
     std::string _inputString;
 };

@@ -181,6 +181,13 @@ std::string WriteReplay(const Replay& replay) {
     if (replay.advanceLevelEvery > 0) {
         out += "advance " + std::to_string(replay.advanceLevelEvery) + "\n";
     }
+    if (replay.insets != std::array<float, 4>{}) {
+        out += "insets";
+        for (const float inset : replay.insets) {
+            out += " " + FloatBits(inset);
+        }
+        out += "\n";
+    }
     for (const Replay::SavedFile& file : replay.savedFiles) {
         out += "saved " + file.name + " " + HexBytes(file.bytes) + "\n";
     }
@@ -272,6 +279,14 @@ std::optional<Replay> ReadReplay(std::string_view text, std::string& error) {
             int& value = key == "level" ? replay.level : replay.advanceLevelEvery;
             if (words.size() != 2 || !ParseInteger(words[1], value) || value < 1) {
                 return fail("the " + std::string(key) + " is not a number from 1");
+            }
+        } else if (key == "insets") {
+            bool read = words.size() == 5;
+            for (std::size_t i = 0; read && i < 4; ++i) {
+                read = ParseFloatBits(words[i + 1], replay.insets[i]) && replay.insets[i] >= 0.0f;
+            }
+            if (!read) {
+                return fail("the insets are four floats' 8 hex digits, none negative");
             }
         } else if (key == "saved") {
             Replay::SavedFile file;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 //   seed 1
 //   content 0123456789abcdef
 //   level 3                        (optional, as --level; then "advance N" as --advance-level-every)
+//   insets 0 0 42200000 0          (optional: the screen's safe-area insets, top right bottom left)
 //   saved saves.dat 0a1b...        (a saved file's name and bytes in hex; any number)
 //   screen 540 960                 (before a frame: the screen's size from then on)
 //   event touch 0 began 43a00000 44200000   (finger, phase, x and y; also mouse X Y,
@@ -47,6 +49,7 @@ struct Replay {
     std::uint64_t contentFingerprint = 0;
     int level = 0;  // 0: as saved
     int advanceLevelEvery = 0;
+    std::array<float, 4> insets{};  // the safe area's top, right, bottom and left, in pixels
     std::vector<SavedFile> savedFiles;
     std::vector<Frame> frames;
     std::int64_t mark = -1;  // -1: none

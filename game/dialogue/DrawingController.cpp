@@ -5,6 +5,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -52,40 +54,76 @@ void DrawingController::PerformDraw(bool repositionBrush) {
     }
     const Camera* camera = _camera.Get();
     Transform* brush = _brush.Get();
+    for (const Handle<Transform>& extra : _extraBrushes) {
+        if (Transform* copy = extra.Get()) {
+            copy->gameObject().SetActive(false);
+        }
+    }
     if (camera == nullptr || brush == nullptr) {
         return;
     }
-    const glm::vec2 screenPoint =
-        Input::touchCount() > 0 ? Input::GetTouch(0).position : Input::mousePosition();
-    RaycastHit hit;
-    if (!Physics::Raycast(camera->ScreenPointToRay(glm::vec3(screenPoint, 0.0f)), hit, Physics::kInfinity,
-                          _contractLayer.value)) {
-        _isDrawing = false;
-        return;
+    // Every sample the finger gave since the last frame, so a quick zigzag stays a zigzag; the
+    // current position when it did not move, and when a stroke starts (a mouse may have hovered
+    // elsewhere earlier in the frame).
+    static const std::vector<glm::vec2> kNoPath;
+    const std::vector<glm::vec2>& path = repositionBrush ? kNoPath : Input::pointerPath();
+    const glm::vec2 current = Input::touchCount() > 0 ? Input::GetTouch(0).position : Input::mousePosition();
+    const std::size_t samples = path.empty() ? 1 : path.size();
+    std::size_t placed = 0;
+    bool moved = false;
+    for (std::size_t i = 0; i < samples; ++i) {
+        const glm::vec2 screenPoint = path.empty() ? current : path[i];
+        RaycastHit hit;
+        if (!Physics::Raycast(camera->ScreenPointToRay(glm::vec3(screenPoint, 0.0f)), hit, Physics::kInfinity,
+                              _contractLayer.value)) {
+            _isDrawing = false;
+            continue;
+        }
+        if (repositionBrush || !_isDrawing) {
+            _positionNextFrame = hit.point;
+        }
+        _isDrawing = true;
+        Transform* segmentBrush = placed == 0 ? brush : ExtraBrush(placed - 1);
+        if (segmentBrush == nullptr) {
+            break;
+        }
+        moved = PlaceSegment(*segmentBrush, placed == 0, hit.point, hit.normal) || moved;
+        ++placed;
     }
-    _isDrawing = true;
-    if (repositionBrush) {
-        _positionNextFrame = hit.point;
-    }
-    const glm::vec3 segment = hit.point - _positionNextFrame;
-    const float length = glm::length(segment);
-    brush->gameObject().SetActive(true);
-    brush->SetPosition(_positionNextFrame + 0.5f * segment);
-    brush->SetLocalScale(glm::vec3(_thickness));
-    if (SpriteRenderer* sprite = _brushSpriteRenderer.Get()) {
-        sprite->SetSize(glm::vec2(1.0f, length / _thickness + 1.0f));
-    }
-    // Forward along the segment, up along the surface; a new segment (or one along the normal, which
-    // gives no up) keeps the previous turn.
-    if (length > 0.0f && glm::length(glm::cross(hit.normal, segment)) > 1e-6f * length) {
-        brush->SetRotation(glm::quatLookAtLH(segment / length, hit.normal));
-    }
-    _positionNextFrame = hit.point;
-    if (length > 0.0f && _scribbleSound != nullptr && !AudioModule::Current().IsPlaying(_scribble)) {
+    if (moved && _scribbleSound != nullptr && !AudioModule::Current().IsPlaying(_scribble)) {
         AudioPlay play;
         play.volume = _scribbleSound->_volume;
         _scribble = AudioModule::Current().Play(*_scribbleSound, play);
     }
+}
+
+Transform* DrawingController::ExtraBrush(std::size_t index) {
+    Transform* brush = _brush.Get();
+    while (_extraBrushes.size() <= index && brush != nullptr) {
+        GameObject& copy = gameObject().scene().engine().Instantiate(brush->gameObject(), brush->parent());
+        _extraBrushes.emplace_back(&copy.transform());
+    }
+    return index < _extraBrushes.size() ? _extraBrushes[index].Get() : nullptr;
+}
+
+bool DrawingController::PlaceSegment(Transform& brush, bool main, glm::vec3 to, glm::vec3 normal) {
+    const glm::vec3 segment = to - _positionNextFrame;
+    const float length = glm::length(segment);
+    brush.gameObject().SetActive(true);
+    brush.SetPosition(_positionNextFrame + 0.5f * segment);
+    brush.SetLocalScale(glm::vec3(_thickness));
+    SpriteRenderer* sprite =
+        main ? _brushSpriteRenderer.Get() : brush.gameObject().GetComponentInChildren<SpriteRenderer>();
+    if (sprite != nullptr) {
+        sprite->SetSize(glm::vec2(1.0f, length / _thickness + 1.0f));
+    }
+    // Forward along the segment, up along the surface; a new segment (or one along the normal, which
+    // gives no up) keeps the previous turn.
+    if (length > 0.0f && glm::length(glm::cross(normal, segment)) > 1e-6f * length) {
+        brush.SetRotation(glm::quatLookAtLH(segment / length, normal));
+    }
+    _positionNextFrame = to;
+    return length > 0.0f;
 }
 
 void DrawingController::Finish() {

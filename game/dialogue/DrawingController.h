@@ -27,7 +27,8 @@ class Texture;
 // A press starts a new segment (a square mark of side `_thickness`); a held finger that was off the
 // contract at the last sample starts a new one too, so a stroke dragged off the edge and back is two
 // strokes, never a line across the gap. There is no interpolation between samples: a fast stroke
-// gives long straight segments.
+// gives long straight segments, but every sample the platform delivered between two frames is
+// one: each frame places one brush per sample (copies of the brush beyond the first).
 //
 // The ink textures are assets that every contract scene shares, so a new surface also clears them:
 // each contract starts blank.
@@ -53,12 +54,18 @@ public:
     const AudioClip* _scribbleSound = nullptr;
     bool _isDrawing = false;             // run-time: the last sample hit the contract
     glm::vec3 _positionNextFrame{0.0f};  // run-time: where the next segment starts
+    // Run-time: copies of the brush for the frames whose finger samples make more than one
+    // segment; shown only in the frame they are placed.
+    std::vector<Handle<Transform>> _extraBrushes;
 
     DrawingController() = default;
     DrawingController(const DrawingController& other);
 
     // One sample at the finger (or the mouse); `repositionBrush` starts a new segment at the hit.
     void PerformDraw(bool repositionBrush);
+    Transform* ExtraBrush(std::size_t index);
+    // Places `brush` over the segment from the last sample to `to`; true when it has a length.
+    bool PlaceSegment(Transform& brush, bool main, glm::vec3 to, glm::vec3 normal);
     void Finish();
 
 protected:

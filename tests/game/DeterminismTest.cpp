@@ -27,7 +27,7 @@
 namespace {
 
 constexpr std::uint64_t kExpectedHash = 0x01B9A9711A69A882ull;
-constexpr std::uint64_t kRecordedContent = 0x1AF9BE0B4DA30C29ull;
+constexpr std::uint64_t kRecordedContent = 0xEB4DA0018FCBE44Dull;
 
 // One play: level 1 opens, the opening dialogue is part read and then answered, the player walks
 // toward the baker. The world is hashed while the dialogue types, after it, and after the walk.

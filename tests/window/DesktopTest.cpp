@@ -125,13 +125,6 @@ TEST_F(DesktopTest, AScriptedMouseDragInTheWindowWalksThePlayer) {
 
 namespace {
 
-void PushKey(SDL_Keycode key) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
-}
-
 SDL_Event WindowEvent(SDL_Window* window, Uint8 what) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;

@@ -74,6 +74,13 @@ float WindowTest::HueDistance(float a, float b) {
     return std::min(d, 360.0f - d);
 }
 
+void WindowTest::PushKey(std::int32_t key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+}
+
 void WindowTest::PushMouse(std::uint32_t type, int x, int y, std::uint32_t which) {
     SDL_Event event{};
     event.type = type;

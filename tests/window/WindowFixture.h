@@ -36,6 +36,8 @@ protected:
     // Queues a left-button mouse event as the window would send it (`which`: the mouse, or
     // SDL_TOUCH_MOUSEID for one SDL made from a touch); a motion has the button held.
     static void PushMouse(std::uint32_t type, int x, int y, std::uint32_t which = 0);
+    // Queues the press of a key (an SDL key code) as the window would send it.
+    static void PushKey(std::int32_t key);
     // Counts pixels in a rectangle (game pixels, lower left `from`) for which `test` holds.
     template <class F>
     int Count(glm::vec2 from, glm::vec2 to, F&& test) const {

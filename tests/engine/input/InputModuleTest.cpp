@@ -120,3 +120,41 @@ TEST(InputModule, SnapshotDoesNotChangeWithinAFrameAndKeepsTouchOrder) {
     EXPECT_EQ(Input::mousePosition(), glm::vec2(300, 400));
     EXPECT_EQ(Input::inputString(), "");
 }
+
+namespace {
+
+std::string PathState() {
+    std::string path;
+    for (const glm::vec2 p : Input::pointerPath()) {
+        path += (path.empty() ? "" : " ") + std::to_string(int(p.x));
+    }
+    return path.empty() ? "-" : path;
+}
+
+}  // namespace
+
+// The pointer's path keeps every position of the frame's events, in order and without repeats
+// (a front end may send the mouse and the finger for one move), for the first finger only, and
+// starts empty each frame.
+TEST(InputModule, ThePointerPathKeepsEveryMoveOfTheFrameInOrder) {
+    RunFrames({{[](InputModule& in) {
+                    in.QueueMousePosition({10, 0});
+                    in.QueueTouch(0, TouchPhase::Began, {10, 0});
+                },
+                "10"},
+               {[](InputModule& in) {
+                    for (float x : {14.0f, 30.0f, 18.0f, 40.0f}) {
+                        in.QueueMousePosition({x, 0});
+                        in.QueueTouch(0, TouchPhase::Moved, {x, 0});
+                    }
+                    in.QueueTouch(1, TouchPhase::Began, {500, 0});  // a second finger is not the pointer
+                    in.QueueTouch(1, TouchPhase::Moved, {600, 0});
+                },
+                "14 30 18 40"},
+               {nullptr, "-"},
+               {[](InputModule& in) {
+                    in.QueueTouch(0, TouchPhase::Ended, {44, 0});
+                },
+                "44"}},
+              PathState);
+}

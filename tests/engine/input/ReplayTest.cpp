@@ -19,6 +19,7 @@ Replay Sample() {
     replay.contentFingerprint = 0x0123456789ABCDEFull;
     replay.level = 4;
     replay.advanceLevelEvery = 120;
+    replay.insets = {44.0f, 0.0f, 34.5f, 0.0f};
     std::string bytes;
     for (int b = 0; b < 256; ++b) {
         bytes += static_cast<char>(b);
@@ -75,6 +76,7 @@ TEST(Replay, ReadsBackEverythingItWrote) {
     EXPECT_EQ(read->contentFingerprint, written.contentFingerprint);
     EXPECT_EQ(read->level, 4);
     EXPECT_EQ(read->advanceLevelEvery, 120);
+    EXPECT_EQ(read->insets, written.insets);
     ASSERT_EQ(read->savedFiles.size(), 2u);
     EXPECT_EQ(read->savedFiles[0].bytes, written.savedFiles[0].bytes);
     EXPECT_EQ(read->savedFiles[1].name, "engine-prefs.dat");

@@ -129,6 +129,39 @@ TEST_F(DrawingControllerTest, SamplesAreJoinedAcrossTheirGapButAStrokeOffTheEdge
                                         "1.00,0.00 len 0.00"}));  // the lifting frame
 }
 
+// A fast zigzag delivers many finger samples between two frames; each becomes a segment of its
+// own (the brush and copies of it, all placed in that frame), so the ink keeps every turn.
+TEST_F(DrawingControllerTest, EverySampleBetweenTwoFramesIsASegmentSoAZigzagStaysAZigzag) {
+    _driver.Press(ScreenPoint(-1.5f, 0.0f));
+    _driver.Step();
+    for (int i = 1; i <= 8; ++i) {
+        _driver.MoveFinger(ScreenPoint(-1.5f + 0.375f * static_cast<float>(i), i % 2 == 1 ? 1.0f : -1.0f));
+    }
+    _driver.Step();
+    // The segments' middles, in the order drawn: the brush, then its copies.
+    std::vector<glm::vec3> middles = {_drawing->_brush->position()};
+    for (const Handle<Transform>& copy : _drawing->_extraBrushes) {
+        if (copy && copy->gameObject().activeSelf()) {
+            middles.push_back(copy->position());
+        }
+    }
+    ASSERT_EQ(middles.size(), 8u) << "one segment per sample";
+    for (std::size_t i = 0; i < middles.size(); ++i) {
+        SCOPED_TRACE(i);
+        // Segment i runs from sample i to sample i + 1 (sample 0 is the press): its middle is
+        // between their x, and its height alternates around the zigzag's centre line.
+        EXPECT_NEAR(middles[i].x, -1.5f + 0.375f * (static_cast<float>(i) + 0.5f), 1e-3f);
+        const float from = i == 0 ? 0.0f : (i % 2 == 1 ? 1.0f : -1.0f);
+        const float to = (i + 1) % 2 == 1 ? 1.0f : -1.0f;
+        EXPECT_NEAR(middles[i].y, 0.5f * (from + to), 1e-3f);
+    }
+    // The next frame, without new samples, shows the brush alone again.
+    _driver.Step();
+    for (const Handle<Transform>& copy : _drawing->_extraBrushes) {
+        EXPECT_FALSE(copy && copy->gameObject().activeSelf());
+    }
+}
+
 TEST_F(DrawingControllerTest, FinishingSignsOnceEvenWithoutInkAndStopsTheDrawing) {
     _drawing->Finish();
     _drawing->Finish();
