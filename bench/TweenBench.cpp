@@ -1,7 +1,10 @@
-#include <tweeny/tweeny.h>
+#include <cstdint>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+// tweeny's headers use the fixed-width integers without including <cstdint>.
+#include <tweeny/tweeny.h>
 
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
