@@ -171,6 +171,8 @@ void UpdatePause(WebGame& game) {
     const bool paused = game.hidden || game.sideways;
     if (paused != game.core.IsPaused()) {
         game.core.SetPaused(paused);
+        // No frames run while paused: the mixer hears of the mute (or its end) at once.
+        game.engine.Module<OpenAlMixer>().Sync();
     }
 }
 
@@ -178,8 +180,6 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* da
     auto& game = *static_cast<WebGame*>(data);
     game.hidden = event->hidden != 0;
     UpdatePause(game);
-    // A hidden page runs no frames: the mixer hears of the mute (or its end) at once.
-    game.engine.Module<OpenAlMixer>().Sync();
     return EM_FALSE;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/data/TypeRegistry.h"
 
 #include "game/ui/ApplyRandomStringToTMP.h"
+#include "game/ui/AudioVolumeButton.h"
 #include "game/ui/CapEditorFrameRate.h"
 #include "game/ui/CountdownTimer.h"
 #include "game/ui/FillBar.h"
@@ -40,5 +41,6 @@ void RegisterGameUiTypes(TypeRegistry& registry) {
     registry.Add<SetRenderTextureVariable>("SetRenderTextureVariable");
     registry.Add<SetHapticsEnabled>("SetHapticsEnabled");
     registry.Add<SetAudioVolume>("SetAudioVolume");
+    registry.Add<AudioVolumeButton>("AudioVolumeButton");
     registry.Add<CapEditorFrameRate>("CapEditorFrameRate");
 }

@@ -3,28 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/scenes/SceneManager.h"
 
-#include "game/GameContent.h"
-
-#include "driver/ChatReader.h"
-#include "driver/PlayerDriver.h"
-#include "tests/support/TestEngine.h"
+#include "tests/content/GameOnPhone.h"
 
 namespace {
 
 // With more lines than the chat shows, a finger dragged down over the chat brings the earlier
 // lines back into view.
 TEST(ChatScroll, ADragDownOverTheChatScrollsBackToEarlierLines) {
-    TestEngine engine;
-    PlayerDriver driver(engine);
-    ChatReader chat(driver);
-    driver.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
-    LoadGameContent(engine, PACTUM_SOURCE_DIR "/content");
-    engine.Module<SceneManager>().LoadSceneAsync("Boot");
+    GameOnPhone game;
+    PlayerDriver& driver = game.driver;
+    ChatReader& chat = game.chat;
     const ScreenReader& screen = driver.screen();
-    ASSERT_TRUE(
-        driver.StepUntil([&] { return screen.TextOf("Character Counter") == "0/3"; }, 600, "level 1"));
+    ASSERT_TRUE(game.ReachLevelOne());
     // The opening's first answers, until the chat holds more lines than it shows.
     for (int answer = 0; answer < 6; ++answer) {
         ASSERT_TRUE(chat.WaitForOptions(3600));

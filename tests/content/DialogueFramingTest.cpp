@@ -20,6 +20,7 @@
 #include "game/world/CharacterViewController.h"
 
 #include "driver/PlayerDriver.h"
+#include "tests/content/GameOnPhone.h"
 #include "tests/content/ScreenTour.h"
 #include "tests/support/TestEngine.h"
 
@@ -66,14 +67,9 @@ class DialogueFramingTest : public ::testing::TestWithParam<PhoneScreen> {};
 // the dialogue's interface leaves free: above the chat, below the evil meter and the objective.
 TEST_P(DialogueFramingTest, EveryShotShowsEveryLooksHeadInTheFreePartOfTheScreen) {
     const PhoneScreen& phone = GetParam();
-    TestEngine engine;
-    PlayerDriver driver(engine);
-    driver.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
-    Screen::SetResolution(phone.width, phone.height);
-    Screen::SetPixelRatio(phone.pixelRatio);
-    Screen::SetSafeAreaInsets(phone.insets);
-    LoadGameContent(engine, PACTUM_SOURCE_DIR "/content");
-    engine.Module<SceneManager>().LoadSceneAsync("Boot");
+    GameOnPhone game(phone);
+    TestEngine& engine = game.engine;
+    PlayerDriver& driver = game.driver;
     const ScreenReader& screen = driver.screen();
     ASSERT_TRUE(driver.StepUntil([&] { return screen.IsShown("Close-up") && screen.IsShown("Chat"); }, 600,
                                  "the opening dialogue's close-up"));
@@ -138,12 +134,6 @@ TEST_P(DialogueFramingTest, EveryShotShowsEveryLooksHeadInTheFreePartOfTheScreen
     EXPECT_TRUE(engine.Errors().empty()) << engine.Errors().front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, DialogueFramingTest, ::testing::ValuesIn(PhoneScreens()),
-                         [](const ::testing::TestParamInfo<PhoneScreen>& phone) {
-                             std::string name = phone.param.name;
-                             std::replace_if(
-                                 name.begin(), name.end(), [](char c) { return c == '@' || c == '.'; }, '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Phones, DialogueFramingTest, ::testing::ValuesIn(PhoneScreens()), PhoneTestName);
 
 }  // namespace

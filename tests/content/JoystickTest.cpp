@@ -3,13 +3,7 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
-#include "engine/scenes/SceneManager.h"
-
-#include "game/GameContent.h"
-
-#include "driver/ChatReader.h"
-#include "driver/PlayerDriver.h"
-#include "tests/support/TestEngine.h"
+#include "tests/content/GameOnPhone.h"
 
 namespace {
 
@@ -17,18 +11,11 @@ namespace {
 // its knob at the finger, never farther from the base than the drag that gives full speed (a fifth
 // of the screen's width); nothing is drawn once the finger lifts.
 TEST(Joystick, IsDrawnUnderTheFingerWithTheKnobHeldWithinItsRadius) {
-    TestEngine engine;
-    PlayerDriver driver(engine);
-    ChatReader chat(driver);
-    driver.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
-    LoadGameContent(engine, PACTUM_SOURCE_DIR "/content");
-    engine.Module<SceneManager>().LoadSceneAsync("Boot");
+    GameOnPhone game;
+    PlayerDriver& driver = game.driver;
     const ScreenReader& screen = driver.screen();
-    ASSERT_TRUE(
-        driver.StepUntil([&] { return screen.TextOf("Character Counter") == "0/3"; }, 600, "level 1"));
-    ChatReader::Playthrough opening;
-    opening.answers = {"Who are you?", "Sounds fair.", "When do I start?"};
-    ASSERT_TRUE(chat.PlayDialogue(opening));
+    ASSERT_TRUE(game.ReachLevelOne());
+    ASSERT_TRUE(game.PlayOpening());
     EXPECT_FALSE(screen.IsShown("Joystick/Base"));
 
     const glm::vec2 size = screen.ScreenSize();

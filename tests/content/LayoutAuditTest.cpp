@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/content/GameOnPhone.h"
 #include "tests/content/ScreenTour.h"
 
 namespace {
@@ -54,12 +55,6 @@ TEST_P(LayoutAuditTest, EveryScreenHoldsTheLayoutRules) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, LayoutAuditTest, ::testing::ValuesIn(PhoneScreens()),
-                         [](const ::testing::TestParamInfo<PhoneScreen>& phone) {
-                             std::string name = phone.param.name;
-                             std::replace_if(
-                                 name.begin(), name.end(), [](char c) { return c == '@' || c == '.'; }, '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Phones, LayoutAuditTest, ::testing::ValuesIn(PhoneScreens()), PhoneTestName);
 
 }  // namespace

@@ -4,31 +4,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/scenes/SceneManager.h"
 
-#include "game/GameContent.h"
-
-#include "driver/ChatReader.h"
-#include "driver/PlayerDriver.h"
-#include "tests/support/TestEngine.h"
+#include "tests/content/GameOnPhone.h"
 
 namespace {
 
 // However long the player is steered toward an edge, it stays on the ground, a step inside its
 // edge (the ground is a plane of ten units scaled by its object).
 TEST(LevelBounds, ThePlayerCannotWalkOffTheGround) {
-    TestEngine engine;
-    PlayerDriver driver(engine);
-    ChatReader chat(driver);
-    driver.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
-    LoadGameContent(engine, PACTUM_SOURCE_DIR "/content");
-    engine.Module<SceneManager>().LoadSceneAsync("Boot");
+    GameOnPhone game;
+    PlayerDriver& driver = game.driver;
     const ScreenReader& screen = driver.screen();
-    ASSERT_TRUE(
-        driver.StepUntil([&] { return screen.TextOf("Character Counter") == "0/3"; }, 600, "level 1"));
-    ChatReader::Playthrough opening;
-    opening.answers = {"Who are you?", "Sounds fair.", "When do I start?"};
-    ASSERT_TRUE(chat.PlayDialogue(opening));
+    ASSERT_TRUE(game.ReachLevelOne());
+    ASSERT_TRUE(game.PlayOpening());
     GameObject* ground = screen.FindObject("World/Ground");
     ASSERT_NE(ground, nullptr);
     const glm::vec3 centre = ground->transform().position();

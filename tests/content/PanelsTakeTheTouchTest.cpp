@@ -6,13 +6,7 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
-#include "engine/scenes/SceneManager.h"
-
-#include "game/GameContent.h"
-
-#include "driver/ChatReader.h"
-#include "driver/PlayerDriver.h"
-#include "tests/support/TestEngine.h"
+#include "tests/content/GameOnPhone.h"
 
 namespace {
 
@@ -28,12 +22,6 @@ void PrintTo(const Panel& panel, std::ostream* out) {
 
 class PanelsTakeTheTouch : public ::testing::TestWithParam<Panel> {
 protected:
-    PanelsTakeTheTouch() : driver(engine), chat(driver) {
-        driver.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
-        LoadGameContent(engine, PACTUM_SOURCE_DIR "/content");
-        engine.Module<SceneManager>().LoadSceneAsync("Boot");
-    }
-
     // A drag over the world beside the panels (above them, below the HUD), held for half a second;
     // how far the player walked.
     float DragBesideThePanel() {
@@ -50,19 +38,15 @@ protected:
         return glm::distance(before, driver.screen().WorldPositionOf("Player").value_or(glm::vec3(0.0f)));
     }
 
-    TestEngine engine;
-    PlayerDriver driver;
-    ChatReader chat;
+    GameOnPhone game;
+    PlayerDriver& driver = game.driver;
 };
 
 TEST_P(PanelsTakeTheTouch, ADragBesideAnOpenPanelLeavesThePlayerWhereItStands) {
     const Panel& panel = GetParam();
     const ScreenReader& screen = driver.screen();
-    ASSERT_TRUE(
-        driver.StepUntil([&] { return screen.TextOf("Character Counter") == "0/3"; }, 600, "level 1"));
-    ChatReader::Playthrough opening;
-    opening.answers = {"Who are you?", "Sounds fair.", "When do I start?"};
-    ASSERT_TRUE(chat.PlayDialogue(opening));
+    ASSERT_TRUE(game.ReachLevelOne());
+    ASSERT_TRUE(game.PlayOpening());
 
     ASSERT_TRUE(driver.Tap(panel.openButton));
     ASSERT_TRUE(

@@ -4,6 +4,8 @@
 #include <map>
 
 #include <gtest/gtest.h>
+
+#include "tests/content/GameOnPhone.h"
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
@@ -52,14 +54,9 @@ LayoutAudit::Rules AuditRules() {
 }
 
 // One run of the game on the real content, seen on one phone.
-struct Run {
+struct Run : GameOnPhone {
     explicit Run(const PhoneScreen& phone, const std::function<void(TestEngine&)>& prepare, int level = 0)
-        : driver(engine), chat(driver), audit(driver.screen(), AuditRules()) {
-        driver.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
-        Screen::SetResolution(phone.width, phone.height);
-        Screen::SetPixelRatio(phone.pixelRatio);
-        Screen::SetSafeAreaInsets(phone.insets);
-        LoadGameContent(engine, PACTUM_SOURCE_DIR "/content");
+        : GameOnPhone(phone, false), audit(driver.screen(), AuditRules()) {
         if (level > 0) {
             if (auto* current = engine.Module<AssetDatabase>().Find<IntVariable>("CurrentLevel")) {
                 current->SetValue(level);
@@ -68,7 +65,7 @@ struct Run {
         if (prepare) {
             prepare(engine);
         }
-        engine.Module<SceneManager>().LoadSceneAsync("Boot");
+        Start();
     }
 
     // Audits the screen once it has settled: when two frames in a row show the same rows (the
@@ -115,9 +112,6 @@ struct Run {
         ASSERT_TRUE(chat.PlayDialogue(play));
     }
 
-    TestEngine engine;
-    PlayerDriver driver;
-    ChatReader chat;
     LayoutAudit audit;
     bool choiceSeen = false;
     bool contractSeen = false;
@@ -149,8 +143,7 @@ std::vector<LayoutAudit::Row> TourEveryScreen(const PhoneScreen& phone,
     {
         Run run(phone, prepare);
         const ScreenReader& screen = run.driver.screen();
-        if (!run.driver.StepUntil([&] { return screen.TextOf("Character Counter") == "0/3"; }, 600,
-                                  "level 1 with its counter at 0/3")) {
+        if (!run.ReachLevelOne()) {
             return rows;
         }
         run.PlayDialogue({"Who are you?", "Sounds fair.", "When do I start?"}, "three-answer choice", rows);

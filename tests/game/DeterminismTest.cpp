@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr std::uint64_t kExpectedHash = 0x01B9A9711A69A882ull;
-constexpr std::uint64_t kRecordedContent = 0xEB4DA0018FCBE44Dull;
+constexpr std::uint64_t kExpectedHash = 0xD79C58B674553A2Eull;
+constexpr std::uint64_t kRecordedContent = 0x5DC2FE26162F741Cull;
 
 // One play: level 1 opens, the opening dialogue is part read and then answered, the player walks
 // toward the baker. The world is hashed while the dialogue types, after it, and after the walk.

@@ -1,0 +1,43 @@
+#include "tests/content/GameOnPhone.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "engine/scenes/SceneManager.h"
+
+#include "game/GameContent.h"
+
+GameOnPhone::GameOnPhone(const PhoneScreen& phone, bool startNow) : driver(engine), chat(driver) {
+    driver.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+    Screen::SetResolution(phone.width, phone.height);
+    Screen::SetPixelRatio(phone.pixelRatio);
+    Screen::SetSafeAreaInsets(phone.insets);
+    LoadGameContent(engine, PACTUM_SOURCE_DIR "/content");
+    if (startNow) {
+        Start();
+    }
+}
+
+void GameOnPhone::Start() {
+    engine.Module<SceneManager>().LoadSceneAsync("Boot");
+}
+
+bool GameOnPhone::ReachLevelOne() {
+    return static_cast<bool>(
+        driver.StepUntil([&] { return driver.screen().TextOf("Character Counter") == "0/3"; }, 600,
+                         "level 1 with its counter at 0/3"));
+}
+
+bool GameOnPhone::PlayOpening() {
+    ChatReader::Playthrough opening;
+    opening.answers = {"Who are you?", "Sounds fair.", "When do I start?"};
+    return static_cast<bool>(chat.PlayDialogue(opening));
+}
+
+std::string PhoneTestName(const ::testing::TestParamInfo<PhoneScreen>& phone) {
+    std::string name = phone.param.name;
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '@' || c == '.'; }, '_');
+    return name;
+}
