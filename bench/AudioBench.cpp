@@ -13,6 +13,7 @@
 
 #include "audio/OpenAlMixer.h"
 #include "bench/AllocCounter.h"
+#include "tests/support/TestClips.h"
 
 namespace {
 
@@ -30,16 +31,6 @@ void UseWaveWriter() {
     benchmark::DoNotOptimize(set);
 }
 
-AudioClip& MakeClip(Engine& engine, const std::string& name, float seconds) {
-    AudioClip& clip = engine.Module<AssetDatabase>().Create<AudioClip>(name);
-    DecodedSound sound;
-    sound.sampleRate = 22050;
-    sound.channels = 1;
-    sound.samples.assign(static_cast<std::size_t>(seconds * 22050.0f), 100);
-    clip.SetSound(std::move(sound));
-    return clip;
-}
-
 // The audio work of one frame on the main thread with 16 voices: two music loops cross-fading (a
 // gain change every frame), 13 looping effects and the ring's blip whose pitch follows the fill
 // (a pitch change every frame). Each iteration advances the voices and tells OpenAL what changed,
@@ -54,8 +45,8 @@ void BM_AudioFrameSixteenVoices(benchmark::State& state) {
         state.SkipWithError("no OpenAL device, not even the wave writer");
         return;
     }
-    AudioClip& music = MakeClip(engine, "Music", 4.0f);
-    AudioClip& effect = MakeClip(engine, "Effect", 0.5f);
+    AudioClip& music = CreateTestClip(engine, "Music", 4.0f, 22050);
+    AudioClip& effect = CreateTestClip(engine, "Effect", 0.5f, 22050);
     AudioPlay loopMusic;
     loopMusic.group = AudioGroup::Music;
     loopMusic.loop = true;

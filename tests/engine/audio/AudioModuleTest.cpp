@@ -11,20 +11,10 @@
 #include "engine/data/Asset.h"
 #include "engine/data/Resources.h"
 
+#include "tests/support/TestClips.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
-
-// A clip of `seconds` of a constant sample at 1000 frames a second.
-AudioClip& MakeClip(Engine& engine, const std::string& name, float seconds) {
-    AudioClip& clip = engine.Module<AssetDatabase>().Create<AudioClip>(name);
-    DecodedSound sound;
-    sound.sampleRate = 1000;
-    sound.channels = 1;
-    sound.samples.assign(static_cast<std::size_t>(seconds * 1000.0f), 1000);
-    clip.SetSound(std::move(sound));
-    return clip;
-}
 
 AudioPlay Music() {
     AudioPlay play;
@@ -40,7 +30,7 @@ float Fade(const AudioModule& audio, AudioVoiceId id) {
 TEST(AudioModuleTest, AOneShotEndsAfterItsLengthAtItsPitchAndALoopGoesOn) {
     TestEngine engine;
     AudioModule& audio = engine.Module<AudioModule>();
-    AudioClip& clip = MakeClip(engine, "Half", 0.5f);
+    AudioClip& clip = CreateTestClip(engine, "Half", 0.5f);
     AudioPlay fast;
     fast.pitch = 2.0f;
     AudioPlay looped;
@@ -64,8 +54,8 @@ TEST(AudioModuleTest, AOneShotEndsAfterItsLengthAtItsPitchAndALoopGoesOn) {
 TEST(AudioModuleTest, NewMusicCrossFadesAndTheMusicUnderItComesBackWhenItStops) {
     TestEngine engine;
     AudioModule& audio = engine.Module<AudioModule>();
-    AudioClip& levelMusic = MakeClip(engine, "Level", 3.0f);
-    AudioClip& chatMusic = MakeClip(engine, "Chat", 3.0f);
+    AudioClip& levelMusic = CreateTestClip(engine, "Level", 3.0f);
+    AudioClip& chatMusic = CreateTestClip(engine, "Chat", 3.0f);
     const AudioVoiceId level = audio.Play(levelMusic, Music());
     EXPECT_FLOAT_EQ(Fade(audio, level), 1.0f) << "the first music starts at once";
 
@@ -125,7 +115,7 @@ TEST(AudioModuleTest, GainIsVolumeTimesGroupTimesListenerAndZeroWhileUnfocused) 
         AudioPlay play;
         play.group = row.group;
         play.volume = 0.5f;
-        const AudioVoiceId id = audio.Play(MakeClip(engine, "Clip", 2.0f), play);
+        const AudioVoiceId id = audio.Play(CreateTestClip(engine, "Clip", 2.0f), play);
         audio.SetGroupVolume(AudioGroup::Effects, row.effects);
         audio.SetGroupVolume(AudioGroup::Music, row.music);
         audio.SetListenerVolume(row.listener);
@@ -139,7 +129,7 @@ TEST(AudioModuleTest, GainIsVolumeTimesGroupTimesListenerAndZeroWhileUnfocused) 
 TEST(AudioModuleTest, AFullTableGivesTheOldestOneShotsSlotAndNeverMusic) {
     TestEngine engine;
     AudioModule& audio = engine.Module<AudioModule>();
-    AudioClip& clip = MakeClip(engine, "Long", 10.0f);
+    AudioClip& clip = CreateTestClip(engine, "Long", 10.0f);
     const AudioVoiceId music = audio.Play(clip, Music());
     std::vector<AudioVoiceId> shots;
     for (int i = 1; i < AudioModule::kMaxVoices; ++i) {
@@ -191,7 +181,7 @@ TEST(AudioClipTest, AFileThatIsNoSoundIsOneErrorNamingTheClipAndTheFile) {
 TEST(AudioSourceTest, TheMainSoundStopsWithTheSourceAndItsOneShotsPlayOut) {
     TestEngine engine;
     AudioModule& audio = engine.Module<AudioModule>();
-    AudioClip& clip = MakeClip(engine, "Clip", 1.0f);
+    AudioClip& clip = CreateTestClip(engine, "Clip", 1.0f);
     GameObject& object = engine.Create("Speaker");
     auto& source = object.AddComponent<AudioSource>();
     source.SetClip(&clip);
@@ -211,7 +201,7 @@ TEST(AudioSourceTest, TheMainSoundStopsWithTheSourceAndItsOneShotsPlayOut) {
 TEST(AudioSourceTest, PlayOnAwakePlaysAtEachEnableAndADisabledSourcePlaysNothing) {
     TestEngine engine;
     AudioModule& audio = engine.Module<AudioModule>();
-    AudioClip& clip = MakeClip(engine, "Clip", 1.0f);
+    AudioClip& clip = CreateTestClip(engine, "Clip", 1.0f);
     GameObject& object = engine.Create("Music");
     object.SetActive(false);
     auto& source = object.AddComponent<AudioSource>();

@@ -20,7 +20,7 @@ void Put32(std::string& out, std::uint32_t value) {
     }
 }
 
-struct WavSpec {
+struct WavFields {
     int format = 1;  // 1 PCM, 3 float, 0xFFFE extensible
     int subFormat = 1;
     int channels = 1;
@@ -32,29 +32,29 @@ struct WavSpec {
 };
 
 template <class Edit>
-WavSpec Spec(Edit edit) {
-    WavSpec spec;
-    edit(spec);
-    return spec;
+WavFields Fields(Edit edit) {
+    WavFields fields;
+    edit(fields);
+    return fields;
 }
 
-std::string MakeWav(const WavSpec& spec) {
+std::string MakeWav(const WavFields& fields) {
     std::string body = "WAVE";
-    if (spec.withFormat) {
-        const bool extensible = spec.format == 0xFFFE;
+    if (fields.withFormat) {
+        const bool extensible = fields.format == 0xFFFE;
         body += "fmt ";
         Put32(body, extensible ? 40 : 16);
-        Put16(body, spec.format);
-        Put16(body, spec.channels);
-        Put32(body, static_cast<std::uint32_t>(spec.rate));
-        Put32(body, static_cast<std::uint32_t>(spec.rate * spec.channels * spec.bits / 8));
-        Put16(body, spec.channels * spec.bits / 8);
-        Put16(body, spec.bits);
+        Put16(body, fields.format);
+        Put16(body, fields.channels);
+        Put32(body, static_cast<std::uint32_t>(fields.rate));
+        Put32(body, static_cast<std::uint32_t>(fields.rate * fields.channels * fields.bits / 8));
+        Put16(body, fields.channels * fields.bits / 8);
+        Put16(body, fields.bits);
         if (extensible) {
             Put16(body, 22);
-            Put16(body, spec.bits);
+            Put16(body, fields.bits);
             Put32(body, 3);
-            Put16(body, spec.subFormat);
+            Put16(body, fields.subFormat);
             body += std::string(14, '\0');
         }
     }
@@ -63,10 +63,10 @@ std::string MakeWav(const WavSpec& spec) {
     Put32(body, 3);
     body += "abc";
     body.push_back('\0');
-    if (spec.withData) {
+    if (fields.withData) {
         body += "data";
-        Put32(body, static_cast<std::uint32_t>(spec.data.size()));
-        body += spec.data;
+        Put32(body, static_cast<std::uint32_t>(fields.data.size()));
+        body += fields.data;
     }
     std::string out = "RIFF";
     Put32(out, static_cast<std::uint32_t>(body.size()));
@@ -86,35 +86,35 @@ std::string Floats(std::initializer_list<float> values) {
 TEST(WavDecoderTest, ReadsEachSampleFormatAsSixteenBits) {
     struct Row {
         const char* what;
-        WavSpec spec;
+        WavFields fields;
         std::vector<std::int16_t> samples;
     };
     std::string pcm16;
     Put16(pcm16, 1000);
     Put16(pcm16, -2000);
     const Row rows[] = {
-        {"16-bit mono", Spec([&](WavSpec& s) { s.data = pcm16; }), {1000, -2000}},
+        {"16-bit mono", Fields([&](WavFields& s) { s.data = pcm16; }), {1000, -2000}},
         {"8-bit is offset by 128",
-         Spec([&](WavSpec& s) {
+         Fields([&](WavFields& s) {
              s.bits = 8;
              s.data = std::string("\x80\xff\x00", 3);
          }),
          {0, 127 * 256, -32768}},
         {"24-bit keeps its top bits",
-         Spec([&](WavSpec& s) {
+         Fields([&](WavFields& s) {
              s.bits = 24;
              s.data = std::string("\x00\x10\x27", 3);
          }),
          {0x2710}},
         {"float is clamped and scaled",
-         Spec([&](WavSpec& s) {
+         Fields([&](WavFields& s) {
              s.format = 3;
              s.bits = 32;
              s.data = Floats({0.5f, 2.0f, -1.0f});
          }),
          {16384, 32767, -32767}},
         {"extensible float, stereo",
-         Spec([&](WavSpec& s) {
+         Fields([&](WavFields& s) {
              s.format = 0xFFFE;
              s.subFormat = 3;
              s.channels = 2;
@@ -126,9 +126,9 @@ TEST(WavDecoderTest, ReadsEachSampleFormatAsSixteenBits) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         DecodedSound sound;
-        EXPECT_EQ(DecodeWav(MakeWav(row.spec), sound), "");
+        EXPECT_EQ(DecodeWav(MakeWav(row.fields), sound), "");
         EXPECT_EQ(sound.samples, row.samples);
-        EXPECT_EQ(sound.channels, row.spec.channels);
+        EXPECT_EQ(sound.channels, row.fields.channels);
         EXPECT_EQ(sound.sampleRate, 22050);
     }
 }
@@ -142,37 +142,37 @@ TEST(WavDecoderTest, SaysWhyAFileIsNoSound) {
     };
     const Row rows[] = {
         {"OggS not a wave", "is not a WAVE file (no RIFF/WAVE header)"},
-        {MakeWav(Spec([&](WavSpec& s) {
+        {MakeWav(Fields([&](WavFields& s) {
              s.data = pcm16;
              s.withFormat = false;
          })),
          "has no 'fmt ' chunk"},
-        {MakeWav(Spec([&](WavSpec& s) {
+        {MakeWav(Fields([&](WavFields& s) {
              s.data = pcm16;
              s.withData = false;
          })),
          "has no 'data' chunk"},
-        {MakeWav(Spec([&](WavSpec& s) {
+        {MakeWav(Fields([&](WavFields& s) {
              s.format = 2;
              s.data = pcm16;
          })),
          "is compressed (format 2); the game reads PCM or float samples"},
-        {MakeWav(Spec([&](WavSpec& s) {
+        {MakeWav(Fields([&](WavFields& s) {
              s.bits = 12;
              s.data = pcm16;
          })),
          "has 12-bit samples, which the game cannot read"},
-        {MakeWav(Spec([&](WavSpec& s) {
+        {MakeWav(Fields([&](WavFields& s) {
              s.channels = 6;
              s.data = std::string(12, '\0');
          })),
          "has 6 channels; the game plays mono or stereo"},
-        {MakeWav(Spec([&](WavSpec& s) {
+        {MakeWav(Fields([&](WavFields& s) {
              s.rate = 0;
              s.data = pcm16;
          })),
          "has a sample rate of 0 Hz, outside 1000..192000"},
-        {MakeWav(Spec([&](WavSpec& s) { s.data = ""; })), "has no samples"},
+        {MakeWav(Fields([&](WavFields& s) { s.data = ""; })), "has no samples"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
@@ -187,7 +187,7 @@ TEST(WavDecoderTest, ADataSizePastTheEndTakesTheSamplesThatAreThere) {
     std::string pcm16;
     Put16(pcm16, 7);
     Put16(pcm16, 8);
-    std::string bytes = MakeWav(Spec([&](WavSpec& s) { s.data = pcm16; }));
+    std::string bytes = MakeWav(Fields([&](WavFields& s) { s.data = pcm16; }));
     const std::size_t size = bytes.find("data") + 4;
     bytes[size] = '\x40';
     DecodedSound sound;

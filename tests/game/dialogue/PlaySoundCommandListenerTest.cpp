@@ -9,6 +9,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/data/Asset.h"
 
+#include "tests/support/TestClips.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -30,11 +31,7 @@ TEST(PlaySoundCommandListenerTest, PlaysTheClipByItsNameWithOrWithoutItsEnding) 
         SCOPED_TRACE(row.words.empty() ? "no words" : row.words[0]);
         TestEngine engine;
         for (const char* name : {"SealSound", "Gong"}) {
-            DecodedSound sound;
-            sound.sampleRate = 1000;
-            sound.channels = 1;
-            sound.samples.assign(500, 1);
-            engine.Module<AssetDatabase>().Create<AudioClip>(name).SetSound(std::move(sound));
+            CreateTestClip(engine, name, 0.5f);
         }
         auto& listener = engine.Create("Commands").AddComponent<PlaySoundCommandListener>();
         listener.PerformCommand(row.words);

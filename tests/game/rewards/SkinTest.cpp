@@ -18,6 +18,7 @@
 #include "game/variables/IntVariable.h"
 
 #include "tests/engine/data/TempFolder.h"
+#include "tests/support/TestClips.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -86,11 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkinBuyTest,
 TEST_F(SkinTest, TheShopButtonSoundsBoughtNotEnoughOrChosen) {
     AssetDatabase& assets = engine.Module<AssetDatabase>();
     for (const char* name : {"Bought", "NotEnough", "Chosen"}) {
-        DecodedSound sound;
-        sound.sampleRate = 1000;
-        sound.channels = 1;
-        sound.samples.assign(100, 1);
-        assets.Create<AudioClip>(name).SetSound(std::move(sound));
+        CreateTestClip(engine, name, 0.1f);
     }
     for (int i = 0; i < 3; ++i) {
         shop[i]._boughtSound = assets.Find<AudioClip>("Bought");

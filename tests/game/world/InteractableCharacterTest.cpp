@@ -13,6 +13,7 @@
 
 #include "tests/game/levels/LevelFlowContent.h"
 #include "tests/support/CharacterStage.h"
+#include "tests/support/TestClips.h"
 
 namespace {
 
@@ -105,12 +106,8 @@ TEST_F(InteractableCharacterTest, FullAfterOneSecondAtSpeedOneRequestsTheDialogu
 }
 
 TEST_F(InteractableCharacterTest, EachPulseOfTheFillingRingBlipsHigherAsItFills) {
-    AudioClip& blip = engine.Module<AssetDatabase>().Create<AudioClip>("Blip");
-    DecodedSound sound;
-    sound.sampleRate = 1000;
-    sound.channels = 1;
-    sound.samples.assign(500, 1);  // longer than a frame: each blip is still playing when looked for
-    blip.SetSound(std::move(sound));
+    // Longer than a frame: each blip is still playing when looked for.
+    AudioClip& blip = CreateTestClip(engine, "Blip", 0.5f);
     character->_fillSound = &blip;
     PlacePlayer(1.0f);
     std::vector<float> pitches;
