@@ -1,6 +1,10 @@
+#include <cstdint>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+// tweeny's headers use the fixed-width integers without including <cstdint>.
+#include <tweeny/tweeny.h>
 
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
@@ -122,5 +126,52 @@ void BM_SequenceUpdate(benchmark::State& state) {
     benchmark::DoNotOptimize(callbacks);
 }
 BENCHMARK(BM_SequenceUpdate)->Arg(10000);
+
+// The same N linear float tweens, each writing its value through a setter, once through our tween
+// module and once through tweeny (Debian's header-only tween library), in one run so that the two
+// figures are comparable on a shared machine. Ours is stepped by the whole engine frame; tweeny's
+// loop only steps its tweens.
+constexpr float kLongTween = 1.0e6f;
+
+void BM_LinearTweensOurs(benchmark::State& state) {
+    Engine engine;
+    engine.Logger().SetEcho(false);
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<float> values(count, 0.0f);
+    for (float& value : values) {
+        Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, kLongTween)
+            .SetEase(Ease::Linear);
+    }
+    StepFrames(state, engine, values, count);
+}
+BENCHMARK(BM_LinearTweensOurs)->Arg(100000);
+
+void BM_LinearTweensTweeny(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<float> values(count, 0.0f);
+    std::vector<tweeny::tween<float>> tweens;
+    tweens.reserve(count);
+    constexpr auto kDurationMs = static_cast<std::uint32_t>(kLongTween * 1000.0f);
+    for (float& value : values) {
+        tweens.push_back(tweeny::from(0.0f).to(1.0f).during(kDurationMs).via(tweeny::easing::linear));
+        tweens.back().onStep([&value](float v) {
+            value = v;
+            return false;
+        });
+    }
+    constexpr std::int32_t kFrameMs = 16;
+    for (auto& tween : tweens) {
+        tween.step(kFrameMs);
+    }
+    AllocsCounter allocs(state);
+    for (auto _ : state) {
+        for (auto& tween : tweens) {
+            tween.step(kFrameMs);
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
+}
+BENCHMARK(BM_LinearTweensTweeny)->Arg(100000);
 
 }  // namespace

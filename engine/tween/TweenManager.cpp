@@ -378,6 +378,9 @@ inline float TweenManager::EasedFraction(const Slot& slot, std::uint32_t index, 
     if (slot.ease == Ease::OutQuad) {
         return t * (2.0f - t);  // the default, kept inline for the common case
     }
+    if (slot.ease == Ease::Linear) {
+        return t;  // as common for values that move at an even pace (counters, fills)
+    }
     if (slot.ease == Ease::Curve) {
         const AnimationCurve& curve = ExtraAt(index).curve;
         return curve.Evaluate(t * curve.LastKeyTime());

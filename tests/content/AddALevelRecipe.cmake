@@ -17,10 +17,8 @@ foreach(pair "scenes/Level5.json|scenes/Level6.json" "assets/world/Level5Charact
   file(COPY_FILE ${copy}/${from} ${copy}/${to})
 endforeach()
 expect_in_recipe("replace every `Level5Characters` with `Level6Characters` and every\n   `Level5Completed` with `Level6Completed`")
-file(READ ${copy}/scenes/Level6.json scene)
-string(REPLACE "Level5Characters" "Level6Characters" scene "${scene}")
-string(REPLACE "Level5Completed" "Level6Completed" scene "${scene}")
-file(WRITE ${copy}/scenes/Level6.json "${scene}")
+replace_in_copy(scenes/Level6.json Level5Characters Level6Characters)
+replace_in_copy(scenes/Level6.json Level5Completed Level6Completed)
 
 # 2. The level list is the recipe's own example.
 string(REGEX MATCH "```json\n *([^\n]*LevelList[^\n]*)\n *```" list_block "${recipe}")

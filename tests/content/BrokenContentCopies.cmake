@@ -57,6 +57,10 @@ broken_copy(
   dialogue/Baker.yarn "<<character_face Happy>>" "<<character_face Grumpy>>" 1
   "dialogue/Baker[.]yarn:17:5: error: 'Grumpy' is not allowed as the face of 'character_face': the faces here are Neutral, Happy, Angry, Sad, Surprised or Smirk")
 broken_copy(
+  "a face the dialogue scene's own close-up does not have (the opening brings no look)"
+  dialogue/Opening.yarn "<<character_face Smirk>>" "<<character_face Smrik>>" 1
+  "dialogue/Opening[.]yarn:5:1: error: 'Smrik' is not allowed as the face of 'character_face' [(]did you mean 'Smirk'[?][)]: the faces here are Neutral, Happy, Angry, Sad, Surprised or Smirk")
+broken_copy(
   "a trigger the speaker's animator does not have"
   dialogue/Baker.yarn "<<animate_character Laugh>>" "<<animate_character Lauhg>>" 1
   "dialogue/Baker[.]yarn:59:1: error: 'Lauhg' is not allowed as the trigger of 'animate_character' [(]did you mean 'Laugh'[?][)]: the triggers here are Nod, Shrug, Laugh, Gasp or Wave")

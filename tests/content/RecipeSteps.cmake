@@ -4,6 +4,7 @@
 #
 #   follow_recipe("## Add a level" "## Add a character look")  sets `copy` and `recipe`
 #   expect_in_recipe("`scenes/Level5.json` to `scenes/Level6.json`")
+#   replace_in_copy(scenes/Level6.json Level5Characters Level6Characters)
 
 # Copies CONTENT to WORK/content (as `copy`) and reads the README's section from `heading` up to
 # `next` (as `recipe`).
@@ -27,4 +28,15 @@ function(expect_in_recipe text)
   if(at EQUAL -1)
     message(FATAL_ERROR "the recipe no longer says '${text}': follow it here too")
   endif()
+endfunction()
+
+# In the copy's `file`, every `before` becomes `after`; a file that no longer has `before` fails.
+function(replace_in_copy file before after)
+  file(READ ${copy}/${file} text)
+  string(FIND "${text}" "${before}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${file} no longer has ${before}")
+  endif()
+  string(REPLACE "${before}" "${after}" text "${text}")
+  file(WRITE ${copy}/${file} "${text}")
 endfunction()

@@ -190,10 +190,10 @@ struct Speaker {
 // Every entry that pairs a program with a look, every VariableListener key, and the camera states
 // of every CameraController of one scene or prefab.
 void Walk(const json& value, const json& roots, std::vector<Speaker>& speakers, DialogueContent& content,
-          std::vector<std::string>& cameraStates) {
+          std::vector<std::string>& cameraStates, std::string& defaultLook) {
     if (value.is_array()) {
         for (const json& item : value) {
-            Walk(item, roots, speakers, content, cameraStates);
+            Walk(item, roots, speakers, content, cameraStates, defaultLook);
         }
         return;
     }
@@ -208,6 +208,13 @@ void Walk(const json& value, const json& roots, std::vector<Speaker>& speakers, 
         }
     }
     const std::string type = StringField(value, "type");
+    // The close-up a dialogue shows when its speaker brings no look of its own.
+    if (type == "CharacterViewController" && value.contains("fields")) {
+        const json* shown = FindObject(roots, StringField(value["fields"], "_currentInstance"));
+        if (std::string prefab = shown != nullptr ? StringField(*shown, "prefab") : ""; !prefab.empty()) {
+            defaultLook = std::move(prefab);
+        }
+    }
     if (type == "VariableListener" && value.contains("fields")) {
         if (std::string key = StringField(value["fields"], "_key"); !key.empty()) {
             content.variablesReadByGame.insert(std::move(key));
@@ -231,7 +238,7 @@ void Walk(const json& value, const json& roots, std::vector<Speaker>& speakers, 
     }
     for (const auto& [key, item] : value.items()) {
         if (item.is_structured()) {
-            Walk(item, roots, speakers, content, cameraStates);
+            Walk(item, roots, speakers, content, cameraStates, defaultLook);
         }
     }
 }
@@ -277,13 +284,14 @@ DialogueContent ReadDialogueContent(const std::string& rootFolder) {
     }
     std::vector<Speaker> speakers;
     std::vector<std::string> cameraStates;
+    std::string defaultLook;
     std::map<std::string, json, std::less<>> prefabs;
     for (const std::string& file : ListFiles(root, "prefabs")) {
         if (EndsWith(file, ".json")) {
             json prefab = ReadJson(root / file);
             const json roots =
                 prefab.is_object() && prefab.contains("root") ? json::array({prefab["root"]}) : json::array();
-            Walk(prefab, roots, speakers, content, cameraStates);
+            Walk(prefab, roots, speakers, content, cameraStates, defaultLook);
             prefabs[file.substr(8, file.size() - 8 - 5)] = std::move(prefab);
         }
     }
@@ -292,7 +300,7 @@ DialogueContent ReadDialogueContent(const std::string& rootFolder) {
             const json scene = ReadJson(root / file);
             const json roots =
                 scene.is_object() && scene.contains("objects") ? scene["objects"] : json::array();
-            Walk(scene, roots, speakers, content, cameraStates);
+            Walk(scene, roots, speakers, content, cameraStates, defaultLook);
         }
     }
     std::sort(cameraStates.begin(), cameraStates.end());
@@ -306,7 +314,7 @@ DialogueContent ReadDialogueContent(const std::string& rootFolder) {
     }
     for (const Speaker& speaker : speakers) {
         auto program = programScripts.find(speaker.program);
-        auto prefab = prefabs.find(speaker.look);
+        auto prefab = prefabs.find(speaker.look.empty() ? defaultLook : speaker.look);
         if (program == programScripts.end() || prefab == prefabs.end()) {
             continue;
         }

@@ -12,7 +12,8 @@
 // the game:
 // - who speaks each script: every scene or prefab entry that pairs a `_yarnProgram` (a YarnProgram
 //   asset, whose `_script` is the script) with a look (`_characterViewPrefab` or `_characterPrefab`,
-//   a prefab with a CharacterView or an Animator); a null look is a dialogue with nobody's close-up;
+//   a prefab with a CharacterView or an Animator); a null look keeps the close-up the dialogue scene
+//   shows by default (the prefab copy its CharacterViewController starts with);
 // - the words a script's commands may use there: the faces (the close-up animator's states
 //   "Face<name>" on layer 1, which character_face plays), the triggers (its Trigger parameters),
 //   and the camera states (the states of the animator that drives the state-driven camera of a
@@ -22,8 +23,8 @@ struct DialogueContent {
     // Content paths ("dialogue/Baker.yarn") of every script in the folder.
     std::vector<std::string> scripts;
     // Per script path: the word sources its commands are checked against. A script spoken by
-    // several characters gets the words every one of them has; one nobody with a look speaks has
-    // no faces or triggers to check against.
+    // several characters gets the words every one of them has; one nobody speaks has no faces or
+    // triggers to check against.
     std::map<std::string, WordSources, std::less<>> words;
     std::set<std::string, std::less<>> variablesReadByGame;
 
