@@ -15,9 +15,10 @@ class VirtualCamera;
 // the scene's framing, so the level looks as composed when the player stands alone.
 //
 // The free part is a fraction of the screen height (`_freeTop`), not read from the HUD, because
-// the camera runs before the interface is laid out each frame; the layout audit keeps the counters
-// above it. The pull-back eases (`_smoothing`, per second) so a character stepping into the radius
-// does not jolt the view.
+// the camera runs before the interface is laid out each frame; the level framing test holds, on
+// every phone, that what the camera frames stays below the counters. The pull-back is immediate
+// (a cut character is worse than a quick move) and eases forward again (`_smoothing`, per second).
+// It does not look at the ground: near the ground's far and side edges the view still shows past it.
 class FrameNearbyCharacters : public Component {
 public:
     static void Describe(TypeBuilder<FrameNearbyCharacters>& type);
