@@ -25,18 +25,17 @@ DrawingController::DrawingController(const DrawingController& other)
       _thickness(other._thickness),
       _contractCamera(other._contractCamera),
       _finishButton(other._finishButton),
-      _scribbleSound(other._scribbleSound) {}
+      _scribbleSound(other._scribbleSound),
+      _minimumStrokeLength(other._minimumStrokeLength),
+      _clearButton(other._clearButton) {}
 
 void DrawingController::Awake() {
-    if (Transform* brush = _brush.Get()) {
-        brush->gameObject().SetActive(false);
-    }
     for (Texture* texture : _renderTextures) {
         if (texture != nullptr) {
             texture->SetSize(Screen::width(), Screen::height());
-            texture->Clear();
         }
     }
+    Clear();
 }
 
 void DrawingController::Update() {
@@ -49,9 +48,6 @@ void DrawingController::Update() {
 }
 
 void DrawingController::PerformDraw(bool repositionBrush) {
-    if (GameObject* button = _finishButton.Get()) {
-        button->SetActive(true);
-    }
     const Camera* camera = _camera.Get();
     Transform* brush = _brush.Get();
     for (const Handle<Transform>& extra : _extraBrushes) {
@@ -90,6 +86,14 @@ void DrawingController::PerformDraw(bool repositionBrush) {
         moved = PlaceSegment(*segmentBrush, placed == 0, hit.point, hit.normal) || moved;
         ++placed;
     }
+    if (placed > 0) {
+        if (GameObject* button = _clearButton.Get()) {
+            button->SetActive(true);
+        }
+    }
+    if (GameObject* button = _finishButton.Get(); button != nullptr && _inkLength >= _minimumStrokeLength) {
+        button->SetActive(true);
+    }
     if (moved && _scribbleSound != nullptr && !AudioModule::Current().IsPlaying(_scribble)) {
         AudioPlay play;
         play.volume = _scribbleSound->_volume;
@@ -123,6 +127,7 @@ bool DrawingController::PlaceSegment(Transform& brush, bool main, glm::vec3 to, 
         brush.SetRotation(glm::quatLookAtLH(segment / length, normal));
     }
     _positionNextFrame = to;
+    _inkLength += length;
     return length > 0.0f;
 }
 
@@ -130,11 +135,37 @@ void DrawingController::Finish() {
     if (!enabled()) {
         return;
     }
-    if (GameObject* button = _finishButton.Get()) {
-        button->SetActive(false);
-    }
+    HideButtons();
     _onFinished.Invoke();
     SetEnabled(false);
+}
+
+void DrawingController::HideButtons() {
+    for (const Handle<GameObject>& button : {_finishButton, _clearButton}) {
+        if (GameObject* object = button.Get()) {
+            object->SetActive(false);
+        }
+    }
+}
+
+void DrawingController::Clear() {
+    for (Texture* texture : _renderTextures) {
+        if (texture != nullptr) {
+            texture->Clear();
+        }
+    }
+    // The ink camera never clears, so a brush left showing would stamp its last segment again.
+    if (Transform* brush = _brush.Get()) {
+        brush->gameObject().SetActive(false);
+    }
+    for (const Handle<Transform>& extra : _extraBrushes) {
+        if (Transform* copy = extra.Get()) {
+            copy->gameObject().SetActive(false);
+        }
+    }
+    HideButtons();
+    _inkLength = 0.0f;
+    _isDrawing = false;
 }
 
 void DrawingController::Describe(TypeBuilder<DrawingController>& type) {
@@ -148,5 +179,8 @@ void DrawingController::Describe(TypeBuilder<DrawingController>& type) {
         .PACTUM_FIELD(_contractCamera)
         .PACTUM_FIELD(_finishButton)
         .PACTUM_FIELD(_scribbleSound)
+        .PACTUM_FIELD(_minimumStrokeLength)
+        .PACTUM_FIELD(_clearButton)
+        .PACTUM_METHOD(Clear)
         .PACTUM_METHOD(Finish);
 }

@@ -33,9 +33,10 @@ class Texture;
 // The ink textures are assets that every contract scene shares, so a new surface also clears them:
 // each contract starts blank.
 //
-// The finish button shows from the first touch on, whether or not it hit the contract, and Finish
-// (bound to it) raises `_onFinished` and disables the surface: a contract counts as signed when the
-// player presses it, with or without ink.
+// The finish button shows once the ink on the contract adds up to `_minimumStrokeLength` (so a tap,
+// a dot or a touch beside the sheet never offers the seal), and Finish (bound to it) raises
+// `_onFinished` and disables the surface. The clear button shows with the first ink; Clear (bound to
+// it) wipes the ink textures and hides both buttons again, so the player can start over.
 class DrawingController : public Component {
 public:
     static void Describe(TypeBuilder<DrawingController>& type);
@@ -52,6 +53,11 @@ public:
     // The pen's scratch (none: quiet), played again whenever the pen moves on the contract and the
     // last scratch has ended, so it sounds for as long as the stroke goes on.
     const AudioClip* _scribbleSound = nullptr;
+    // Ink needed before the seal is offered, in world units along the strokes: about a tenth of the
+    // sheet's width, more than any tap or wobble of a resting finger.
+    float _minimumStrokeLength = 0.5f;
+    Handle<GameObject> _clearButton;
+    float _inkLength = 0.0f;             // run-time: ink laid since the contract was last blank
     bool _isDrawing = false;             // run-time: the last sample hit the contract
     glm::vec3 _positionNextFrame{0.0f};  // run-time: where the next segment starts
     // Run-time: copies of the brush for the frames whose finger samples make more than one
@@ -67,11 +73,14 @@ public:
     // Places `brush` over the segment from the last sample to `to`; true when it has a length.
     bool PlaceSegment(Transform& brush, bool main, glm::vec3 to, glm::vec3 normal);
     void Finish();
+    void Clear();
 
 protected:
     void Awake() override;
     void Update() override;
 
 private:
+    void HideButtons();
+
     AudioVoiceId _scribble;
 };

@@ -139,4 +139,33 @@ TEST_F(DialoguePlayThrough, ALostDialogueLeavesTheCharacterToBeTalkedToAgain) {
     EXPECT_EQ(_engine.Errors(), std::vector<std::string>{});
 }
 
+// On the real contract: a dot is no signature, a stroke is, and the clear button takes it back.
+TEST_F(DialoguePlayThrough, TheSealWaitsForAStrokeAndClearTakesItAway) {
+    ASSERT_TRUE(_chat.WaitForLines(1, 20 * kSecondsOfFrames));
+    Answer("Where am I?");
+    Answer("Sounds fair.");
+    const ScreenReader& screen = _driver.screen();
+    ASSERT_TRUE(_driver.StepUntil([&] { return screen.IsShown("Contract Paper"); }, 30 * kSecondsOfFrames,
+                                  "the contract"));
+    const auto paper = screen.ScreenRectOfUi(*screen.FindObject("Contract Paper"));
+    ASSERT_TRUE(paper);
+    _driver.TapAt(paper->At({0.5f, 0.3f}));
+    _driver.Step(30);
+    EXPECT_TRUE(screen.IsShown("Brush Mark"));  // the dot is inked
+    EXPECT_FALSE(screen.IsShown("Finish Button"));
+    EXPECT_TRUE(screen.IsShown("Clear Button"));
+
+    ASSERT_TRUE(_chat.DrawStroke("Contract Paper", kSecondsOfFrames));
+    EXPECT_TRUE(screen.IsShown("Finish Button"));
+    ASSERT_TRUE(_driver.Tap("Clear Button"));
+    EXPECT_FALSE(screen.IsShown("Brush Mark"));
+    EXPECT_FALSE(screen.IsShown("Finish Button"));
+    EXPECT_FALSE(screen.IsShown("Clear Button"));
+    EXPECT_TRUE(screen.IsShown("Contract Paper"));  // still signing
+
+    ASSERT_TRUE(_chat.DrawSignature("Contract Paper", kSecondsOfFrames));
+    ASSERT_TRUE(_chat.WaitForOptions(30 * kSecondsOfFrames));  // the script went on after the seal
+    EXPECT_FALSE(screen.IsShown("Contract Paper"));
+}
+
 }  // namespace

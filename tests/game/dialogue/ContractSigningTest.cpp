@@ -45,6 +45,7 @@ protected:
         _button = _engine.Create("Finish Button");
         _ink = &_engine.Module<AssetDatabase>().Create<Texture>("Ink");
 
+        _clear = _engine.Create("Clear Button");
         GameObject& surface = _engine.Create("Surface");
         surface.SetActive(false);
         _drawing = surface.AddComponent<DrawingController>();
@@ -53,6 +54,7 @@ protected:
         _drawing->_contractLayer.value = 1u << kContractLayer;
         _drawing->_brushSpriteRenderer = _sprite;
         _drawing->_finishButton = _button;
+        _drawing->_clearButton = _clear;
         _drawing->_renderTextures = {_ink};
         _drawing->_onFinished.AddListener(HandlerList<>([this] { ++_finished; }));
         _button->SetActive(false);
@@ -77,6 +79,7 @@ protected:
     PlayerDriver _driver{_engine};
     Handle<SpriteRenderer> _sprite;
     Handle<GameObject> _button;
+    Handle<GameObject> _clear;
     Texture* _ink = nullptr;
     Handle<DrawingController> _drawing;
     int _finished = 0;
@@ -90,16 +93,78 @@ TEST_F(DrawingControllerTest, TheInkTextureIsTheScreensSizeAndBlankAndTheBrushWa
     EXPECT_FALSE(_button->activeSelf());
 }
 
-TEST_F(DrawingControllerTest, ATapLeavesOneSquareMarkAndShowsTheFinishButton) {
+// The seal is offered for a stroke of some length only: a tap leaves its square mark (and the clear
+// button) but no seal; a touch beside the sheet leaves nothing at all.
+TEST_F(DrawingControllerTest, ATapLeavesOneSquareMarkButOffersNoSeal) {
     _driver.TapAt(ScreenPoint(0.5f, -0.5f));
     EXPECT_EQ(Mark(), "0.50,-0.50 len 0.00");
     EXPECT_FLOAT_EQ(_drawing->_brush->localScale().x, 0.05f);
-    EXPECT_TRUE(_button->activeSelf());
+    EXPECT_FALSE(_button->activeSelf());
+    EXPECT_TRUE(_clear->activeSelf());
+
+    _driver.TapAt(ScreenPoint(2.5f, 0.0f));  // beside the sheet
+    _driver.TapAt(ScreenPoint(0.0f, 0.0f));
+    EXPECT_FALSE(_button->activeSelf());
 }
 
-TEST_F(DrawingControllerTest, ATapOffTheContractShowsTheButtonAndDrawsNothing) {
+TEST_F(DrawingControllerTest, ATapOffTheContractDrawsNothingAndShowsNoButton) {
     _driver.TapAt(ScreenPoint(2.5f, 0.0f));
     EXPECT_EQ(Mark(), "none");
+    EXPECT_FALSE(_button->activeSelf());
+    EXPECT_FALSE(_clear->activeSelf());
+}
+
+// Short strokes add up: the seal comes when the ink reaches half a unit, whether in one stroke or
+// several; a finger that wobbles in place or slides beside the sheet adds nothing.
+TEST_F(DrawingControllerTest, TheSealIsOfferedOnceTheInkReachesItsLength) {
+    struct Stroke {
+        float fromX, toX, y;
+        bool sealAfter;
+    };
+    const Stroke strokes[] = {
+        {-1.0f, -0.8f, 0.0f, false},  // 0.2
+        {2.1f, 3.0f, 0.0f, false},    // beside the sheet: no ink
+        {0.0f, 0.25f, 1.0f, false},   // 0.45 in all
+        {0.5f, 0.56f, 1.0f, true},    // 0.51
+    };
+    for (const Stroke& stroke : strokes) {
+        SCOPED_TRACE(stroke.fromX);
+        _driver.Press(ScreenPoint(stroke.fromX, stroke.y));
+        _driver.Step();
+        _driver.Step();  // resting in place
+        _driver.MoveFinger(ScreenPoint(stroke.toX, stroke.y));
+        _driver.Step();
+        _driver.Release();
+        _driver.Step();
+        EXPECT_EQ(_button->activeSelf(), stroke.sealAfter);
+    }
+}
+
+// Clear wipes the ink (the texture is cleared again, the brush hidden so it cannot stamp its last
+// segment back) and takes the seal away until a new stroke is long enough.
+TEST_F(DrawingControllerTest, ClearWipesTheStrokeAndTheSealUntilANewOne) {
+    auto stroke = [&](float fromX, float toX) {
+        _driver.Press(ScreenPoint(fromX, 0.0f));
+        _driver.Step();
+        _driver.MoveFinger(ScreenPoint(toX, 0.0f));
+        _driver.Step();
+        _driver.Release();
+        _driver.Step();
+    };
+    stroke(-1.0f, 1.0f);
+    ASSERT_TRUE(_button->activeSelf());
+    ASSERT_TRUE(_clear->activeSelf());
+    _drawing
+        ->Clear();  // the clear button's call; the contract scene's own button is tapped in its play-through
+    EXPECT_EQ(_ink->clearRequests(), 2u);
+    EXPECT_EQ(Mark(), "none");
+    EXPECT_FALSE(_button->activeSelf());
+    EXPECT_FALSE(_clear->activeSelf());
+
+    stroke(-1.0f, -0.7f);  // too short on its own: what was cleared does not count
+    EXPECT_FALSE(_button->activeSelf());
+    EXPECT_TRUE(_clear->activeSelf());
+    stroke(0.0f, 1.0f);
     EXPECT_TRUE(_button->activeSelf());
 }
 
