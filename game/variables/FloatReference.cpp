@@ -45,7 +45,7 @@ void FloatReferenceBase::HookSources() {
         list += Bind<&FloatReferenceBase::OnOperandValueChanged>(this);
         operand->SetEventValueChanged(std::move(list));
     }
-    Reference::HookSources();
+    HookVariableThroughValue();
 }
 
 void FloatReferenceBase::OnOperandValueChanged(float oldOperandValue, float /*newOperandValue*/) {

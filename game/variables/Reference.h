@@ -47,7 +47,13 @@ public:
     explicit Reference(T value) : _value(std::move(value)) {}
     explicit Reference(V* variable) : _variable(variable) {}
     Reference(const Reference&) = default;
-    ~Reference() override { Unhook<&Reference::OnValueChanged>(this); }
+    ~Reference() override {
+        if (_state.value.throughValue) {
+            Unhook<&Reference::OnValueChanged>(this);
+        } else {
+            Unhook<&Reference::OnVariableChanged>(this);
+        }
+    }
 
     bool UsesVariable() const { return _variable != nullptr; }
 
@@ -87,8 +93,15 @@ protected:
         OnValueChanged(old, value);
     }
 
-    // What the first install of a handler list hooks.
-    virtual void HookSources() { HookVariable<&Reference::OnValueChanged>(this); }
+    // What the first install of a handler list hooks. The plain reference shows its variable's
+    // value, so its hook reads the variable directly (one call per observing reference on a set).
+    // A reference whose Value() computes something else from the variable hooks its own sources
+    // and, to be told of the variable, calls HookVariableThroughValue instead.
+    virtual void HookSources() { HookVariable<&Reference::OnVariableChanged>(this); }
+    void HookVariableThroughValue() {
+        _state.value.throughValue = true;
+        HookVariable<&Reference::OnValueChanged>(this);
+    }
 
     // Subscribes `Handler` of `self` to the linked variable, if there is one, and remembers it so
     // that the destructor can undo it.
@@ -110,10 +123,18 @@ protected:
     bool HasHandlers() const { return !_state.value.handlers.empty(); }
 
 private:
-    // Raised with the value read again, not `newValue`: what the reference shows now.
+    // Raised with the value read again, not `newValue`: what the reference shows now (a handler
+    // before this one may have assigned the variable again).
     void OnValueChanged(Param<T> oldValue, Param<T> /*newValue*/) {
         if (HasHandlers()) {
             const T current = Value();
+            _state.value.handlers.Invoke(oldValue, current);
+        }
+    }
+    // The same for the plain reference, whose Value() is PlainValue(): no virtual call.
+    void OnVariableChanged(Param<T> oldValue, Param<T> /*newValue*/) {
+        if (HasHandlers()) {
+            const T current = PlainValue();
             _state.value.handlers.Invoke(oldValue, current);
         }
     }
@@ -121,6 +142,7 @@ private:
     struct State {
         Event handlers;
         bool installed = false;
+        bool throughValue = false;  // hooked with OnValueChanged rather than OnVariableChanged
         Handle<V> hooked;
     };
     NotCopied<State> _state;

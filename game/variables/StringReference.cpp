@@ -53,7 +53,7 @@ void StringReference::SetValue(const std::string& value) {
 
 void StringReference::HookSources() {
     if (_mode != Mode::Format) {
-        Reference::HookSources();
+        HookVariableThroughValue();
         return;
     }
     for (FormatArgument& argument : _formatArguments) {

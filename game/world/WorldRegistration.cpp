@@ -26,6 +26,7 @@
 #include "game/world/FaceSprites.h"
 #include "game/world/FollowCamera.h"
 #include "game/world/FollowTarget.h"
+#include "game/world/FrameNearbyCharacters.h"
 #include "game/world/HoldReceiver.h"
 #include "game/world/InteractableCharacter.h"
 #include "game/world/InteractableCharacterCollection.h"
@@ -46,6 +47,7 @@ void RegisterWorldCameraTypes(TypeRegistry& registry) {
     registry.Add<Project::CameraVariableSetter>("CameraVariableSetter");
     registry.Add<FollowCamera>("FollowCamera");
     registry.Add<Project::FollowTarget>("FollowTarget");
+    registry.Add<FrameNearbyCharacters>("FrameNearbyCharacters");
     registry.Add<Project::LookAtCamera>("LookAtCamera");
     // The shots a dialogue command switches between (it listens to the published runner).
     registry.Add<CameraController>("CameraController");

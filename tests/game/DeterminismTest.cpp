@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr std::uint64_t kExpectedHash = 0xD79C58B674553A2Eull;
-constexpr std::uint64_t kRecordedContent = 0xFFBC315909A3690Eull;
+constexpr std::uint64_t kExpectedHash = 0xB67A413AE1FFED9Eull;
+constexpr std::uint64_t kRecordedContent = 0xA8466B4452DCD042ull;
 
 // One play: level 1 opens, the opening dialogue is part read and then answered, the player walks
 // toward the baker. The world is hashed while the dialogue types, after it, and after the walk.
