@@ -27,17 +27,24 @@ void StepFrames(benchmark::State& state, Engine& engine, std::vector<float>& val
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(items));
 }
 
-// N float tweens writing through setter callbacks, advanced one frame per iteration. The tweens
-// are long enough never to finish during the run.
-void BM_TweenUpdate(benchmark::State& state) {
+// Seconds: long enough for a tween never to finish during a run.
+constexpr float kLongTween = 1.0e6f;
+
+// N float tweens with `ease` writing through setter callbacks, advanced one frame per iteration.
+void StepFloatTweens(benchmark::State& state, Ease ease) {
     Engine engine;
     engine.Logger().SetEcho(false);
     const auto count = static_cast<std::size_t>(state.range(0));
     std::vector<float> values(count, 0.0f);
     for (float& value : values) {
-        Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0e6f);
+        Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, kLongTween)
+            .SetEase(ease);
     }
     StepFrames(state, engine, values, count);
+}
+
+void BM_TweenUpdate(benchmark::State& state) {
+    StepFloatTweens(state, kDefaultEase);
 }
 BENCHMARK(BM_TweenUpdate)->Arg(100000);
 
@@ -131,18 +138,8 @@ BENCHMARK(BM_SequenceUpdate)->Arg(10000);
 // module and once through tweeny (Debian's header-only tween library), in one run so that the two
 // figures are comparable on a shared machine. Ours is stepped by the whole engine frame; tweeny's
 // loop only steps its tweens.
-constexpr float kLongTween = 1.0e6f;
-
 void BM_LinearTweensOurs(benchmark::State& state) {
-    Engine engine;
-    engine.Logger().SetEcho(false);
-    const auto count = static_cast<std::size_t>(state.range(0));
-    std::vector<float> values(count, 0.0f);
-    for (float& value : values) {
-        Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, kLongTween)
-            .SetEase(Ease::Linear);
-    }
-    StepFrames(state, engine, values, count);
+    StepFloatTweens(state, Ease::Linear);
 }
 BENCHMARK(BM_LinearTweensOurs)->Arg(100000);
 
