@@ -12,6 +12,7 @@
 #include "game/rewards/PlayerSkinView.h"
 #include "game/rewards/Skin.h"
 #include "game/rewards/SkinCollection.h"
+#include "game/rewards/SkinShopRow.h"
 #include "game/rewards/SkinVariable.h"
 
 void RegisterRewardsTypes(TypeRegistry& registry) {
@@ -28,4 +29,5 @@ void RegisterRewardsTypes(TypeRegistry& registry) {
     registry.Add<SkinCollection>("SkinCollection");
     registry.Add<CoinReward>("CoinReward");
     registry.Add<PlayerSkinView>("PlayerSkinView");
+    registry.Add<SkinShopRow>("SkinShopRow");
 }

@@ -10,13 +10,7 @@
 namespace {
 
 void UnlockFromEvent(Skin& skin) {
-    if (skin.Unlock()) {
-        AudioClip::Play(skin._boughtSound);
-    } else if (skin.IsUnlocked()) {
-        AudioClip::Play(skin._chosenSound);
-    } else if (skin.IsBuyable()) {
-        AudioClip::Play(skin._notEnoughSound);
-    }
+    skin.UnlockWithSound();
 }
 void SelectFromEvent(Skin& skin) {
     skin.Select();
@@ -68,6 +62,30 @@ void Skin::Preview() {
     if (_selectedSkinPreview != nullptr) {
         _selectedSkinPreview->SetValue(this);
     }
+}
+
+SkinPurchase Skin::UnlockWithSound() {
+    if (Unlock()) {
+        AudioClip::Play(_boughtSound);
+        return SkinPurchase::Bought;
+    }
+    if (IsUnlocked()) {
+        AudioClip::Play(_chosenSound);
+        return SkinPurchase::Worn;
+    }
+    if (IsBuyable()) {
+        AudioClip::Play(_notEnoughSound);
+        return SkinPurchase::NotEnoughCoins;
+    }
+    return SkinPurchase::NotForSale;
+}
+
+SkinPurchase Skin::BuyOrWear() {
+    const SkinPurchase result = UnlockWithSound();
+    if (result == SkinPurchase::Bought || result == SkinPurchase::Worn) {
+        Select();
+    }
+    return result;
 }
 
 bool Skin::Select() {

@@ -15,6 +15,9 @@ class Prefab;
 class Sprite;
 class Skin;
 
+// What a tap on a skin's shop button did.
+enum class SkinPurchase { Bought, Worn, NotEnoughCoins, NotForSale };
+
 // An alternative look for the player, bought with coins. Whether it is bought lives only in the
 // saved store, under "SKIN_" + the asset's name + "_UNLOCKED" (written true when bought, deleted
 // when reset, never written false); with no saved value it reads as `_unlockedByDefault`.
@@ -52,6 +55,11 @@ public:
     // the cost is enough); true when this call bought it.
     bool Unlock();
     void Preview();
+    // Unlock with the matching sound (bought, already owned, or not enough coins).
+    SkinPurchase UnlockWithSound();
+    // The shop button: buys the skin when the balance covers it, then wears it when it is bought,
+    // with the matching sound.
+    SkinPurchase BuyOrWear();
     // Chooses the skin when it is unlocked; false (nothing changed) otherwise.
     bool Select();
     // Marks the skin bought without charging and without raising EventIsUnlockedChanged.

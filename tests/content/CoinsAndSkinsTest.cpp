@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/SavedStores.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/ui/Text.h"
 
 #include "game/GameContent.h"
 
@@ -107,6 +108,67 @@ TEST(CoinsAndSkinsTest, AWinEarnsCoinsThatBuyASkinWhichTheNextRunStillWears) {
         again.driver.StepUntil([&] { return screen.IsShown("Player/Model/PlayerLookCrimson(Clone)"); }, 60,
                                "the bought skin worn again"));
     EXPECT_EQ(again.Coins(), "0");
+}
+
+// The shop reads each skin against the balance: the free skin worn, a price the balance covers, a
+// price it does not (in the short colour, and a tap says so), then, once bought, owned and worn.
+TEST(CoinsAndSkinsTest, TheShopShowsPricesAgainstTheBalanceAndOwnedAndWornSkins) {
+    TempFolder data;
+    GameRun run(data.Path());
+    const ScreenReader& screen = run.driver.screen();
+    Play(run, {"Who are you?", "Sounds fair.", "When do I start?"});
+    ASSERT_TRUE(run.driver.DragToward("Baker", 1.5f));
+    ASSERT_TRUE(run.driver.StepUntil([&] { return !screen.FillAmountOf("Baker/Ring Canvas/Ring"); }, 120,
+                                     "the ring of Baker to fill"));
+    Play(run, {"I can make it rise.", "Yes, and?", "His loaves could burn."});
+    ASSERT_TRUE(run.driver.StepUntil([&] { return run.Coins() == "10"; }, 10 * 60, "10 coins"));
+
+    ASSERT_TRUE(run.driver.Tap("Shop Button"));
+    const std::string panel = "Shop Interface/Shop Panel/";
+    ASSERT_TRUE(
+        run.driver.StepUntil([&] { return screen.IsShown(panel + "Golden/Buy"); }, 120, "the skin shop"));
+    run.driver.Step();
+    struct Row {
+        std::string skin, price, label;
+    };
+    auto rows = [&] {
+        std::vector<Row> shown;
+        for (const char* skin : {"Classic", "Crimson", "Golden"}) {
+            shown.push_back({skin, screen.TextOf(panel + skin + "/Price").value_or("?"),
+                             screen.TextOf(panel + skin + "/Buy/Label").value_or("?")});
+        }
+        return shown;
+    };
+    auto text = [&](const std::string& path) -> const Text& {
+        return *screen.FindObject(panel + path)->GetComponent<Text>();
+    };
+    auto expectRows = [&](const std::vector<Row>& expected) {
+        const std::vector<Row> shown = rows();
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(shown[i].price, expected[i].price) << expected[i].skin;
+            EXPECT_EQ(shown[i].label, expected[i].label) << expected[i].skin;
+        }
+    };
+    expectRows(
+        {{"Classic", "Worn", "Wearing"}, {"Crimson", "10 coins", "Buy"}, {"Golden", "40 coins", "Buy"}});
+    EXPECT_NE(text("Golden/Price").color(), text("Crimson/Price").color()) << "40 coins are short of 10";
+    EXPECT_FALSE(screen.IsShown(panel + "Notice"));
+
+    ASSERT_TRUE(run.driver.Tap(panel + "Golden/Buy"));
+    EXPECT_EQ(screen.TextOf(panel + "Notice"), "Not enough coins: 30 more needed");
+    expectRows(
+        {{"Classic", "Worn", "Wearing"}, {"Crimson", "10 coins", "Buy"}, {"Golden", "40 coins", "Buy"}});
+    ASSERT_TRUE(
+        run.driver.StepUntil([&] { return !screen.IsShown(panel + "Notice"); }, 4 * 60, "the notice to go"));
+
+    ASSERT_TRUE(run.driver.Tap(panel + "Crimson/Buy"));
+    run.driver.Step();
+    expectRows({{"Classic", "Owned", "Wear"}, {"Crimson", "Worn", "Wearing"}, {"Golden", "40 coins", "Buy"}});
+    EXPECT_FALSE(screen.IsShown(panel + "Notice"));
+    ASSERT_TRUE(run.driver.Tap(panel + "Classic/Buy"));
+    run.driver.Step();
+    expectRows({{"Classic", "Worn", "Wearing"}, {"Crimson", "Owned", "Wear"}, {"Golden", "40 coins", "Buy"}});
+    EXPECT_TRUE(run.engine.Errors().empty()) << run.engine.Errors().front();
 }
 
 // The coins one won character earns on level 1, as its scene gives them (coins x value per coin).

@@ -27,7 +27,7 @@
 namespace {
 
 constexpr std::uint64_t kExpectedHash = 0xB67A413AE1FFED9Eull;
-constexpr std::uint64_t kRecordedContent = 0xA4728BDB5168661Bull;
+constexpr std::uint64_t kRecordedContent = 0xA8466B4452DCD042ull;
 
 // One play: level 1 opens, the opening dialogue is part read and then answered, the player walks
 // toward the baker. The world is hashed while the dialogue types, after it, and after the walk.
