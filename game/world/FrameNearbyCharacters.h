@@ -18,7 +18,9 @@ class VirtualCamera;
 // the camera runs before the interface is laid out each frame; the level framing test holds, on
 // every phone, that what the camera frames stays below the counters. The pull-back is immediate
 // (a cut character is worse than a quick move) and eases forward again (`_smoothing`, per second).
-// It does not look at the ground: near the ground's far and side edges the view still shows past it.
+// It does not look at the ground: each level's ground reaches far enough past the player's playfield
+// (its ConstrainInBounds box) that the view, pulled back or not, shows ground to the screen's
+// corners from anywhere the player can stand.
 class FrameNearbyCharacters : public Component {
 public:
     static void Describe(TypeBuilder<FrameNearbyCharacters>& type);

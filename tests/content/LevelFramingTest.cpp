@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+
+#include "game/world/ConstrainInBounds.h"
 
 #include "tests/content/GameOnPhone.h"
 
@@ -17,38 +20,48 @@ constexpr float kNear = 6.0f;       // characters this close to the player (worl
 constexpr float kHeight = 2.0f;     // a character's feet to the top of its head
 constexpr float kMarginPx = 0.04f;  // of the screen's smaller side, kept clear around what is framed
 
-class LevelFramingTest : public ::testing::TestWithParam<PhoneScreen> {};
+// Level one on a phone, played past its opening, with what the level's camera is judged against:
+// the ground's rectangle and the part of the screen the counters at the top leave free.
+class LevelFramingTest : public ::testing::TestWithParam<PhoneScreen> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.ReachLevelOne());
+        ASSERT_TRUE(game.PlayOpening());
+        driver.Step(120);  // the camera comes back from the dialogue's shot
 
-// On level one's camera, after the opening and after short walks from the start: the player and the
-// characters near it are seen whole (feet and head) below the counters at the top, a margin inside
-// the screen, and every corner of the screen still looks at the ground.
-TEST_P(LevelFramingTest, ThePlayerAndTheCharactersNearItAreInViewAndTheGroundFillsTheScreen) {
-    const PhoneScreen& phone = GetParam();
-    GameOnPhone game(phone);
-    PlayerDriver& driver = game.driver;
-    const ScreenReader& screen = driver.screen();
-    ASSERT_TRUE(game.ReachLevelOne());
-    ASSERT_TRUE(game.PlayOpening());
-    driver.Step(120);  // the camera comes back from the dialogue's shot
-
-    GameObject* ground = screen.FindObject("World/Ground");
-    ASSERT_NE(ground, nullptr);
-    const glm::vec3 centre = ground->transform().position();
-    const glm::vec3 half = ground->transform().lossyScale() * 5.0f;
-    const glm::vec2 size = screen.ScreenSize();
-    const float margin = kMarginPx * std::min(size.x, size.y);
-    // The free part lies below the lowest of the counters at the top.
-    float freeTop = size.y;
-    for (const char* hud : {"Character Counter", "Coin Counter", "Shop Button", "Settings Button"}) {
-        GameObject* object = screen.FindObject(hud);
-        ASSERT_NE(object, nullptr) << hud;
-        const auto rect = screen.ScreenRectOfUi(*object);
-        ASSERT_TRUE(rect) << hud;
-        freeTop = std::min(freeTop, rect->min.y);
+        GameObject* ground = screen.FindObject("World/Ground");
+        ASSERT_NE(ground, nullptr);
+        groundCentre = ground->transform().position();
+        groundHalf = ground->transform().lossyScale() * 5.0f;  // the plane is ten units across
+        size = screen.ScreenSize();
+        margin = kMarginPx * std::min(size.x, size.y);
+        // The free part lies below the lowest of the counters at the top.
+        freeTop = size.y;
+        for (const char* hud : {"Character Counter", "Coin Counter", "Shop Button", "Settings Button"}) {
+            GameObject* object = screen.FindObject(hud);
+            ASSERT_NE(object, nullptr) << hud;
+            const auto rect = screen.ScreenRectOfUi(*object);
+            ASSERT_TRUE(rect) << hud;
+            freeTop = std::min(freeTop, rect->min.y);
+        }
     }
 
-    const auto judge = [&](const std::string& when) {
-        SCOPED_TRACE(when + " on " + phone.name);
+    // Holds the finger down at the lower middle of the screen and drags it by `drag` (screen
+    // widths) for `frames`, then lets go and lets the camera settle.
+    void Walk(glm::vec2 drag, int frames) {
+        const glm::vec2 start = size * glm::vec2(0.5f, 0.3f);
+        driver.Press(start);
+        driver.Step();
+        driver.MoveFinger(start + drag * size.x);
+        driver.Step(frames);
+        driver.Release();
+        driver.Step(30);
+    }
+
+    // The player and the characters near it are seen whole (feet and head) below the counters, a
+    // margin inside the screen, and every corner of the screen looks at the ground.
+    void Judge(const std::string& when) {
+        SCOPED_TRACE(when + " on " + GetParam().name);
         Camera* camera = screen.RenderingCamera();
         ASSERT_NE(camera, nullptr);
         const glm::vec3 player = screen.WorldPositionOf("World/Player").value_or(glm::vec3(1e9f));
@@ -76,28 +89,84 @@ TEST_P(LevelFramingTest, ThePlayerAndTheCharactersNearItAreInViewAndTheGroundFil
             ASSERT_LT(ray.direction.y, 0.0f)
                 << "the corner (" << corner.x << ", " << corner.y << ") sees the sky";
             const glm::vec3 hit = ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
-            EXPECT_LE(std::abs(hit.x - centre.x), half.x + 1e-3f)
-                << "the corner (" << corner.x << ", " << corner.y << ") sees past the ground at x " << hit.x;
-            EXPECT_LE(std::abs(hit.z - centre.z), half.z + 1e-3f)
-                << "the corner (" << corner.x << ", " << corner.y << ") sees past the ground at z " << hit.z;
+            EXPECT_LE(std::abs(hit.x - groundCentre.x), groundHalf.x + 1e-3f)
+                << "the corner (" << corner.x << ", " << corner.y << ") sees past the ground at x " << hit.x
+                << " (the player at x " << player.x << ", z " << player.z << ")";
+            EXPECT_LE(std::abs(hit.z - groundCentre.z), groundHalf.z + 1e-3f)
+                << "the corner (" << corner.x << ", " << corner.y << ") sees past the ground at z " << hit.z
+                << " (the player at x " << player.x << ", z " << player.z << ")";
         }
-    };
-    judge("at the start");
+    }
 
-    // A short walk up the screen, then one to the right, as a player looks around the start.
+    GameOnPhone game{GetParam()};
+    PlayerDriver& driver = game.driver;
+    const ScreenReader& screen = driver.screen();
+    glm::vec3 groundCentre{0.0f};
+    glm::vec3 groundHalf{0.0f};
+    glm::vec2 size{0.0f};
+    float margin = 0.0f;
+    float freeTop = 0.0f;
+};
+
+// After the opening and after short walks from the start, as a player looks around.
+TEST_P(LevelFramingTest, ThePlayerAndTheCharactersNearItAreInViewAndTheGroundFillsTheScreen) {
+    Judge("at the start");
     const struct {
         const char* when;
         glm::vec2 drag;  // screen widths
     } walks[] = {{"after a walk up", {0.0f, 0.2f}}, {"after a walk to the right", {0.2f, 0.0f}}};
     for (const auto& walk : walks) {
-        const glm::vec2 start = size * glm::vec2(0.5f, 0.3f);
-        driver.Press(start);
-        driver.Step();
-        driver.MoveFinger(start + walk.drag * size.x);
-        driver.Step(60);
-        driver.Release();
-        driver.Step(30);
-        judge(walk.when);
+        Walk(walk.drag, 60);
+        Judge(walk.when);
+    }
+}
+
+// The player is held inside the playfield (its ConstrainInBounds box), and wherever it stands in
+// it - the characters near it pulling the camera back included - the camera sees ground to every
+// corner of the screen. The player walks up and left into the far left corner, then all the way
+// around the playfield's edge in short walks, the screen judged after each one.
+TEST_P(LevelFramingTest, AllAlongTheEdgeOfThePlayfieldTheScreenShowsOnlyGround) {
+    GameObject* player = screen.FindObject("World/Player");
+    ASSERT_NE(player, nullptr);
+    const auto* constrain = player->GetComponent<ConstrainInBounds>();
+    ASSERT_NE(constrain, nullptr);
+    const glm::vec3 low = constrain->_bounds.min();
+    const glm::vec3 high = constrain->_bounds.max();
+    const float against = 0.05f;  // world units: the player stands against the edge
+    const auto at = [&] {
+        return player->transform().position();
+    };
+
+    Walk({0.0f, 0.2f}, 8 * 60);  // at full speed, farther than the playfield is long
+    Walk({-0.2f, 0.0f}, 8 * 60);
+    ASSERT_NEAR(at().x, low.x, against);
+    ASSERT_NEAR(at().z, high.z, against);
+    Judge("in the far left corner");
+
+    const struct {
+        const char* edge;
+        glm::vec2 drag;    // screen widths
+        glm::vec2 corner;  // the playfield's corner (x, z) the walks along this edge end in
+    } edges[] = {
+        {"the far edge", {0.2f, 0.0f}, {high.x, high.z}},
+        {"the right edge", {0.0f, -0.2f}, {high.x, low.z}},
+        {"the near edge", {-0.2f, 0.0f}, {low.x, low.z}},
+        {"the left edge", {0.0f, 0.2f}, {low.x, high.z}},
+    };
+    for (const auto& edge : edges) {
+        int walks = 0;
+        while (glm::distance(glm::vec2(at().x, at().z), edge.corner) > against && walks < 100) {
+            Walk(edge.drag, 15);
+            ++walks;
+            const glm::vec3 p = at();
+            Judge("along " + std::string(edge.edge) + " at x " + std::to_string(p.x) + ", z " +
+                  std::to_string(p.z));
+            if (::testing::Test::HasFailure()) {
+                return;  // one spot that shows past the ground is enough to read
+            }
+        }
+        EXPECT_LT(walks, 100) << "the player never reached the end of " << edge.edge;
+        EXPECT_GT(walks, 3) << "the walks along " << edge.edge << " are too long to see it spot by spot";
     }
 }
 
