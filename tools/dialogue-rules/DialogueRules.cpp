@@ -5,6 +5,8 @@
 
 #include "engine/core/ClosestName.h"
 
+#include "LineTags.h"
+
 namespace {
 
 // The compiler's words for a link or jump whose node is missing (it only warns: a game that loads
@@ -68,6 +70,32 @@ void DialogueRules::CheckProgram(const Yarn::CompileResult& result, const std::v
     std::vector<std::vector<Yarn::SourceLine>> lines;
     for (const std::string& text : texts) {
         lines.push_back(Yarn::SplitLines(text));
+    }
+    for (std::size_t i = 0; i < program.LineCount(); ++i) {
+        const Yarn::LineInfo& info = program.Line(static_cast<std::uint32_t>(i));
+        const std::string_view id = LineId(info);
+        if (id.empty()) {
+            continue;
+        }
+        const std::string where = program.FileName(info.file) + ":" + std::to_string(info.line);
+        const auto [first, added] = _lineIds.emplace(std::string(id), where);
+        if (added || !reported) {
+            continue;
+        }
+        Yarn::Diagnostic duplicate;
+        duplicate.severity = Yarn::Severity::Error;
+        duplicate.file = program.FileName(info.file);
+        duplicate.line = info.line;
+        duplicate.column = 1;
+        if (info.file < lines.size() && info.line >= 1 && info.line <= lines[info.file].size()) {
+            duplicate.sourceLine = std::string(lines[info.file][info.line - 1].text);
+            duplicate.column = ColumnOf(duplicate.sourceLine, "#line:" + std::string(id));
+        }
+        duplicate.message = "the line id '" + std::string(id) + "' is already the id of the line at " +
+                            first->second +
+                            "; each line needs its own (remove this one and run "
+                            "pactum-dialogue tag)";
+        out.push_back(std::move(duplicate));
     }
     for (const Yarn::Node& node : program.Nodes()) {
         for (std::size_t i = 0; i < node.code.size(); ++i) {

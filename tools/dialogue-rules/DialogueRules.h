@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 // when the script is played is an error:
 // - a compile error (the script does not play at all);
 // - a link or jump to a node that does not exist (the dialogue stops there), with the nearest title;
+// - a line id (#line:...) that another line or option already has: its translations would mix;
 // - a command the game does not declare, or whose words do not fit its declaration: a word outside
 //   its values, or outside the content's words for the script (a face the speaker does not have).
 // What is probably a slip is a warning:
@@ -47,5 +49,7 @@ private:
     };
 
     std::set<std::string, std::less<>> _readByGame;
+    // Every line id met so far, with where it was first written ("file:line").
+    std::map<std::string, std::string, std::less<>> _lineIds;
     std::vector<VariableUse> _uses;
 };

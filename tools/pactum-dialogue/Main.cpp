@@ -7,6 +7,9 @@
 //   pactum-dialogue run FILE... [--start NODE] [--choose 0,2,1] [--set '$name=value']...
 //       plays the files as one dialogue with variables in memory, choosing the listed options in
 //       order (then 0), and prints one event per line: LINE, OPTIONS, CHOOSE, COMMAND, END or ERROR
+//   pactum-dialogue tag PATH...
+//       gives every line and option of the Yarn scripts that has no line id one (#line:...), in
+//       place, changing nothing else; a second run finds nothing to add
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -26,6 +29,7 @@
 #include "CommandDeclarations.h"
 #include "DialogueContent.h"
 #include "DialogueRules.h"
+#include "LineTags.h"
 
 namespace {
 
@@ -33,7 +37,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "usage: pactum-dialogue check PATH... [--start NODE] [--combine] [--commands FILE]\n"
-    "       pactum-dialogue run FILE... [--start NODE] [--choose 0,2,1] [--set '$name=value']...\n";
+    "       pactum-dialogue run FILE... [--start NODE] [--choose 0,2,1] [--set '$name=value']...\n"
+    "       pactum-dialogue tag PATH...\n";
 constexpr const char* kHelp =
     "check  compiles each script as a program of its own and prints every error and warning; a\n"
     "       folder stands for every .yarn, .yarn.txt and .json export in it (searched recursively)\n"
@@ -47,6 +52,8 @@ constexpr const char* kHelp =
     "  --start NODE     the node to start at (default Start)\n"
     "  --choose LIST    the options to choose in order, 0-based, separated by commas (then 0)\n"
     "  --set '$name=value'  a variable's start value: a number, true, false, null or a text\n"
+    "tag    adds a line id (#line:...) to every line and option of the Yarn scripts that has none,\n"
+    "       in place and changing nothing else; ids are unique across the scripts given\n"
     "Options take their value as --name value or --name=value. Exit codes: 0 clean (warnings\n"
     "allowed), 1 errors found or a path that cannot be read, 2 usage error.\n";
 
@@ -334,6 +341,56 @@ int Check(const Options& options) {
     return tally.errors > 0 || declarationsFailed ? 1 : 0;
 }
 
+// Every script is read before any is written: a new id must clash with no id of any of them.
+int Tag(const Options& options) {
+    std::vector<std::string> files;
+    for (const std::string& path : options.paths) {
+        if (!ListScripts(path, files)) {
+            return 1;
+        }
+    }
+    std::vector<std::string> texts(files.size());
+    std::set<std::string, std::less<>> used;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!ReadFile(files[i], texts[i])) {
+            std::cout << "pactum-dialogue: cannot read " << files[i] << "\n";
+            return 1;
+        }
+        CollectLineIds(files[i], texts[i], used);
+    }
+    bool failed = false;
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (fs::path(files[i]).extension() == ".json") {
+            std::cout << files[i] << ": an editor export is not tagged; tag the Yarn text it comes from\n";
+            failed = true;
+            continue;
+        }
+        TagResult result = TagScript(files[i], texts[i], used);
+        if (!result.error.empty()) {
+            std::cout << result.error << "\n";
+            failed = true;
+            continue;
+        }
+        if (result.added == 0) {
+            continue;
+        }
+        std::ofstream out(files[i], std::ios::binary | std::ios::trunc);
+        out << result.text;
+        out.close();
+        if (!out) {
+            std::cout << "pactum-dialogue: cannot write " << files[i] << "\n";
+            failed = true;
+            continue;
+        }
+        std::cout << files[i] << ": " << result.added << (result.added == 1 ? " line id" : " line ids")
+                  << " added\n";
+        total += result.added;
+    }
+    std::cout << total << (total == 1 ? " line id added" : " line ids added") << "\n";
+    return failed ? 1 : 0;
+}
+
 int Run(const Options& options) {
     Yarn::CompileOptions compileOptions;
     compileOptions.startNode = options.start;
@@ -376,8 +433,9 @@ int main(int argc, char** argv) {
     line.Positionals([&](std::string_view value) -> std::string {
         if (options.command.empty()) {
             options.command = value;
-            return options.command == "check" || options.command == "run" ? ""
-                                                                          : "is not a command (check or run)";
+            return options.command == "check" || options.command == "run" || options.command == "tag"
+                       ? ""
+                       : "is not a command (check, run or tag)";
         }
         options.paths.emplace_back(value);
         return "";
@@ -413,14 +471,19 @@ int main(int argc, char** argv) {
         return *exit;
     }
     if (options.command.empty()) {
-        return line.UsageError("needs a command: check or run");
+        return line.UsageError("needs a command: check, run or tag");
     }
     if (options.paths.empty()) {
         return line.UsageError(options.command + " needs at least one " +
-                               (options.command == "check" ? "file or folder" : "file"));
+                               (options.command == "run" ? "file" : "file or folder"));
     }
-    const std::vector<std::string>& foreign =
-        options.command == "check" ? options.runOnly : options.checkOnly;
+    std::vector<std::string> foreign = options.command == "check" ? options.runOnly : options.checkOnly;
+    if (options.command == "tag") {
+        foreign.insert(foreign.end(), options.runOnly.begin(), options.runOnly.end());
+        if (options.startGiven) {
+            foreign.insert(foreign.begin(), "--start");
+        }
+    }
     if (!foreign.empty()) {
         return line.UsageError(foreign.front() + " is not an option of " + options.command);
     }
@@ -428,5 +491,8 @@ int main(int argc, char** argv) {
     Log log;
     log.SetEcho(false);
     Log::Scope scope(log);
+    if (options.command == "tag") {
+        return Tag(options);
+    }
     return options.command == "check" ? Check(options) : Run(options);
 }
