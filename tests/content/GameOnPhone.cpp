@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 
 #include "game/GameContent.h"
+#include "game/world/ConstrainInBounds.h"
 
 GameOnPhone::GameOnPhone(const PhoneScreen& phone, bool startNow) : driver(engine), chat(driver) {
     driver.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
@@ -40,4 +42,10 @@ std::string PhoneTestName(const ::testing::TestParamInfo<PhoneScreen>& phone) {
     std::replace_if(
         name.begin(), name.end(), [](char c) { return c == '@' || c == '.'; }, '_');
     return name;
+}
+
+const Bounds* PlayerPlayfield(const ScreenReader& screen) {
+    GameObject* player = screen.FindObject("World/Player");
+    const auto* constrain = player ? player->GetComponent<ConstrainInBounds>() : nullptr;
+    return constrain ? &constrain->_bounds : nullptr;
 }

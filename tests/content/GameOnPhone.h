@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/world/Bounds.h"
+
 #include "driver/ChatReader.h"
 #include "driver/PlayerDriver.h"
 #include "tests/content/ScreenTour.h"
@@ -26,3 +28,7 @@ struct GameOnPhone {
 
 // A test name for a phone's row: "390x844@3_notch" becomes "390x844_3_notch".
 std::string PhoneTestName(const ::testing::TestParamInfo<PhoneScreen>& phone);
+
+// The box the player's ConstrainInBounds holds it in on the level shown (its playfield), or null
+// when no player with one is on the screen.
+const Bounds* PlayerPlayfield(const ScreenReader& screen);

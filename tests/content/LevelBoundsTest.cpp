@@ -6,8 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
-#include "game/world/ConstrainInBounds.h"
-
 #include "tests/content/GameOnPhone.h"
 
 namespace {
@@ -26,12 +24,10 @@ TEST(LevelBounds, ThePlayerCannotWalkOffTheGround) {
     const glm::vec3 centre = ground->transform().position();
     const glm::vec3 half = ground->transform().lossyScale() * 5.0f;
     const float step = 0.5f;  // the margin the player keeps from the edge
-    GameObject* player = screen.FindObject("World/Player");
-    ASSERT_NE(player, nullptr);
-    const auto* constrain = player->GetComponent<ConstrainInBounds>();
-    ASSERT_NE(constrain, nullptr);
-    const glm::vec3 low = constrain->_bounds.min();
-    const glm::vec3 high = constrain->_bounds.max();
+    const Bounds* playfield = PlayerPlayfield(screen);
+    ASSERT_NE(playfield, nullptr);
+    const glm::vec3 low = playfield->min();
+    const glm::vec3 high = playfield->max();
     EXPECT_LE(std::abs(low.x - centre.x), half.x - step);
     EXPECT_LE(std::abs(high.x - centre.x), half.x - step);
     EXPECT_LE(std::abs(low.z - centre.z), half.z - step);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -9,8 +10,10 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Asset.h"
+#include "engine/scenes/SceneManager.h"
 
-#include "game/world/ConstrainInBounds.h"
+#include "game/variables/IntVariable.h"
 
 #include "tests/content/GameOnPhone.h"
 
@@ -20,14 +23,48 @@ constexpr float kNear = 6.0f;       // characters this close to the player (worl
 constexpr float kHeight = 2.0f;     // a character's feet to the top of its head
 constexpr float kMarginPx = 0.04f;  // of the screen's smaller side, kept clear around what is framed
 
-// Level one on a phone, played past its opening, with what the level's camera is judged against:
-// the ground's rectangle and the part of the screen the counters at the top leave free.
-class LevelFramingTest : public ::testing::TestWithParam<PhoneScreen> {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(game.ReachLevelOne());
-        ASSERT_TRUE(game.PlayOpening());
-        driver.Step(120);  // the camera comes back from the dialogue's shot
+// Each level the list plays, with the characters it places under World.
+struct LevelRow {
+    int level;
+    std::vector<std::string> characters;
+};
+
+void PrintTo(const LevelRow& row, std::ostream* out) {
+    *out << "level " << row.level;
+}
+
+const LevelRow kLevels[] = {
+    {1, {"Baker", "Guard", "Fisher"}},   {2, {"Miller", "Smith", "Weaver"}}, {3, {"Priest", "Mayor"}},
+    {4, {"Poet", "Sailor", "Gardener"}}, {5, {"Knight", "Alchemist"}},
+};
+
+// A level on a phone, reached as a player reaches it (level one past its opening dialogue), with
+// what the level's camera is judged against: the ground's rectangle and the part of the screen the
+// counters at the top leave free.
+class LevelOnPhone {
+public:
+    LevelOnPhone(const PhoneScreen& phone, const LevelRow& level)
+        : game(phone, false), _phone(phone), _level(level) {
+        if (level.level > 1) {
+            game.engine.Module<AssetDatabase>().Find<IntVariable>("CurrentLevel")->SetValue(level.level);
+        }
+        game.Start();
+    }
+
+    void Arrive() {
+        if (_level.level == 1) {
+            ASSERT_TRUE(game.ReachLevelOne());
+            ASSERT_TRUE(game.PlayOpening());
+        } else {
+            const std::string scene = "Level" + std::to_string(_level.level);
+            ASSERT_TRUE(driver.StepUntil(
+                [&] {
+                    return screen.IsShown("Character Counter") &&
+                           game.engine.Module<SceneManager>().GetSceneByName(scene);
+                },
+                600, scene + " on the screen"));
+        }
+        driver.Step(120);  // the camera settles (level one: comes back from the dialogue's shot)
 
         GameObject* ground = screen.FindObject("World/Ground");
         ASSERT_NE(ground, nullptr);
@@ -61,13 +98,15 @@ protected:
     // The player and the characters near it are seen whole (feet and head) below the counters, a
     // margin inside the screen, and every corner of the screen looks at the ground.
     void Judge(const std::string& when) {
-        SCOPED_TRACE(when + " on " + GetParam().name);
+        SCOPED_TRACE(when + " on level " + std::to_string(_level.level) + " on " + _phone.name);
         Camera* camera = screen.RenderingCamera();
         ASSERT_NE(camera, nullptr);
         const glm::vec3 player = screen.WorldPositionOf("World/Player").value_or(glm::vec3(1e9f));
         int framed = 0;
-        for (const char* name : {"World/Player", "World/Baker", "World/Guard", "World/Fisher"}) {
-            const auto at = screen.WorldPositionOf(name);
+        std::vector<std::string> names = {"Player"};
+        names.insert(names.end(), _level.characters.begin(), _level.characters.end());
+        for (const std::string& name : names) {
+            const auto at = screen.WorldPositionOf("World/" + name);
             ASSERT_TRUE(at) << name;
             if (glm::distance(*at, player) > kNear) {
                 continue;
@@ -98,7 +137,7 @@ protected:
         }
     }
 
-    GameOnPhone game{GetParam()};
+    GameOnPhone game;
     PlayerDriver& driver = game.driver;
     const ScreenReader& screen = driver.screen();
     glm::vec3 groundCentre{0.0f};
@@ -106,42 +145,57 @@ protected:
     glm::vec2 size{0.0f};
     float margin = 0.0f;
     float freeTop = 0.0f;
+
+private:
+    PhoneScreen _phone;
+    LevelRow _level;
+};
+
+class LevelFramingTest : public ::testing::TestWithParam<PhoneScreen> {
+protected:
+    void SetUp() override { view.Arrive(); }
+    LevelOnPhone view{GetParam(), kLevels[0]};
 };
 
 // After the opening and after short walks from the start, as a player looks around.
 TEST_P(LevelFramingTest, ThePlayerAndTheCharactersNearItAreInViewAndTheGroundFillsTheScreen) {
-    Judge("at the start");
+    view.Judge("at the start");
     const struct {
         const char* when;
         glm::vec2 drag;  // screen widths
     } walks[] = {{"after a walk up", {0.0f, 0.2f}}, {"after a walk to the right", {0.2f, 0.0f}}};
     for (const auto& walk : walks) {
-        Walk(walk.drag, 60);
-        Judge(walk.when);
+        view.Walk(walk.drag, 60);
+        view.Judge(walk.when);
     }
 }
+
+class LevelEdgeTest : public ::testing::TestWithParam<std::tuple<LevelRow, PhoneScreen>> {
+protected:
+    void SetUp() override { view.Arrive(); }
+    LevelOnPhone view{std::get<1>(GetParam()), std::get<0>(GetParam())};
+};
 
 // The player is held inside the playfield (its ConstrainInBounds box), and wherever it stands in
 // it - the characters near it pulling the camera back included - the camera sees ground to every
 // corner of the screen. The player walks up and left into the far left corner, then all the way
 // around the playfield's edge in short walks, the screen judged after each one.
-TEST_P(LevelFramingTest, AllAlongTheEdgeOfThePlayfieldTheScreenShowsOnlyGround) {
-    GameObject* player = screen.FindObject("World/Player");
-    ASSERT_NE(player, nullptr);
-    const auto* constrain = player->GetComponent<ConstrainInBounds>();
-    ASSERT_NE(constrain, nullptr);
-    const glm::vec3 low = constrain->_bounds.min();
-    const glm::vec3 high = constrain->_bounds.max();
+TEST_P(LevelEdgeTest, AllAlongTheEdgeOfThePlayfieldTheScreenShowsOnlyGround) {
+    const ScreenReader& screen = view.screen;
+    const Bounds* playfield = PlayerPlayfield(screen);
+    ASSERT_NE(playfield, nullptr);
+    const glm::vec3 low = playfield->min();
+    const glm::vec3 high = playfield->max();
     const float against = 0.05f;  // world units: the player stands against the edge
     const auto at = [&] {
-        return player->transform().position();
+        return screen.WorldPositionOf("World/Player").value_or(glm::vec3(1e9f));
     };
 
-    Walk({0.0f, 0.2f}, 8 * 60);  // at full speed, farther than the playfield is long
-    Walk({-0.2f, 0.0f}, 8 * 60);
+    view.Walk({0.0f, 0.2f}, 8 * 60);  // at full speed, farther than the playfield is long
+    view.Walk({-0.2f, 0.0f}, 8 * 60);
     ASSERT_NEAR(at().x, low.x, against);
     ASSERT_NEAR(at().z, high.z, against);
-    Judge("in the far left corner");
+    view.Judge("in the far left corner");
 
     const struct {
         const char* edge;
@@ -156,11 +210,11 @@ TEST_P(LevelFramingTest, AllAlongTheEdgeOfThePlayfieldTheScreenShowsOnlyGround) 
     for (const auto& edge : edges) {
         int walks = 0;
         while (glm::distance(glm::vec2(at().x, at().z), edge.corner) > against && walks < 100) {
-            Walk(edge.drag, 15);
+            view.Walk(edge.drag, 15);
             ++walks;
             const glm::vec3 p = at();
-            Judge("along " + std::string(edge.edge) + " at x " + std::to_string(p.x) + ", z " +
-                  std::to_string(p.z));
+            view.Judge("along " + std::string(edge.edge) + " at x " + std::to_string(p.x) + ", z " +
+                       std::to_string(p.z));
             if (::testing::Test::HasFailure()) {
                 return;  // one spot that shows past the ground is enough to read
             }
@@ -171,5 +225,12 @@ TEST_P(LevelFramingTest, AllAlongTheEdgeOfThePlayfieldTheScreenShowsOnlyGround) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, LevelFramingTest, ::testing::ValuesIn(PhoneScreens()), PhoneTestName);
+INSTANTIATE_TEST_SUITE_P(LevelsAndPhones, LevelEdgeTest,
+                         ::testing::Combine(::testing::ValuesIn(kLevels),
+                                            ::testing::ValuesIn(PhoneScreens())),
+                         [](const ::testing::TestParamInfo<std::tuple<LevelRow, PhoneScreen>>& row) {
+                             return "Level" + std::to_string(std::get<0>(row.param).level) + "_" +
+                                    PhoneTestName({std::get<1>(row.param), row.index});
+                         });
 
 }  // namespace
