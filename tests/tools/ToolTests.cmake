@@ -196,3 +196,30 @@ if(TARGET pactum-dialogue)
   set_tests_properties(Content.DialogueScriptsUseOnlyDeclaredCommands PROPERTIES
     FAIL_REGULAR_EXPRESSION "(warning|error): (the game has no command|'[^']*' takes|'[^']*' is not)")
 endif()
+
+# The dialogue's template is one translators' tools read: gettext's own checker takes it whole,
+# the fixture's quotes, backslashes and tabs included, and so are the game's scripts.
+find_program(PACTUM_MSGFMT msgfmt)
+if(TARGET pactum-dialogue AND PACTUM_MSGFMT)
+  foreach(scripts Fixture GameScripts)
+    if(scripts STREQUAL "Fixture")
+      set(folder ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/tools/lines)
+    else()
+      set(folder ${PROJECT_SOURCE_DIR}/content/dialogue)
+    endif()
+    set(pot ${CMAKE_CURRENT_BINARY_DIR}/lines-${scripts}.pot)
+    add_test(NAME Tools.dialogue.ExtractedTemplateOfThe${scripts}PassesMsgfmtCheck
+      COMMAND sh -c "\"$1\" extract \"$2\" -o \"$3\" && \"$4\" --check -o /dev/null \"$3\""
+              sh $<TARGET_FILE:pactum-dialogue> ${folder} ${pot} ${PACTUM_MSGFMT})
+  endforeach()
+endif()
+# gettext reads every line and option of the fixture back once, with its context and its text as
+# written: quotes, a backslash and a tab come back as they were.
+find_program(PACTUM_MSGEN msgen)
+find_program(PACTUM_MSGEXEC msgexec)
+if(TARGET pactum-dialogue AND PACTUM_MSGEN AND PACTUM_MSGEXEC)
+  pactum_cli_test(Tools.dialogue.ExtractedLinesComeBackThroughGettextAsWritten
+    "^0000a001=Welcome, {[$]name}[.][|]\n0000a002=She said \"go\" and left a [\\] on the door[.][|]\nLines[.]yarn:5=You have \\[plural {[$]coins} one=\"% coin\" other=\"% coins\"\\][.][|]\n0000a003=Ask about the door[|]\nLines[.]yarn:7=What door[?][|]\nLines[.]yarn:8=Leave[|]\nLines[.]yarn:10=Walk away[|]\n0000a004=Tab\there[.][|]\nexit=0\n$"
+    ${CMAKE_CURRENT_SOURCE_DIR}/tools/po-round-trip.sh $<TARGET_FILE:pactum-dialogue>
+    ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/tools/lines ${CMAKE_CURRENT_BINARY_DIR}/lines-round-trip.pot)
+endif()

@@ -10,6 +10,8 @@
 //   pactum-dialogue tag PATH...
 //       gives every line and option of the Yarn scripts that has no line id one (#line:...), in
 //       place, changing nothing else; a second run finds nothing to add
+//   pactum-dialogue extract PATH... -o FILE.pot
+//       writes a gettext template of every line and option of the scripts, for translators
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -29,6 +31,7 @@
 #include "CommandDeclarations.h"
 #include "DialogueContent.h"
 #include "DialogueRules.h"
+#include "LineCatalog.h"
 #include "LineTags.h"
 
 namespace {
@@ -38,7 +41,8 @@ namespace fs = std::filesystem;
 constexpr const char* kUsage =
     "usage: pactum-dialogue check PATH... [--start NODE] [--combine] [--commands FILE]\n"
     "       pactum-dialogue run FILE... [--start NODE] [--choose 0,2,1] [--set '$name=value']...\n"
-    "       pactum-dialogue tag PATH...\n";
+    "       pactum-dialogue tag PATH...\n"
+    "       pactum-dialogue extract PATH... -o FILE.pot\n";
 constexpr const char* kHelp =
     "check  compiles each script as a program of its own and prints every error and warning; a\n"
     "       folder stands for every .yarn, .yarn.txt and .json export in it (searched recursively)\n"
@@ -54,6 +58,10 @@ constexpr const char* kHelp =
     "  --set '$name=value'  a variable's start value: a number, true, false, null or a text\n"
     "tag    adds a line id (#line:...) to every line and option of the Yarn scripts that has none,\n"
     "       in place and changing nothing else; ids are unique across the scripts given\n"
+    "extract writes a gettext template (.pot) of every line and option of the scripts: the text\n"
+    "       as written, with its line id as msgctxt, its node and speaker as comments and its\n"
+    "       file:line as reference\n"
+    "  -o, --output FILE  the template to write\n"
     "Options take their value as --name value or --name=value. Exit codes: 0 clean (warnings\n"
     "allowed), 1 errors found or a path that cannot be read, 2 usage error.\n";
 
@@ -66,6 +74,7 @@ struct Options {
     bool startGiven = false;
     bool combine = false;
     std::string commandsFile;
+    std::string output;
     std::vector<std::size_t> choices;
     std::vector<std::pair<std::string, Yarn::Value>> sets;
     std::vector<std::string> runOnly;  // options given that only `run` takes
@@ -391,6 +400,52 @@ int Tag(const Options& options) {
     return failed ? 1 : 0;
 }
 
+// Each script is compiled on its own, as the game and the checker do; an entry whose id another
+// entry has already is refused, since a translation could not tell them apart.
+int Extract(const Options& options) {
+    std::vector<std::string> files;
+    for (const std::string& path : options.paths) {
+        if (!ListScripts(path, files)) {
+            return 1;
+        }
+    }
+    std::vector<CatalogEntry> entries;
+    std::set<std::string> contexts;
+    bool failed = false;
+    for (const std::string& file : files) {
+        std::string text;
+        if (!ReadFile(file, text)) {
+            std::cout << "pactum-dialogue: cannot read " << file << "\n";
+            return 1;
+        }
+        const Yarn::CompileResult result = Yarn::Compiler::Compile(file, text);
+        if (result.program == nullptr) {
+            std::cout << file << ": has errors (see pactum-dialogue check); its lines are not extracted\n";
+            failed = true;
+            continue;
+        }
+        for (CatalogEntry& entry : CatalogEntries(*result.program, {text})) {
+            if (!contexts.insert(entry.context).second) {
+                std::cout << entry.file << ":" << entry.line << ": the line id '" << entry.context
+                          << "' is another line's too; the line is left out\n";
+                failed = true;
+                continue;
+            }
+            entries.push_back(std::move(entry));
+        }
+    }
+    std::ofstream out(options.output, std::ios::binary | std::ios::trunc);
+    out << WriteTemplate(entries);
+    out.close();
+    if (!out) {
+        std::cout << "pactum-dialogue: cannot write " << options.output << "\n";
+        return 1;
+    }
+    std::cout << entries.size() << (entries.size() == 1 ? " line" : " lines") << " written to "
+              << options.output << "\n";
+    return failed ? 1 : 0;
+}
+
 int Run(const Options& options) {
     Yarn::CompileOptions compileOptions;
     compileOptions.startNode = options.start;
@@ -433,9 +488,10 @@ int main(int argc, char** argv) {
     line.Positionals([&](std::string_view value) -> std::string {
         if (options.command.empty()) {
             options.command = value;
-            return options.command == "check" || options.command == "run" || options.command == "tag"
+            return options.command == "check" || options.command == "run" || options.command == "tag" ||
+                           options.command == "extract"
                        ? ""
-                       : "is not a command (check, run or tag)";
+                       : "is not a command (check, run, tag or extract)";
         }
         options.paths.emplace_back(value);
         return "";
@@ -454,6 +510,10 @@ int main(int argc, char** argv) {
         options.commandsFile = value;
         return value.empty() ? "needs a file" : "";
     });
+    line.Option("--output", [&](std::string_view value) -> std::string {
+        options.output = value;
+        return value.empty() ? "needs a file" : "";
+    });
     line.Option("--choose", [&](std::string_view value) -> std::string {
         options.runOnly.push_back("--choose");
         return ParseChoices(value, options.choices) ? "" : "needs option numbers from 0 separated by commas";
@@ -467,18 +527,28 @@ int main(int argc, char** argv) {
         options.sets.push_back(std::move(set));
         return "";
     });
-    if (std::optional<int> exit = line.Parse(argc, argv)) {
+    // -o is the short name of --output, as other tools that write a file spell it.
+    std::vector<const char*> arguments(argv, argv + argc);
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (std::string_view(arguments[i]) == "--") {
+            break;
+        }
+        if (std::string_view(arguments[i]) == "-o") {
+            arguments[i] = "--output";
+        }
+    }
+    if (std::optional<int> exit = line.Parse(argc, arguments.data())) {
         return *exit;
     }
     if (options.command.empty()) {
-        return line.UsageError("needs a command: check, run or tag");
+        return line.UsageError("needs a command: check, run, tag or extract");
     }
     if (options.paths.empty()) {
         return line.UsageError(options.command + " needs at least one " +
                                (options.command == "run" ? "file" : "file or folder"));
     }
     std::vector<std::string> foreign = options.command == "check" ? options.runOnly : options.checkOnly;
-    if (options.command == "tag") {
+    if (options.command == "tag" || options.command == "extract") {
         foreign.insert(foreign.end(), options.runOnly.begin(), options.runOnly.end());
         if (options.startGiven) {
             foreign.insert(foreign.begin(), "--start");
@@ -491,8 +561,15 @@ int main(int argc, char** argv) {
     Log log;
     log.SetEcho(false);
     Log::Scope scope(log);
+    if ((options.command == "extract") != !options.output.empty()) {
+        return line.UsageError(options.command == "extract" ? "extract needs -o FILE.pot"
+                                                            : "--output is an option of extract only");
+    }
     if (options.command == "tag") {
         return Tag(options);
+    }
+    if (options.command == "extract") {
+        return Extract(options);
     }
     return options.command == "check" ? Check(options) : Run(options);
 }
