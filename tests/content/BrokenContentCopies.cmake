@@ -78,7 +78,7 @@ broken_copy(
   "dialogue/Poet[.]yarn:[0-9]+:[0-9]+: warning: [$]poet_kindly is set but never read by any script or the game [(]did you mean '[$]poet_kind'[?][)]")
 broken_copy(
   "an endif after a line's text, as other runtimes write it"
-  dialogue/Alchemist.yarn "I sold him soup.\n<<endif>>" "I sold him soup.<<endif>>" 0
+  dialogue/Alchemist.yarn "I sold him soup. #line:83bb0da0\n<<endif>>" "I sold him soup.<<endif>>" 0
   "dialogue/Alchemist[.]yarn:9:75: warning: this <<endif>> follows the line's text: it is read as if it began the next line. put it on a line of its own")
 broken_copy(
   "a level sharing another level's characters"

@@ -27,7 +27,7 @@
 namespace {
 
 constexpr std::uint64_t kExpectedHash = 0x238669AF0B89B22Eull;
-constexpr std::uint64_t kRecordedContent = 0x20F8151796B8C591ull;
+constexpr std::uint64_t kRecordedContent = 0xE637638B870487E9ull;
 
 // One play: level 1 opens, the opening dialogue is part read and then answered, the player walks
 // toward the baker. The world is hashed while the dialogue types, after it, and after the walk.
