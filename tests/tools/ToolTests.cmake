@@ -223,3 +223,10 @@ if(TARGET pactum-dialogue AND PACTUM_MSGEN AND PACTUM_MSGEXEC)
     ${CMAKE_CURRENT_SOURCE_DIR}/tools/po-round-trip.sh $<TARGET_FILE:pactum-dialogue>
     ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/tools/lines ${CMAKE_CURRENT_BINARY_DIR}/lines-round-trip.pot)
 endif()
+# Tagging a copy of the fixture a second time finds every line tagged already.
+if(TARGET pactum-dialogue)
+  pactum_cli_test(Tools.dialogue.TagASecondTimeAddsNothing
+    "^[^\n]*/Tagged[.]yarn: 4 line ids added\n4 line ids added\n0 line ids added\nexit=0\n$"
+    sh -c "cp \"$2\" \"$3\" && \"$1\" tag \"$3\" && \"$1\" tag \"$3\"" sh $<TARGET_FILE:pactum-dialogue>
+    ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/tools/lines/Lines.yarn ${CMAKE_CURRENT_BINARY_DIR}/Tagged.yarn)
+endif()

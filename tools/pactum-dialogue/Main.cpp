@@ -177,6 +177,11 @@ bool ListScripts(const std::string& path, std::vector<std::string>& scripts) {
     return true;
 }
 
+bool ListScripts(const std::vector<std::string>& paths, std::vector<std::string>& scripts) {
+    return std::all_of(paths.begin(), paths.end(),
+                       [&scripts](const std::string& path) { return ListScripts(path, scripts); });
+}
+
 // The nearest commands file in the script's folder or above it, up to a folder named content.
 std::string FindCommandsFile(const std::string& script) {
     std::error_code error;
@@ -269,10 +274,8 @@ void CheckProgram(const std::vector<std::string>& files, const std::vector<std::
 
 int Check(const Options& options) {
     std::vector<std::string> files;
-    for (const std::string& path : options.paths) {
-        if (!ListScripts(path, files)) {
-            return 1;
-        }
+    if (!ListScripts(options.paths, files)) {
+        return 1;
     }
     std::vector<std::string> texts(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -353,10 +356,8 @@ int Check(const Options& options) {
 // Every script is read before any is written: a new id must clash with no id of any of them.
 int Tag(const Options& options) {
     std::vector<std::string> files;
-    for (const std::string& path : options.paths) {
-        if (!ListScripts(path, files)) {
-            return 1;
-        }
+    if (!ListScripts(options.paths, files)) {
+        return 1;
     }
     std::vector<std::string> texts(files.size());
     std::set<std::string, std::less<>> used;
@@ -384,10 +385,15 @@ int Tag(const Options& options) {
         if (result.added == 0) {
             continue;
         }
-        std::ofstream out(files[i], std::ios::binary | std::ios::trunc);
+        // Written beside the script and then put in its place, so that a failed write never
+        // leaves half a script.
+        const std::string temporary = files[i] + ".tagging";
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << result.text;
         out.close();
-        if (!out) {
+        std::error_code error;
+        if (!out || (fs::rename(temporary, files[i], error), error)) {
+            fs::remove(temporary, error);
             std::cout << "pactum-dialogue: cannot write " << files[i] << "\n";
             failed = true;
             continue;
@@ -404,10 +410,8 @@ int Tag(const Options& options) {
 // entry has already is refused, since a translation could not tell them apart.
 int Extract(const Options& options) {
     std::vector<std::string> files;
-    for (const std::string& path : options.paths) {
-        if (!ListScripts(path, files)) {
-            return 1;
-        }
+    if (!ListScripts(options.paths, files)) {
+        return 1;
     }
     std::vector<CatalogEntry> entries;
     std::set<std::string> contexts;
