@@ -50,11 +50,7 @@ void DrawingController::Update() {
 void DrawingController::PerformDraw(bool repositionBrush) {
     const Camera* camera = _camera.Get();
     Transform* brush = _brush.Get();
-    for (const Handle<Transform>& extra : _extraBrushes) {
-        if (Transform* copy = extra.Get()) {
-            copy->gameObject().SetActive(false);
-        }
-    }
+    HideExtraBrushes();
     if (camera == nullptr || brush == nullptr) {
         return;
     }
@@ -148,6 +144,14 @@ void DrawingController::HideButtons() {
     }
 }
 
+void DrawingController::HideExtraBrushes() {
+    for (const Handle<Transform>& extra : _extraBrushes) {
+        if (Transform* copy = extra.Get()) {
+            copy->gameObject().SetActive(false);
+        }
+    }
+}
+
 void DrawingController::Clear() {
     for (Texture* texture : _renderTextures) {
         if (texture != nullptr) {
@@ -158,11 +162,7 @@ void DrawingController::Clear() {
     if (Transform* brush = _brush.Get()) {
         brush->gameObject().SetActive(false);
     }
-    for (const Handle<Transform>& extra : _extraBrushes) {
-        if (Transform* copy = extra.Get()) {
-            copy->gameObject().SetActive(false);
-        }
-    }
+    HideExtraBrushes();
     HideButtons();
     _inkLength = 0.0f;
     _isDrawing = false;

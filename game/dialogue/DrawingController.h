@@ -81,6 +81,7 @@ protected:
 
 private:
     void HideButtons();
+    void HideExtraBrushes();
 
     AudioVoiceId _scribble;
 };
