@@ -263,6 +263,28 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
     return options;
 }
 
+// A command line the game refuses after parsing it: told as every usage error is; exit code 2.
+int UsageError(std::string_view why) {
+    return CommandLine("pactum", kUsage).UsageError(why);
+}
+
+// The errors a run logged: their number and the first one's message. Automated play must see a
+// broken run: any error logged makes the exit code 1.
+struct LoggedErrors {
+    std::size_t count = 0;
+    std::string first;
+
+    void Note(const LogEntry& entry) {
+        if (entry.level == LogLevel::Error && count++ == 0) {
+            first = entry.message;
+        }
+    }
+    // The bot stops at the first error logged (unless told to keep going) and says which.
+    std::string StopReason(bool keepGoing) const {
+        return count > 0 && !keepGoing ? "an error was logged: " + first : "";
+    }
+};
+
 // Why the bot stops when it was given a number of frames to run (in a window, with --frames): not a
 // failure.
 constexpr const char* kFramesStepped = "its frames were stepped";
@@ -352,18 +374,17 @@ bool StartPlay(Engine& engine, const Options& options) {
 // Plays a replay with the options it was recorded with; errors the game logs are counted as in any
 // run, and make the exit code 1 even when the hash is the same.
 int RunReplay(const Options& options) {
-    std::size_t errors = 0;
+    LoggedErrors errors;
     const int code =
         PlayReplayFile(options.replay, ContentFolder(options), [&](Engine& engine, const Replay& replay) {
-            engine.Logger().SetSink(
-                [&](const LogEntry& entry) { errors += entry.level == LogLevel::Error ? 1 : 0; });
+            engine.Logger().SetSink([&](const LogEntry& entry) { errors.Note(entry); });
             Options recorded = options;
             recorded.level = replay.level > 0 ? std::optional<int>(replay.level) : std::nullopt;
             recorded.advanceLevelEvery = replay.advanceLevelEvery;
             return StartPlay(engine, recorded);
         });
-    if (code == 0 && errors > 0 && !options.keepGoing) {
-        std::fprintf(stderr, "pactum: %zu error%s logged\n", errors, errors == 1 ? "" : "s");
+    if (code == 0 && errors.count > 0 && !options.keepGoing) {
+        std::fprintf(stderr, "pactum: %zu error%s logged\n", errors.count, errors.count == 1 ? "" : "s");
         return 1;
     }
     return code;
@@ -386,19 +407,16 @@ int RunCoverage(const Options& options) {
     coverage.runs = options.coverageRuns;
     coverage.levels = options.levelsGiven ? options.bot.levels : 0;
     coverage.bot = options.bot;
-    std::size_t errors = 0;
-    std::string firstError;
-    coverage.bot.stopReason = [&]() -> std::string {
-        return errors > 0 && !options.keepGoing ? "an error was logged: " + firstError : "";
+    LoggedErrors errors;
+    coverage.bot.stopReason = [&] {
+        return errors.StopReason(options.keepGoing);
     };
     coverage.start = [&](Engine& engine, const std::string& dataFolder) {
-        errors = 0;
+        errors = {};
         engine.Logger().SetEcho(false);
         engine.Logger().SetSink([&](const LogEntry& entry) {
             EchoUnlessInfo(entry);
-            if (entry.level == LogLevel::Error && errors++ == 0) {
-                firstError = entry.message;
-            }
+            errors.Note(entry);
         });
         engine.Module<SavedStores>().SetDataFolder(dataFolder);
         return StartPlay(engine, options);
@@ -424,48 +442,35 @@ int main(int argc, char** argv) {
     Options* options = &std::get<Options>(parsed);
     if ((!options->preview.startNode.empty() || !options->preview.character.empty()) &&
         options->preview.script.empty()) {
-        std::fputs("pactum: --start and --character go with --dialogue FILE\n", stderr);
-        std::fputs(kUsage, stderr);
-        return 2;
+        return UsageError("--start and --character go with --dialogue FILE");
     }
     if (!options->replay.empty()) {
         if (options->autoplay || options->coverageRuns > 0 || !options->record.empty() ||
             !options->preview.script.empty() || options->safeArea) {
-            std::fputs(
-                "pactum: --replay plays the recorded input alone: leave out --autoplay, --coverage, "
-                "--record, --dialogue and --safe-area (the replay holds its own)\n",
-                stderr);
-            std::fputs(kUsage, stderr);
-            return 2;
+            return UsageError(
+                "--replay plays the recorded input alone: leave out --autoplay, --coverage, "
+                "--record, --dialogue and --safe-area (the replay holds its own)");
         }
         SetCurrentCulture(Culture::FromEnvironment());
         return RunReplay(*options);
     }
     if (!options->record.empty() && !options->preview.script.empty()) {
         // A draft may live outside the content folder, whose fingerprint the replay checks.
-        std::fputs("pactum: --record plays from the start of the game: leave out --dialogue\n", stderr);
-        std::fputs(kUsage, stderr);
-        return 2;
+        return UsageError("--record plays from the start of the game: leave out --dialogue");
     }
     if (options->coverageRuns > 0) {
         if (!options->headless || !options->autoplay) {
-            std::fputs("pactum: --coverage is a run of the bot: it needs --headless --autoplay\n", stderr);
-            std::fputs(kUsage, stderr);
-            return 2;
+            return UsageError("--coverage is a run of the bot: it needs --headless --autoplay");
         }
         SetCurrentCulture(Culture::FromEnvironment());
         return RunCoverage(*options);
     }
     if (options->headless && (!options->screenshot.empty() || options->windowWidth > 0)) {
-        std::fputs("pactum: --screenshot and --window-size need the window; leave out --headless\n", stderr);
-        std::fputs(kUsage, stderr);
-        return 2;
+        return UsageError("--screenshot and --window-size need the window; leave out --headless");
     }
     if (!options->screenshot.empty() && options->frames == 0) {
         // The picture is of the last frame stepped: with none there is nothing to write.
-        std::fputs("pactum: --screenshot needs --frames of 1 or more\n", stderr);
-        std::fputs(kUsage, stderr);
-        return 2;
+        return UsageError("--screenshot needs --frames of 1 or more");
     }
     // The bot never plays into the player's own saves (it would leave them at its level with its
     // coins, past the opening): unless a data folder is named, it plays in a fresh one of its own,
@@ -487,9 +492,7 @@ int main(int argc, char** argv) {
     Engine engine(options->seed);
     // Text order and number formats follow the user's culture (the invariant one under C/POSIX).
     SetCurrentCulture(Culture::FromEnvironment());
-    // Automated play must see a broken run: any error logged makes the exit code 1.
-    std::size_t errors = 0;
-    std::string firstError;
+    LoggedErrors errors;
     // The bot's transcript is what a person sees; the game's info lines are not part of it. Warnings
     // and errors still show, each in its place among the bot's lines.
     const bool echoInfo = !options->autoplay;
@@ -500,13 +503,10 @@ int main(int argc, char** argv) {
         if (!echoInfo) {
             EchoUnlessInfo(entry);
         }
-        if (entry.level == LogLevel::Error && errors++ == 0) {
-            firstError = entry.message;
-        }
+        errors.Note(entry);
     });
-    // The bot stops at the first error logged (unless told to keep going) and says which.
-    options->bot.stopReason = [&]() -> std::string {
-        return errors > 0 && !options->keepGoing ? "an error was logged: " + firstError : "";
+    options->bot.stopReason = [&] {
+        return errors.StopReason(options->keepGoing);
     };
     if (options->safeArea) {
         Screen::SetSafeAreaInsets(*options->safeArea);
@@ -627,8 +627,8 @@ int main(int argc, char** argv) {
         }
     }
     std::fflush(stdout);
-    if (errors > 0) {
-        std::fprintf(stderr, "pactum: %zu error%s logged%s\n", errors, errors == 1 ? "" : "s",
+    if (errors.count > 0) {
+        std::fprintf(stderr, "pactum: %zu error%s logged%s\n", errors.count, errors.count == 1 ? "" : "s",
                      options->keepGoing ? " (--keep-going: exit code 0)" : "");
         return options->keepGoing ? 0 : 1;
     }

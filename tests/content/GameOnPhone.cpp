@@ -33,8 +33,22 @@ bool GameOnPhone::ReachLevelOne() {
 
 bool GameOnPhone::PlayOpening() {
     ChatReader::Playthrough opening;
-    opening.answers = {"Who are you?", "Sounds fair.", "When do I start?"};
+    opening.answers = OpeningAnswers();
     return static_cast<bool>(chat.PlayDialogue(opening));
+}
+
+const std::vector<std::string>& OpeningAnswers() {
+    static const std::vector<std::string> answers = {"Who are you?", "Sounds fair.", "When do I start?"};
+    return answers;
+}
+
+const std::vector<CharacterWay>& LevelOneCharacters() {
+    static const std::vector<CharacterWay> characters = {
+        {"Baker", {"I can make it rise.", "Yes, and?", "His loaves could burn."}},
+        {"Guard", {"Want some excitement?", "Adventure, glory, a cape."}},
+        {"Fisher", {"I could fill your nets.", "Your soul, but later.", "Enjoy the fish."}},
+    };
+    return characters;
 }
 
 std::string PhoneTestName(const ::testing::TestParamInfo<PhoneScreen>& phone) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,15 @@ struct GameOnPhone {
     PlayerDriver driver;
     ChatReader chat;
 };
+
+// The answers that lead through level one: its opening dialogue, then each character's way to a
+// signed contract, in the order the player walks to them.
+struct CharacterWay {
+    std::string name;
+    std::vector<std::string> answers;
+};
+const std::vector<std::string>& OpeningAnswers();
+const std::vector<CharacterWay>& LevelOneCharacters();
 
 // A test name for a phone's row: "390x844@3_notch" becomes "390x844_3_notch".
 std::string PhoneTestName(const ::testing::TestParamInfo<PhoneScreen>& phone);

@@ -13,6 +13,7 @@
 
 #include "driver/ChatReader.h"
 #include "driver/PlayerDriver.h"
+#include "tests/content/GameOnPhone.h"
 #include "tests/game/publisher/PublisherFakes.h"
 #include "tests/support/TestEngine.h"
 
@@ -64,17 +65,9 @@ TEST_F(PlayLevelOneTest, WalkingToEveryCharacterCompletesTheLevelAndLevelTwoTake
     EXPECT_TRUE(Reported("LevelStarted Level_0001"));
 
     // The opening dialogue comes first, over the level.
-    PlayDialogue({"Who are you?", "Sounds fair.", "When do I start?"});
-    const struct {
-        const char* name;
-        std::vector<std::string> answers;  // the way to a signed contract
-    } characters[] = {
-        {"Baker", {"I can make it rise.", "Yes, and?", "His loaves could burn."}},
-        {"Guard", {"Want some excitement?", "Adventure, glory, a cape."}},
-        {"Fisher", {"I could fill your nets.", "Your soul, but later.", "Enjoy the fish."}},
-    };
+    PlayDialogue(OpeningAnswers());
     int done = 0;
-    for (const auto& character : characters) {
+    for (const CharacterWay& character : LevelOneCharacters()) {
         const std::string name = character.name;
         SCOPED_TRACE(name);
         ASSERT_TRUE(driver.DragToward(name, 1.5f));

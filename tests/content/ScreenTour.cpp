@@ -146,7 +146,7 @@ std::vector<LayoutAudit::Row> TourEveryScreen(const PhoneScreen& phone,
         if (!run.ReachLevelOne()) {
             return rows;
         }
-        run.PlayDialogue({"Who are you?", "Sounds fair.", "When do I start?"}, "three-answer choice", rows);
+        run.PlayDialogue(OpeningAnswers(), "three-answer choice", rows);
         run.Audit("level", rows);
 
         if (Opens(run.driver, "Settings Button", "Settings/Close")) {
@@ -159,15 +159,7 @@ std::vector<LayoutAudit::Row> TourEveryScreen(const PhoneScreen& phone,
             run.driver.StepUntil([&] { return !screen.IsShown("Shop Panel"); }, 120, "the shop to close");
         }
 
-        const struct {
-            const char* name;
-            std::vector<std::string> answers;  // the way to a signed contract
-        } characters[] = {
-            {"Baker", {"I can make it rise.", "Yes, and?", "His loaves could burn."}},
-            {"Guard", {"Want some excitement?", "Adventure, glory, a cape."}},
-            {"Fisher", {"I could fill your nets.", "Your soul, but later.", "Enjoy the fish."}},
-        };
-        for (const auto& character : characters) {
+        for (const CharacterWay& character : LevelOneCharacters()) {
             if (!run.driver.DragToward(character.name, 1.5f)) {
                 return rows;
             }

@@ -7,37 +7,25 @@
 #include "engine/data/Asset.h"
 #include "engine/data/SavePrefs.h"
 #include "engine/data/SavedStores.h"
-#include "engine/scenes/SceneManager.h"
 
-#include "game/GameContent.h"
-
-#include "driver/ChatReader.h"
-#include "driver/PlayerDriver.h"
-#include "tests/support/TestEngine.h"
+#include "tests/content/GameOnPhone.h"
 
 namespace {
 
 // The settings panel of the real game, tapped as a player would: each tap on a volume row steps
 // it from full to half to off and back, the row says so, the mixer follows and the step is saved.
 TEST(SoundSettingsTest, TappingAVolumeRowStepsItSavesItAndTheMixerFollows) {
-    TestEngine engine;
-    PlayerDriver driver(engine);
-    ChatReader chat(driver);
-    driver.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
-    LoadGameContent(engine, PACTUM_SOURCE_DIR "/content");
-    engine.Module<SceneManager>().LoadSceneAsync("Boot");
+    GameOnPhone game;
+    PlayerDriver& driver = game.driver;
     const ScreenReader& screen = driver.screen();
-    ASSERT_TRUE(
-        driver.StepUntil([&] { return screen.TextOf("Character Counter") == "0/3"; }, 600, "level 1"));
-    ChatReader::Playthrough opening;
-    opening.answers = {"Who are you?", "Sounds fair.", "When do I start?"};
-    ASSERT_TRUE(chat.PlayDialogue(opening));
+    ASSERT_TRUE(game.ReachLevelOne());
+    ASSERT_TRUE(game.PlayOpening());
     ASSERT_TRUE(driver.Tap("Settings Button"));
     ASSERT_TRUE(driver.StepUntil([&] { return screen.IsShown("Settings/Close"); }, 120, "the settings"));
     EXPECT_EQ(screen.TextOf("Settings/Music/Label"), "Music 100%");
     EXPECT_EQ(screen.TextOf("Settings/Sounds/Label"), "Sounds 100%");
 
-    AudioModule& audio = engine.Module<AudioModule>();
+    AudioModule& audio = game.engine.Module<AudioModule>();
     struct Row {
         const char* row;
         std::string shows;
@@ -59,7 +47,7 @@ TEST(SoundSettingsTest, TappingAVolumeRowStepsItSavesItAndTheMixerFollows) {
     }
     EXPECT_EQ(SavePrefs::GetInt("PREFS_EffectsVolume", -1), 50);
     EXPECT_EQ(SavePrefs::GetInt("PREFS_MusicVolume", -1), 100);
-    EXPECT_TRUE(engine.Errors().empty()) << engine.Errors().front();
+    EXPECT_TRUE(game.engine.Errors().empty()) << game.engine.Errors().front();
 }
 
 }  // namespace

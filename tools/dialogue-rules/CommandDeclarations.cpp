@@ -261,8 +261,7 @@ std::vector<Yarn::Diagnostic> CommandDeclarations::Check(const Yarn::Program& pr
             report.column = 1;
             report.message = std::move(problem);
             // Point at the command on its source line when the file's text is at hand.
-            const std::string& file = report.file;
-            const bool isExport = file.size() >= 5 && file.compare(file.size() - 5, 5, ".json") == 0;
+            const bool isExport = report.file.ends_with(".json");
             if (line.file < sources.size() && !isExport) {
                 std::vector<Yarn::SourceLine> lines = Yarn::SplitLines(sources[line.file]);
                 if (line.line >= 1 && line.line <= lines.size()) {

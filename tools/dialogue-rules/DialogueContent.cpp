@@ -24,13 +24,8 @@ constexpr const char* kCameraStates = "camera states";
 constexpr const char* kFacePrefix = "Face";
 constexpr std::size_t kFaceLayer = 1;
 
-bool EndsWith(const std::string& text, std::string_view suffix) {
-    return text.size() >= suffix.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 bool IsScript(const std::string& path) {
-    return EndsWith(path, ".yarn") || EndsWith(path, ".yarn.txt");
+    return path.ends_with(".yarn") || path.ends_with(".yarn.txt");
 }
 
 // Files below root/folder, as content paths with '/' separators, sorted.
@@ -274,7 +269,7 @@ DialogueContent ReadDialogueContent(const std::string& rootFolder) {
     // Program assets by name (assets are named after their file).
     std::map<std::string, std::string, std::less<>> programScripts;
     for (const std::string& file : ListFiles(root, "assets")) {
-        if (!EndsWith(file, ".json")) {
+        if (!file.ends_with(".json")) {
             continue;
         }
         const json asset = ReadJson(root / file);
@@ -287,7 +282,7 @@ DialogueContent ReadDialogueContent(const std::string& rootFolder) {
     std::string defaultLook;
     std::map<std::string, json, std::less<>> prefabs;
     for (const std::string& file : ListFiles(root, "prefabs")) {
-        if (EndsWith(file, ".json")) {
+        if (file.ends_with(".json")) {
             json prefab = ReadJson(root / file);
             const json roots =
                 prefab.is_object() && prefab.contains("root") ? json::array({prefab["root"]}) : json::array();
@@ -296,7 +291,7 @@ DialogueContent ReadDialogueContent(const std::string& rootFolder) {
         }
     }
     for (const std::string& file : ListFiles(root, "scenes")) {
-        if (EndsWith(file, ".json")) {
+        if (file.ends_with(".json")) {
             const json scene = ReadJson(root / file);
             const json roots =
                 scene.is_object() && scene.contains("objects") ? scene["objects"] : json::array();
