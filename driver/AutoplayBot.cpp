@@ -239,12 +239,10 @@ std::string AutoplayBot::SpeakerShown() const {
     constexpr std::string_view kCopy = "(Clone)";
     for (const auto& child : closeUp->children()) {
         std::string name = child->Name();
-        if (name.size() > kCopy.size() &&
-            name.compare(name.size() - kCopy.size(), kCopy.size(), kCopy) == 0) {
+        if (name.size() > kCopy.size() && name.ends_with(kCopy)) {
             name.resize(name.size() - kCopy.size());
         }
-        if (!child->activeInHierarchy() || name.size() <= kView.size() ||
-            name.compare(name.size() - kView.size(), kView.size(), kView) != 0) {
+        if (!child->activeInHierarchy() || name.size() <= kView.size() || !name.ends_with(kView)) {
             continue;
         }
         name.resize(name.size() - kView.size());

@@ -4,25 +4,24 @@
 #include <cctype>
 
 #include "engine/dialogue/Diagnostic.h"
+#include "engine/dialogue/TextScan.h"
 
 #include "LineTags.h"
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
+using Yarn::TextScan::IsSpace;
 
 std::string_view TrimLeft(std::string_view text) {
     std::size_t at = 0;
-    while (at < text.size() && IsBlank(text[at])) {
+    while (at < text.size() && IsSpace(text[at])) {
         ++at;
     }
     return text.substr(at);
 }
 
 std::string_view TrimRight(std::string_view text) {
-    while (!text.empty() && IsBlank(text.back())) {
+    while (!text.empty() && IsSpace(text.back())) {
         text.remove_suffix(1);
     }
     return text;
@@ -43,7 +42,7 @@ std::string_view WrittenText(std::string_view source, const Yarn::LineInfo& info
     for (const std::string& tag : info.tags) {
         for (std::size_t at = text.find("#" + tag); at != std::string_view::npos;
              at = text.find("#" + tag, at + 1)) {
-            if (at == 0 || IsBlank(text[at - 1])) {
+            if (at == 0 || IsSpace(text[at - 1])) {
                 end = std::min(end, at);
                 break;
             }
@@ -51,7 +50,7 @@ std::string_view WrittenText(std::string_view source, const Yarn::LineInfo& info
     }
     for (std::string_view mark : {std::string_view("<<"), std::string_view("//")}) {
         for (std::size_t at = text.find(mark); at < end; at = text.find(mark, at + 1)) {
-            if (mark == "<<" || (at > 0 && IsBlank(text[at - 1]))) {
+            if (mark == "<<" || (at > 0 && IsSpace(text[at - 1]))) {
                 end = at;
                 break;
             }
