@@ -49,10 +49,11 @@ int RunStoryCoverage(const StoryCoverageOptions& options) {
                 std::fprintf(stderr, "pactum: cannot make a folder for a coverage run's saves\n");
                 return 1;
             }
+            const std::uint64_t seed = options.bot.seed + static_cast<std::uint64_t>(run);
             AutoplayResult result;
             int levels = options.levels;
             {
-                Engine engine(options.bot.seed + static_cast<std::uint64_t>(run));
+                Engine engine(seed);
                 engine.Module<Yarn::DialogueTracing>().SetTracer(&coverage);
                 if (!options.start(engine, folder)) {
                     return 1;
@@ -61,7 +62,7 @@ int RunStoryCoverage(const StoryCoverageOptions& options) {
                 levels = levels > 0 ? levels : LevelCount(engine);
                 AutoplayOptions bot = options.bot;
                 bot.policy = policy;
-                bot.seed = options.bot.seed + static_cast<std::uint64_t>(run);
+                bot.seed = seed;
                 bot.levels = levels;
                 bot.keepTranscript = false;
                 bot.onLine = nullptr;
@@ -69,10 +70,10 @@ int RunStoryCoverage(const StoryCoverageOptions& options) {
                 result = AutoplayBot(driver, std::move(bot)).Run();
                 engine.Module<Yarn::DialogueTracing>().SetTracer(nullptr);
             }
-            std::printf(
-                "coverage: %s run %d (seed %llu): %d of %d levels finished%s\n", AutoplayPolicyName(policy),
-                run + 1, static_cast<unsigned long long>(options.bot.seed + static_cast<std::uint64_t>(run)),
-                result.levelsFinished, levels, result.ok ? "" : (" (" + result.failure + ")").c_str());
+            std::printf("coverage: %s run %d (seed %llu): %d of %d levels finished%s\n",
+                        AutoplayPolicyName(policy), run + 1, static_cast<unsigned long long>(seed),
+                        result.levelsFinished, levels,
+                        result.ok ? "" : (" (" + result.failure + ")").c_str());
             std::fflush(stdout);
             failedRuns += result.ok ? 0 : 1;
         }

@@ -18,7 +18,8 @@ namespace {
 
 // The saved files a play starts from: the stores' files and their backups.
 bool IsSavedFileName(const std::string& name) {
-    return name.rfind("saves.dat", 0) == 0 || name.rfind("engine-prefs.dat", 0) == 0;
+    return name.rfind(SavedStores::kSavePrefsFile, 0) == 0 ||
+           name.rfind(SavedStores::kEnginePrefsFile, 0) == 0;
 }
 
 // A replay file larger than this is not read (a replay of hours of play is a few megabytes).
