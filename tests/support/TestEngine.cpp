@@ -1,7 +1,6 @@
 #include "tests/support/TestEngine.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/data/SavedStores.h"
 
@@ -12,12 +11,8 @@ TestEngine::TestEngine(std::uint64_t seed) : Engine(seed), _logRef(Logger()) {
     _logRef.SetEcho(echo != nullptr && echo[0] == '1');
     _scene = &CreateScene("Test");
 
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(base != nullptr && base[0] == '/' ? base : "/tmp") + "/pactum-engine-XXXXXX";
-    if (::mkdtemp(pattern.data()) != nullptr) {
-        _dataFolder = pattern;
-        Module<SavedStores>().SetDataFolder(_dataFolder);
+    if (!dataFolder().empty()) {
+        Module<SavedStores>().SetDataFolder(dataFolder());
     }
 }
 
@@ -26,11 +21,9 @@ TestEngine::~TestEngine() {
     while (!scenes().empty()) {
         UnloadScene(*scenes().back());
     }
-    if (!_dataFolder.empty()) {
+    if (!dataFolder().empty()) {
         if (auto* stores = FindModule<SavedStores>()) {
             stores->Save();
         }
-        std::error_code ignored;
-        std::filesystem::remove_all(_dataFolder, ignored);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/DataFolder.h"
 
 // A fresh engine for one test: its log is captured (and not echoed), frames step at a fixed
 // 1/60 s, a scene named "Test" is ready for objects, and the saved stores live in a temporary
@@ -35,10 +36,10 @@ public:
     std::vector<std::string> Warnings() const { return _logRef.Messages(LogLevel::Warning); }
     void ClearLog() { _logRef.Clear(); }
 
-    const std::string& dataFolder() const { return _dataFolder; }
+    const std::string& dataFolder() const { return _dataFolder.path(); }
 
 private:
     Log& _logRef;
-    std::string _dataFolder;
+    ScratchDataFolder _dataFolder{"pactum-engine"};  // removed after the destructor has saved
     Scene* _scene;
 };
