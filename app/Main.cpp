@@ -263,9 +263,11 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
     return options;
 }
 
-// A command line the game refuses after parsing it: told as every usage error is; exit code 2.
-int UsageError(std::string_view why) {
-    return CommandLine("pactum", kUsage).UsageError(why);
+// A command line the game refuses: the reason, then the usage; exit code 2.
+int UsageError(const char* why) {
+    std::fputs(why, stderr);
+    std::fputs(kUsage, stderr);
+    return 2;
 }
 
 // The errors a run logged: their number and the first one's message. Automated play must see a
@@ -442,35 +444,35 @@ int main(int argc, char** argv) {
     Options* options = &std::get<Options>(parsed);
     if ((!options->preview.startNode.empty() || !options->preview.character.empty()) &&
         options->preview.script.empty()) {
-        return UsageError("--start and --character go with --dialogue FILE");
+        return UsageError("pactum: --start and --character go with --dialogue FILE\n");
     }
     if (!options->replay.empty()) {
         if (options->autoplay || options->coverageRuns > 0 || !options->record.empty() ||
             !options->preview.script.empty() || options->safeArea) {
             return UsageError(
-                "--replay plays the recorded input alone: leave out --autoplay, --coverage, "
-                "--record, --dialogue and --safe-area (the replay holds its own)");
+                "pactum: --replay plays the recorded input alone: leave out --autoplay, --coverage, "
+                "--record, --dialogue and --safe-area (the replay holds its own)\n");
         }
         SetCurrentCulture(Culture::FromEnvironment());
         return RunReplay(*options);
     }
     if (!options->record.empty() && !options->preview.script.empty()) {
         // A draft may live outside the content folder, whose fingerprint the replay checks.
-        return UsageError("--record plays from the start of the game: leave out --dialogue");
+        return UsageError("pactum: --record plays from the start of the game: leave out --dialogue\n");
     }
     if (options->coverageRuns > 0) {
         if (!options->headless || !options->autoplay) {
-            return UsageError("--coverage is a run of the bot: it needs --headless --autoplay");
+            return UsageError("pactum: --coverage is a run of the bot: it needs --headless --autoplay\n");
         }
         SetCurrentCulture(Culture::FromEnvironment());
         return RunCoverage(*options);
     }
     if (options->headless && (!options->screenshot.empty() || options->windowWidth > 0)) {
-        return UsageError("--screenshot and --window-size need the window; leave out --headless");
+        return UsageError("pactum: --screenshot and --window-size need the window; leave out --headless\n");
     }
     if (!options->screenshot.empty() && options->frames == 0) {
         // The picture is of the last frame stepped: with none there is nothing to write.
-        return UsageError("--screenshot needs --frames of 1 or more");
+        return UsageError("pactum: --screenshot needs --frames of 1 or more\n");
     }
     // The bot never plays into the player's own saves (it would leave them at its level with its
     // coins, past the opening): unless a data folder is named, it plays in a fresh one of its own,
